@@ -1,0 +1,47 @@
+#include "numeric/int16.hpp"
+
+#include <cmath>
+#include <limits>
+
+#include "numeric/number_text.hpp"
+
+namespace orrivane {
+
+namespace {
+
+constexpr double kInt16Min = std::numeric_limits<std::int16_t>::min();
+constexpr double kInt16Max = std::numeric_limits<std::int16_t>::max();
+
+std::string OverflowMessage(std::string_view quantity, double value) {
+    const std::string shown = std::isfinite(value) ? PlainNumberText(value) : std::string("a value that is not a finite number");
+    return std::string(quantity) + " " + shown + " is outside -32768 to 32767";
+}
+
+// The comparisons are written so that NaN fails them.
+std::int16_t ToInt16IfInRange(double whole, double original, std::string_view quantity) {
+    if (!(whole >= kInt16Min && whole <= kInt16Max)) {
+        throw Int16Overflow(quantity, original);
+    }
+    return static_cast<std::int16_t>(whole);
+}
+
+}  // namespace
+
+Int16Overflow::Int16Overflow(std::string_view quantity, double value)
+    : std::range_error(OverflowMessage(quantity, value)) {}
+
+std::int16_t TruncateToInt16(double value, std::string_view quantity) {
+    return ToInt16IfInRange(std::trunc(value), value, quantity);
+}
+
+std::int16_t RoundHalfEvenToInt16(double value, std::string_view quantity) {
+    // nearbyint rounds in the default mode, to nearest with halves to even.
+    return ToInt16IfInRange(std::nearbyint(value), value, quantity);
+}
+
+std::int16_t CheckedInt16(long long value, std::string_view quantity) {
+    const double whole = static_cast<double>(value);
+    return ToInt16IfInRange(whole, whole, quantity);
+}
+
+}  // namespace orrivane

@@ -1,0 +1,114 @@
+#include "numeric/leading_number.hpp"
+
+#include <charconv>
+#include <limits>
+#include <string>
+#include <system_error>
+
+namespace orrivane {
+
+namespace {
+
+bool IsSkipped(char c) { return c == ' ' || c == '\t' || c == '\n'; }
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+// The text with the skipped characters taken out.
+std::string WithoutBlanks(std::string_view text) {
+    std::string kept;
+    kept.reserve(text.size());
+    for (char c : text) {
+        if (!IsSkipped(c)) kept.push_back(c);
+    }
+    return kept;
+}
+
+// The power of ten of the first significant digit of a rebuilt number
+// ("123.4e5" gives 7, "0.001" gives -3); only called for nonzero mantissas
+// whose value is out of range, where the sign of the result decides.
+long long DecimalMagnitude(const std::string& number) {
+    const std::size_t e = number.find('e');
+    const std::string mantissa = number.substr(0, e);
+    long long exponent = 0;
+    if (e != std::string::npos) {
+        std::string digits = number.substr(e + 1);
+        if (digits[0] == '+') digits.erase(0, 1);
+        // Exponent texts of more than 18 digits are out of range either way.
+        const std::size_t first = digits.find_first_of("123456789");
+        const bool huge = first != std::string::npos && digits.size() - first > 18;
+        const long long limit = 1'000'000'000'000'000'000LL;
+        std::from_chars(digits.data(), digits.data() + digits.size(), exponent);
+        if (huge) exponent = digits[0] == '-' ? -limit : limit;
+    }
+    const std::size_t point = mantissa.find('.');
+    const std::string whole = mantissa.substr(0, point);
+    const std::size_t firstWhole = whole.find_first_not_of('0');
+    if (firstWhole != std::string::npos) {
+        return exponent + static_cast<long long>(whole.size() - firstWhole);
+    }
+    const std::string fraction = point == std::string::npos ? std::string() : mantissa.substr(point + 1);
+    return exponent - static_cast<long long>(fraction.find_first_not_of('0'));
+}
+
+}  // namespace
+
+double LeadingNumberValue(std::string_view text) {
+    const std::string s = WithoutBlanks(text);
+    std::size_t i = 0;
+
+    // The number is rebuilt in the form std::from_chars reads: sign, mantissa,
+    // "e" exponent.  from_chars does not depend on the process's locale.
+    std::string number;
+    bool negative = false;
+    if (i < s.size() && (s[i] == '+' || s[i] == '-')) {
+        negative = s[i] == '-';
+        ++i;
+    }
+    bool mantissaDigits = false;
+    bool nonZeroDigit = false;
+    while (i < s.size() && IsDigit(s[i])) {
+        number.push_back(s[i]);
+        mantissaDigits = true;
+        nonZeroDigit = nonZeroDigit || s[i] != '0';
+        ++i;
+    }
+    if (i < s.size() && s[i] == '.') {
+        number.push_back('.');
+        ++i;
+        while (i < s.size() && IsDigit(s[i])) {
+            number.push_back(s[i]);
+            mantissaDigits = true;
+            nonZeroDigit = nonZeroDigit || s[i] != '0';
+            ++i;
+        }
+    }
+    if (!mantissaDigits) return 0.0;
+
+    if (i < s.size() && (s[i] == 'E' || s[i] == 'e' || s[i] == 'D' || s[i] == 'd')) {
+        std::size_t j = i + 1;
+        std::string exponent;
+        if (j < s.size() && (s[j] == '+' || s[j] == '-')) {
+            exponent.push_back(s[j]);
+            ++j;
+        }
+        std::size_t digitsStart = exponent.size();
+        while (j < s.size() && IsDigit(s[j])) {
+            exponent.push_back(s[j]);
+            ++j;
+        }
+        if (exponent.size() > digitsStart) {
+            number += 'e' + exponent;
+        }
+    }
+
+    double value = 0.0;
+    const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), value);
+    (void)end;
+    if (error == std::errc::result_out_of_range) {
+        // Too large for a double, or too small to be told from zero: the
+        // decimal exponent of the first significant digit tells which.
+        value = nonZeroDigit && DecimalMagnitude(number) > 0 ? std::numeric_limits<double>::infinity() : 0.0;
+    }
+    return negative ? -value : value;
+}
+
+}  // namespace orrivane

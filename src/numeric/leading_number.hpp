@@ -1,0 +1,17 @@
+// How a field's text becomes a number.
+#pragma once
+
+#include <string_view>
+
+namespace orrivane {
+
+// The leading-number value of a text.  Blanks, tabs and line feeds are skipped
+// wherever they stand; then an optional sign, digits with at most one decimal
+// point, and an optional exponent (E or D in either case, an optional sign,
+// digits) are read, stopping at the first character that does not fit.
+// A text without a leading number gives 0 (" 12 .3 4" is 12.34, "1.5D2" is
+// 150, "abc" is 0).  A number too large for a double gives an infinity, which
+// callers refuse.
+double LeadingNumberValue(std::string_view text);
+
+}  // namespace orrivane

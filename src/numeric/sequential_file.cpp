@@ -1,0 +1,71 @@
+#include "numeric/sequential_file.hpp"
+
+#include "numeric/leading_number.hpp"
+
+namespace orrivane {
+
+namespace {
+
+constexpr char kQuote = '"';
+constexpr char kComma = ',';
+constexpr auto kEnd = std::char_traits<char>::eof();
+
+}  // namespace
+
+PastEndOfFile::PastEndOfFile() : std::runtime_error("the file ends before the item") {}
+
+SequentialReader::SequentialReader(std::istream& in) : in_(in) {}
+
+bool SequentialReader::AtEnd() { return in_.peek() == kEnd; }
+
+bool SequentialReader::AtLineEnd() {
+    const auto c = in_.peek();
+    return c == '\n' || c == '\r';
+}
+
+// Consumes one line end: CR LF, LF or a lone CR.
+void SequentialReader::SkipLineEnd() {
+    if (in_.get() == '\r' && in_.peek() == '\n') in_.get();
+}
+
+void SequentialReader::SkipBlanks() {
+    while (in_.peek() == ' ' || in_.peek() == '\t') in_.get();
+}
+
+std::string SequentialReader::ReadLine() {
+    if (AtEnd()) throw PastEndOfFile();
+    std::string line;
+    while (!AtEnd() && !AtLineEnd()) line.push_back(static_cast<char>(in_.get()));
+    if (AtLineEnd()) SkipLineEnd();
+    return line;
+}
+
+SequentialItem SequentialReader::ReadItem() {
+    SkipBlanks();
+    if (AtEnd()) throw PastEndOfFile();
+
+    SequentialItem item;
+    if (in_.peek() == kQuote) {
+        item.quoted = true;
+        in_.get();
+        while (!AtEnd() && in_.peek() != kQuote) item.text.push_back(static_cast<char>(in_.get()));
+        if (!AtEnd()) in_.get();
+        // Whatever stands between the closing quote and the separator is dropped.
+        while (!AtEnd() && !AtLineEnd() && in_.peek() != kComma) in_.get();
+    } else {
+        while (!AtEnd() && !AtLineEnd() && in_.peek() != kComma) item.text.push_back(static_cast<char>(in_.get()));
+    }
+
+    if (in_.peek() == kComma) {
+        in_.get();
+    } else if (AtLineEnd()) {
+        SkipLineEnd();
+    }
+    return item;
+}
+
+double SequentialReader::ReadNumber() { return LeadingNumberValue(ReadItem().text); }
+
+void WriteQuotedItem(std::ostream& out, std::string_view text) { out << kQuote << text << kQuote << "\r\n"; }
+
+}  // namespace orrivane

@@ -1,0 +1,60 @@
+// Sequential text files: the boundary file, location files and the settings
+// file are read by whole lines or by items, and written as quoted items.
+#pragma once
+
+#include <istream>
+#include <ostream>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+namespace orrivane {
+
+// Reading past the end of a sequential file.
+class PastEndOfFile : public std::runtime_error {
+public:
+    PastEndOfFile();
+};
+
+// One item as read: its text, and whether it stood in double quotes.
+struct SequentialItem {
+    std::string text;
+    bool quoted = false;
+};
+
+// Reads a text stream by lines and by items.  Items are separated by commas
+// or line ends (CR LF, LF or CR); blanks before an item are skipped; an item
+// that begins with a double quote runs to the next double quote, which is not
+// part of it, and whatever follows up to the next separator is dropped; an
+// unquoted item runs to the next comma or line end.  The separator that ends
+// an item is consumed with it, so AtEnd() after the last item of a record
+// tells whether anything follows that record's line end.
+class SequentialReader {
+public:
+    explicit SequentialReader(std::istream& in);
+
+    // True when nothing is left to read.
+    bool AtEnd();
+
+    // The next whole line, without its line end.  Throws PastEndOfFile at the end.
+    std::string ReadLine();
+
+    // The next item.  Throws PastEndOfFile when no item is left.
+    SequentialItem ReadItem();
+
+    // The next item read as a leading-number value (a text without a
+    // number gives 0).  Throws PastEndOfFile when no item is left.
+    double ReadNumber();
+
+private:
+    bool AtLineEnd();
+    void SkipLineEnd();
+    void SkipBlanks();
+
+    std::istream& in_;
+};
+
+// Writes one text item in double quotes on a line of its own, ended by CR LF.
+void WriteQuotedItem(std::ostream& out, std::string_view text);
+
+}  // namespace orrivane
