@@ -1,0 +1,1 @@
+# The desktop program orrivane (Qt 6 Widgets).
