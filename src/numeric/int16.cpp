@@ -12,9 +12,12 @@ namespace {
 constexpr double kInt16Min = std::numeric_limits<std::int16_t>::min();
 constexpr double kInt16Max = std::numeric_limits<std::int16_t>::max();
 
+// "the year 40000 is outside -32768 to 32767"; without a quantity the
+// message begins with the value.
 std::string OverflowMessage(std::string_view quantity, double value) {
-    const std::string shown = std::isfinite(value) ? PlainNumberText(value) : std::string("a value that is not a finite number");
-    return std::string(quantity) + " " + shown + " is outside -32768 to 32767";
+    const std::string subject = quantity.empty() ? std::string() : std::string(quantity) + " ";
+    if (!std::isfinite(value)) return subject + "is not a finite number";
+    return subject + PlainNumberText(value) + " is outside -32768 to 32767";
 }
 
 // The comparisons are written so that NaN fails them.

@@ -1,0 +1,21 @@
+// Comma-separated values as the batch mode reads and writes them (RFC 4180:
+// fields with commas, quotes or line ends stand in double quotes, and a
+// double quote inside is written twice).
+#pragma once
+
+#include <istream>
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace orrivane {
+
+// Reads the next record of a CSV stream into fields; false at the end of the
+// stream.  Quoted fields may hold commas, doubled quotes and line ends; CR LF
+// and LF both end a record.  Reads one record at a time, never the whole stream.
+bool ReadCsvRecord(std::istream& in, std::vector<std::string>& fields);
+
+// Writes one record, quoting the fields that need it, ended by CR LF.
+void WriteCsvRecord(std::ostream& out, const std::vector<std::string>& fields);
+
+}  // namespace orrivane
