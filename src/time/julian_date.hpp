@@ -1,0 +1,38 @@
+// Calendar date and time of day to Julian Date: days with fraction since
+// -4712 January 1, 12h.  Dates up to 1582 October 4 are Julian, dates from
+// 1582 October 15 on Gregorian; the ten skipped days (October 5 to 14) are
+// moved to October 4.  Years are numbered with a year 0.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace orrivane {
+
+// Julian Date, days, of year, month (1 to 12), day, hours, minutes and
+// seconds (taken as they stand, so 24 hours is the next day's 0h), into
+// result.  A day from 1582 October 5 to 14 is rewritten to 4 in the
+// caller's variable.  Throws Int16Overflow when a 16-bit step of the
+// calculation cannot hold its value (years beyond 30767).
+void JulianDate(std::int16_t year, std::int16_t month, std::int16_t& day, std::int16_t hours,
+                std::int16_t minutes, float seconds, double& result);
+
+// As JulianDate, returning the Julian Date in days.
+double JulianDateValue(std::int16_t year, std::int16_t month, std::int16_t& day,
+                       std::int16_t hours, std::int16_t minutes, float seconds);
+
+// Epoch of the date, years: (jd - jdJan1) / 365.2422 + year, rounded to three
+// decimals, halves upward.  jd and jdJan1 (January 1, 0h UT of year) in days.
+double EpochOfDate(double jd, double jdJan1, std::int16_t year);
+
+// Text of the Julian Date field: one blank, then at most 13 characters of
+// the blank-led text of jd (days) after its own leading blank
+// (" 2460387.42537").
+std::string JulianDateFieldText(double jd);
+
+// Text of the new-epoch field for an epoch of the date (years): the first
+// 10 characters of its blank-led text, without the leading blank of a
+// non-negative epoch ("2024.211", "-499.545").
+std::string NewEpochFieldText(double newEpoch);
+
+}  // namespace orrivane
