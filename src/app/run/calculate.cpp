@@ -1,19 +1,14 @@
 #include "app/run/calculate.hpp"
 
-#include <cmath>
 #include <exception>
-#include <initializer_list>
-#include <stdexcept>
-#include <utility>
+#include <string>
 
 #include "app/run/observation.hpp"
+#include "app/run/read_inputs.hpp"
+#include "app/run/run_refused.hpp"
 #include "coords/galactic_coords.hpp"
 #include "coords/horizontal_coords.hpp"
 #include "coords/precession.hpp"
-#include "numeric/int16.hpp"
-#include "numeric/leading_number.hpp"
-#include "numeric/number_text.hpp"
-#include "numeric/packed_dms.hpp"
 #include "sun/sun_position.hpp"
 #include "sun/twilight.hpp"
 #include "time/heliocentric_correction.hpp"
@@ -28,145 +23,6 @@ constexpr double kDegreesPerRadian = 57.295779513086;
 constexpr double kDegreesPerHour = 15;
 constexpr double kConstellationEpoch = 1875.0;
 constexpr double kGalacticEpoch = 2000.0;
-
-// A run refused with a message that already names its field.
-class RunRefused : public std::runtime_error {
-public:
-    using std::runtime_error::runtime_error;
-};
-
-// Runs one step of the run on behalf of a field; any failure inside it
-// refuses the run with the field's caption in front of the reason.
-template <typename Step>
-auto ForField(int field, Step&& step) {
-    try {
-        return std::forward<Step>(step)();
-    } catch (const RunRefused&) {
-        throw;
-    } catch (const std::exception& e) {
-        throw RunRefused(std::string(FieldCaption(field)) + ": " + e.what());
-    }
-}
-
-// The leading-number value of an input field; a text that reads as a number
-// too large for a double refuses the run.
-double InputValue(const FieldTexts& f, int field) {
-    const double value = LeadingNumberValue(f[field]);
-    if (!std::isfinite(value)) {
-        throw RunRefused(std::string(FieldCaption(field)) + ": \"" + f[field] + "\" is too large to compute with");
-    }
-    return value;
-}
-
-// Reads a packed input, writes its plain number text back and returns its parts.
-DmsParts NormalisePacked(FieldTexts& f, int field) {
-    const double value = InputValue(f, field);
-    const DmsParts parts = ForField(field, [&] { return UnpackDms(value); });
-    f[field] = PlainNumberText(value);
-    return parts;
-}
-
-// Reads a plain number input and writes its plain number text back.
-double NormaliseNumber(FieldTexts& f, int field) {
-    const double value = InputValue(f, field);
-    f[field] = PlainNumberText(value);
-    return value;
-}
-
-// Step 1, the site.
-void ReadSite(FieldTexts& f, Observation& o) {
-    o.longitude = NormalisePacked(f, kLongitudeField).decimal;
-    o.latitude = NormalisePacked(f, kLatitudeField).decimal;
-    const double zone = InputValue(f, kTimeZoneField);
-    o.zone = ForField(kTimeZoneField, [&] { return RoundHalfEvenToInt16(zone, ""); });
-    f[kTimeZoneField] = std::to_string(o.zone);
-}
-
-// The clock's "MM-DD-YYYY" as packed year.monthday text, "2024.0305".
-std::string DateTextFromClock(const std::string& date) {
-    return date.substr(6, 4) + "." + date.substr(0, 2) + date.substr(3, 2);
-}
-
-// The clock's "HH:MM:SS" as packed hours text, "21.0534".
-std::string TimeTextFromClock(const std::string& time) {
-    return time.substr(0, 2) + "." + time.substr(3, 2) + time.substr(6, 2);
-}
-
-// Step 2, the local date and time, from the fields or from the clock.
-void ReadDateAndTime(FieldTexts& f, Observation& o, const Clock& clock, std::int16_t& hour) {
-    if (InputValue(f, kDateField) == 0) {
-        const ClockReading now = clock.Now();
-        f[kDateField] = DateTextFromClock(now.date);
-        f[kTimeField] = TimeTextFromClock(now.time);
-    } else {
-        NormaliseNumber(f, kDateField);
-        NormaliseNumber(f, kTimeField);
-    }
-
-    const DmsParts date = ForField(kDateField, [&] { return UnpackDms(InputValue(f, kDateField)); });
-    ForField(kDateField, [&] {
-        o.year = CheckedInt16(static_cast<long long>(date.whole) * date.sign, "the year");
-        o.month = date.minutes;
-        o.day = RoundHalfEvenToInt16(date.seconds, "the day");
-    });
-
-    const DmsParts time = ForField(kTimeField, [&] { return UnpackDms(InputValue(f, kTimeField)); });
-    hour = time.whole;
-    o.minute = time.minutes;
-    o.second = time.seconds;
-}
-
-// Gregorian leap years after 1582, Julian ones up to 1582 (-4 is a leap year).
-bool IsLeapYear(std::int16_t year) {
-    if (year > 1582) return year % 400 == 0 || (year % 4 == 0 && year % 100 != 0);
-    return year % 4 == 0;
-}
-
-// Steps 3 and 4: local time to UT with one day of carry, then the month and
-// year roll-over of the exact day values that pass a month's end.
-void RollToUniversalTime(Observation& o, std::int16_t hour) {
-    ForField(kTimeZoneField, [&] { o.utHour = CheckedInt16(static_cast<long long>(hour) + o.zone, "the UT hour"); });
-    ForField(kDateField, [&] {
-        constexpr int kHoursPerDay = 24;
-        if (o.utHour > kHoursPerDay) {
-            o.utHour = static_cast<std::int16_t>(o.utHour - kHoursPerDay);
-            o.day = CheckedInt16(o.day + 1, "the day");
-        }
-        const auto monthIs = [&](std::initializer_list<int> months) {
-            for (int m : months) {
-                if (o.month == m) return true;
-            }
-            return false;
-        };
-        if (monthIs({1, 3, 5, 7, 8, 10}) && o.day == 32) {
-            o.month = CheckedInt16(o.month + 1, "the month");
-            o.day = 1;
-        }
-        if (monthIs({4, 6, 9, 11}) && o.day == 31) {
-            o.month = CheckedInt16(o.month + 1, "the month");
-            o.day = 1;
-        }
-        if (o.month == 12 && o.day == 32) {
-            o.month = 1;
-            o.day = 1;
-            o.year = CheckedInt16(o.year + 1, "the year");
-        }
-        if (o.month == 2 && o.day == (IsLeapYear(o.year) ? 30 : 29)) {
-            o.month = 3;
-            o.day = 1;
-        }
-    });
-}
-
-// Steps 5 and 6, the target, the epochs and the twilight altitude.
-void ReadTargetAndEpochs(FieldTexts& f, Observation& o) {
-    o.raRad = NormalisePacked(f, kRightAscensionField).decimal * kDegreesPerHour / kDegreesPerRadian;
-    o.decRad = NormalisePacked(f, kDeclinationField).decimal / kDegreesPerRadian;
-    o.aboveEpoch = NormaliseNumber(f, kAboveEpochField);
-    o.newEpoch = NormaliseNumber(f, kNewEpochField);
-    o.newEpochFromDate = o.newEpoch == 0;
-    o.twilightAltitude = InputValue(f, kTwilightAltitudeField);
-}
 
 // Stages 1 and 2: the Julian Dates and the epoch of the date.
 void JulianDateStage(FieldTexts& f, Observation& o) {
@@ -268,13 +124,8 @@ void SunStages(FieldTexts& f, Observation& o) {
 
 RunOutcome Calculate(const FieldTexts& fields, const Clock& clock, const BoundaryTable& boundaries) {
     FieldTexts f = fields;
-    Observation o;
     try {
-        ReadSite(f, o);
-        std::int16_t localHour = 0;
-        ReadDateAndTime(f, o, clock, localHour);
-        RollToUniversalTime(o, localHour);
-        ReadTargetAndEpochs(f, o);
+        Observation o = ReadInputs(f, clock);
         JulianDateStage(f, o);
         PrecessionStage(f, o);
         ObserverStages(f, o);

@@ -1,0 +1,18 @@
+// The first part of a calculation run: the input fields read, their
+// normalised texts written back, and the Observation built from them.
+#pragma once
+
+#include "app/run/clock.hpp"
+#include "app/run/field_texts.hpp"
+#include "app/run/observation.hpp"
+
+namespace orrivane {
+
+// Reads the site, the local date and time (from the clock when the date
+// reads as 0), the target, the epochs and the twilight altitude; writes the
+// normalised texts into fields; turns local time into the UT date and hour
+// with the day, month and year roll-over.  Throws RunRefused, naming the
+// field, for a value beyond 16 bits or a text that reads as a non-finite number.
+Observation ReadInputs(FieldTexts& fields, const Clock& clock);
+
+}  // namespace orrivane
