@@ -20,7 +20,8 @@ std::string FormatFixed(double value, std::int16_t width, std::int16_t decimals)
 // value as a mantissa from 0.1 up to 1 with `decimals` decimals (lowered to
 // width - 6 when larger) and a two-digit exponent, right-aligned in `width`
 // characters (1234567.1234, 8, 2 gives " .12D+07").  A longer text is
-// returned whole.  Throws std::invalid_argument for widths below 6.
+// returned whole.  Throws std::invalid_argument for widths below 6 and for
+// a negative number of decimals.
 std::string FormatExponent(double value, std::int16_t width, std::int16_t decimals);
 
 // The whole number n preceded by as many copies of `fill` as it is shorter

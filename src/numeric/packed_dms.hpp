@@ -22,7 +22,8 @@ struct DmsParts {
 
 // Unpacks a packed value (D.MMSSs) into decimal units and its parts.
 // The nudge of 1e-7 is added to the minutes after scaling them by 100.
-// Throws Int16Overflow when the whole units do not fit 16 bits (32768 or more).
+// Throws Int16Overflow when the whole units do not fit 16 bits (32768 or more,
+// or a value that is not finite).
 DmsParts UnpackDms(double packed);
 
 // Unpacks a packed value (D.MMSSs) into decimal units alone.  The nudge of

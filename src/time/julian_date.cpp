@@ -1,0 +1,135 @@
+#include "time/julian_date.hpp"
+
+#include <cmath>
+#include <cstdint>
+
+#include "numeric/int16.hpp"
+#include "numeric/number_text.hpp"
+
+namespace orrivane {
+
+namespace {
+
+// The March-based year is shifted by this so that the year count is not
+// negative from -2000 March on.
+constexpr std::int16_t kYearShift = 2000;
+constexpr std::int16_t kYearsPerCentury = 100;
+constexpr std::int32_t kDaysPer400GregorianYears = 146097;
+constexpr std::int32_t kDaysPer400JulianYears = 146100;
+constexpr std::int32_t kDaysPer4Years = 1461;
+// Day numbers of the shifted year count's origin in each calendar.
+constexpr std::int32_t kGregorianDayOffset = 990634;
+constexpr std::int32_t kJulianDayOffset = 990617;
+constexpr double kMinutesPerHour = 60.0;
+constexpr double kSecondsPerHour = 3600.0;
+constexpr double kHoursPerDay = 24.0;
+// The Julian day begins at noon.
+constexpr double kNoon = 0.5;
+// Julian Date of 1582 October 15, 0h: the first instant of the Gregorian calendar.
+constexpr double kFirstGregorianInstant = 2299160.5;
+
+// The 32-bit day numbers stay far inside their range: a 16-bit shifted year
+// count gives at most 328 centuries in size, and the day within the year is
+// 16-bit itself.
+constexpr long long kMostCenturies = 328;
+static_assert(kMostCenturies * kDaysPer400JulianYears + kGregorianDayOffset + 100LL * kDaysPer4Years + INT16_MAX <
+              INT32_MAX);
+static_assert(-kMostCenturies * kDaysPer400JulianYears + INT16_MIN > INT32_MIN);
+
+// Integer division rounding toward minus infinity.  It equals the truncating
+// division for a dividend of zero or more, and keeps the day count right for
+// shifted year counts below zero (years before -2000 March).
+std::int32_t FloorDivide(std::int32_t dividend, std::int32_t divisor) {
+    const std::int32_t quotient = dividend / divisor;
+    return (dividend % divisor != 0 && dividend < 0) ? quotient - 1 : quotient;
+}
+
+// The March-based calendar parts of a date: the year count shifted by 2000
+// split into centuries and years within the century, and the month
+// counted from March (0) to February (11).
+struct MarchBasedDate {
+    std::int16_t century;
+    std::int16_t yearInCentury;
+    std::int16_t month;
+};
+
+MarchBasedDate MarchBased(std::int16_t year, std::int16_t month) {
+    constexpr std::int16_t kLastMonthOfPreviousYear = 2;  // February
+    const bool beforeMarch = month <= kLastMonthOfPreviousYear;
+    const std::int16_t marchYear = CheckedInt16(beforeMarch ? year - 1 : year, "the March-based year");
+    const std::int16_t marchMonth = CheckedInt16(beforeMarch ? month + 9 : month - 3, "the March-based month");
+    const std::int16_t shifted = CheckedInt16(marchYear + kYearShift, "the shifted year count");
+    const std::int16_t century = CheckedInt16(FloorDivide(shifted, kYearsPerCentury), "the century count");
+    const std::int16_t yearInCentury =
+        CheckedInt16(shifted - century * kYearsPerCentury, "the year within the century");  // 0 to 99
+    return {century, yearInCentury, marchMonth};
+}
+
+// Days of the March-based year before the given day of the month, plus that
+// day.  The division truncates; its dividend is negative only for months
+// below -9, which are taken as they stand.
+std::int16_t DayWithinYear(std::int16_t marchMonth, std::int16_t day) {
+    const std::int16_t scaled = CheckedInt16(153LL * marchMonth + 2, "153 times the March-based month, plus 2");
+    return CheckedInt16(scaled / 5 + day, "the day within the March-based year");
+}
+
+// Day number of a March-based date, with the days per 400 years and the
+// offset of one calendar.
+std::int32_t DayNumber(const MarchBasedDate& date, std::int16_t dayWithinYear, std::int32_t daysPer400Years,
+                       std::int32_t offset) {
+    return FloorDivide(date.century * daysPer400Years, 4) + offset +
+           FloorDivide(date.yearInCentury * kDaysPer4Years, 4) + dayWithinYear;
+}
+
+double JulianDateOfDay(double hoursOfDay, std::int32_t dayNumber) {
+    return hoursOfDay / kHoursPerDay + static_cast<double>(dayNumber) - kNoon;
+}
+
+}  // namespace
+
+double JulianDateValue(std::int16_t year, std::int16_t month, std::int16_t& day, std::int16_t hours,
+                       std::int16_t minutes, float seconds) {
+    const MarchBasedDate date = MarchBased(year, month);
+    const double hoursOfDay = (minutes / kMinutesPerHour + hours) + static_cast<double>(seconds) / kSecondsPerHour;
+    const double gregorian = JulianDateOfDay(
+        hoursOfDay, DayNumber(date, DayWithinYear(date.month, day), kDaysPer400GregorianYears, kGregorianDayOffset));
+    if (gregorian >= kFirstGregorianInstant) return gregorian;
+
+    // Before the reform the date is Julian; the ten days the reform skipped
+    // (1582 October 5 to 14) are moved to October 4.
+    constexpr std::int16_t kReformYear = 1582;
+    constexpr std::int16_t kReformMonth = 10;
+    constexpr std::int16_t kLastJulianDay = 4;
+    if (year == kReformYear && month == kReformMonth && day > kLastJulianDay) day = kLastJulianDay;
+    return JulianDateOfDay(hoursOfDay,
+                           DayNumber(date, DayWithinYear(date.month, day), kDaysPer400JulianYears, kJulianDayOffset));
+}
+
+void JulianDate(std::int16_t year, std::int16_t month, std::int16_t& day, std::int16_t hours, std::int16_t minutes,
+                float seconds, double& result) {
+    result = JulianDateValue(year, month, day, hours, minutes, seconds);
+}
+
+double EpochOfDate(double jd, double jdJan1, std::int16_t year) {
+    constexpr double kDaysPerTropicalYear = 365.2422;
+    constexpr double kThousandths = 1000.0;
+    const double epoch = (jd - jdJan1) / kDaysPerTropicalYear + year;
+    return std::floor(epoch * kThousandths + 0.5) / kThousandths;
+}
+
+std::string JulianDateFieldText(double jd) {
+    // One blank and the 13 characters after the text's own leading blank; a
+    // negative Julian Date (years before -4712) keeps its minus instead.
+    constexpr std::size_t kFieldLength = 14;
+    return CutText(BlankLedText(jd), kFieldLength);
+}
+
+std::string NewEpochFieldText(double newEpoch) {
+    constexpr std::size_t kFieldLength = 10;
+    const std::string text = BlankLedText(newEpoch);
+    // A non-negative epoch is shown without its leading blank.
+    if (text.front() == ' ') return CutText(std::string_view(text).substr(1), kFieldLength);
+    return CutText(text, kFieldLength);
+}
+
+}  // namespace orrivane

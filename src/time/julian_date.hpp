@@ -12,8 +12,11 @@ namespace orrivane {
 // Julian Date, days, of year, month (1 to 12), day, hours, minutes and
 // seconds (taken as they stand, so 24 hours is the next day's 0h), into
 // result.  A day from 1582 October 5 to 14 is rewritten to 4 in the
-// caller's variable.  Throws Int16Overflow when a 16-bit step of the
-// calculation cannot hold its value (years beyond 30767).
+// caller's variable.  Years before -2000 March count whole centuries and
+// years downward, so they too give Julian-calendar dates.  Throws
+// Int16Overflow when a 16-bit step of the calculation cannot hold its value
+// (from 30768 March on, before -32768 March, months beyond about +-215, or a day
+// that takes the day of the year past 32767).
 void JulianDate(std::int16_t year, std::int16_t month, std::int16_t& day, std::int16_t hours,
                 std::int16_t minutes, float seconds, double& result);
 
@@ -27,7 +30,7 @@ double EpochOfDate(double jd, double jdJan1, std::int16_t year);
 
 // Text of the Julian Date field: one blank, then at most 13 characters of
 // the blank-led text of jd (days) after its own leading blank
-// (" 2460387.42537").
+// (" 2460387.42537"); a negative jd keeps its minus in place of the blank.
 std::string JulianDateFieldText(double jd);
 
 // Text of the new-epoch field for an epoch of the date (years): the first

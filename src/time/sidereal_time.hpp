@@ -8,7 +8,7 @@ namespace orrivane {
 // Local mean sidereal time, hours from 0 to 24, single precision, for a
 // Julian Date jd (days, UT) and a site longitude in decimal degrees,
 // positive to the west.  Longitudes beyond +-180 degrees are reduced into
-// 0 to 24 hours too.
+// 0 to 24 hours too; a longitude that is not finite gives NaN.
 float LocalSiderealTime(double jd, double longitudeDegWest);
 
 // Text of the sidereal-time field for lstHours (decimal hours): the value
