@@ -26,8 +26,9 @@ void RequireWidth(std::int16_t width, const char* procedure) {
 }
 
 // value rounded to `decimals` decimals, halves upward (for negative values
-// too).  A value too large to carry that many decimals is whole at them
-// already and comes back as it is.
+// too).  When value times 10 to the power decimals lies beyond double range
+// (a value near 1e308, or hundreds of decimals) rounding could not change
+// the 15 digits that are shown, and value comes back as it is.
 double RoundedToDecimals(double value, std::int16_t decimals) {
     const double scale = std::pow(10.0, decimals);
     const double scaled = value * scale;

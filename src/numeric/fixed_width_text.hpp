@@ -13,7 +13,9 @@ namespace orrivane {
 // (0.00512345678, 8, 5 gives "  .00512").  Halves round upward.  A text
 // longer than the width loses its last decimals when that suffices, and is
 // otherwise written by FormatExponent(value, width, width - 6).
-// Magnitudes below 0.0001 are written in fixed point too ("  .00001").
+// Magnitudes below 0.0001 and from 1e15 up, whose blank-led text is in
+// exponent form, are rounded to the decimals and written in fixed point
+// (0.0000051 gives "  .00001", 0.0000049 gives " 0.00000").
 // Throws std::invalid_argument for widths below 6.
 std::string FormatFixed(double value, std::int16_t width, std::int16_t decimals);
 

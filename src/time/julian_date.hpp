@@ -11,8 +11,9 @@ namespace orrivane {
 
 // Julian Date, days, of year, month (1 to 12), day, hours, minutes and
 // seconds (taken as they stand, so 24 hours is the next day's 0h), into
-// result.  A day from 1582 October 5 to 14 is rewritten to 4 in the
-// caller's variable.  Years before -2000 March count whole centuries and
+// result.  A day after the 4th of 1582 October whose instant falls before
+// the reform (October 5 to 14, or the 15th at a negative hour) is rewritten
+// to 4 in the caller's variable.  Years before -2000 March count whole centuries and
 // years downward, so they too give Julian-calendar dates.  Throws
 // Int16Overflow when a 16-bit step of the calculation cannot hold its value
 // (from 30768 March on, before -32768 March, months beyond about +-215, or a day
