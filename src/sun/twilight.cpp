@@ -1,0 +1,93 @@
+#include "sun/twilight.hpp"
+
+#include <cmath>
+
+#include "numeric/number_text.hpp"
+#include "numeric/packed_dms.hpp"
+#include "time/sidereal_time.hpp"
+
+namespace orrivane {
+
+namespace {
+
+constexpr double kDegreesPerRadian = 57.29577951;
+constexpr double kDegreesPerHour = 15;
+constexpr double kHoursPerDay = 24;
+constexpr int kHalvings = 12;
+
+// Dusk window: from 16h local on the evening before midnight to 1h after it.
+constexpr double kDuskWindowStartDays = 0.33333333333333;
+constexpr double kDuskWindowEndDays = 1.0 / 24;
+// Dawn window: from local midnight to 9h.
+constexpr double kDawnWindowEndDays = 0.375;
+
+constexpr std::size_t kFieldWidth = 8;
+
+// The sun, fixed in place, as seen from one site.
+struct SunAtSite {
+    double longitude;  // site, degrees positive west
+    double latitude;   // site, degrees positive north
+    double raHours;    // sun, decimal hours
+    double decDeg;     // sun, decimal degrees
+
+    // Sine of the sun's altitude at the Julian Date t (days).
+    double AltitudeSine(double t) const {
+        const double hourAngleHours = LocalSiderealTime(t, longitude) - raHours;
+        return std::sin(DegToRad(decDeg)) * std::sin(DegToRad(latitude)) +
+               std::cos(DegToRad(latitude)) * std::cos(DegToRad(decDeg)) *
+                   std::cos(DegToRad(kDegreesPerHour * hourAngleHours));
+    }
+};
+
+// Which way the sun crosses the twilight altitude inside the window: the
+// start of the window moves up while the sun at the midpoint is still on
+// the start's side of the crossing.
+enum class Crossing { kSetting, kRising };
+
+// The last of 12 midpoints of a bisection of the window start..end (Julian
+// Dates) for the instant the sun crosses the altitude whose sine is
+// twilightSine.  A sun at exactly the twilight altitude moves the end.
+double CrossingMidpoint(const SunAtSite& sun, double twilightSine, Crossing crossing, double start, double end) {
+    double midpoint = start;
+    for (int i = 0; i < kHalvings; ++i) {
+        midpoint = (end + start) / 2;
+        const double sine = sun.AltitudeSine(midpoint);
+        const bool startSide = crossing == Crossing::kSetting ? sine > twilightSine : sine < twilightSine;
+        if (startSide) {
+            start = midpoint;
+        } else {
+            end = midpoint;
+        }
+    }
+    return midpoint;
+}
+
+SunAtSite SunSeenFrom(double longitude, double latitude, float sunRa, float sunDec) {
+    return {longitude, latitude, UnpackDmsValue(sunRa), UnpackDmsValue(sunDec)};
+}
+
+}  // namespace
+
+double DegToRad(double degrees) { return degrees / kDegreesPerRadian; }
+
+float DuskTime(double longitude, double latitude, double twilightAltitude, double jdMidnight, float sunRa,
+               float sunDec) {
+    const double midpoint =
+        CrossingMidpoint(SunSeenFrom(longitude, latitude, sunRa, sunDec), std::sin(DegToRad(twilightAltitude)),
+                         Crossing::kSetting, jdMidnight - kDuskWindowStartDays, jdMidnight + kDuskWindowEndDays);
+    return PackDmsValue(kHoursPerDay - kHoursPerDay * (jdMidnight - midpoint));
+}
+
+float DawnTime(double longitude, double latitude, double twilightAltitude, double jdMidnight, float sunRa,
+               float sunDec) {
+    const double midpoint =
+        CrossingMidpoint(SunSeenFrom(longitude, latitude, sunRa, sunDec), std::sin(DegToRad(twilightAltitude)),
+                         Crossing::kRising, jdMidnight, jdMidnight + kDawnWindowEndDays);
+    return PackDmsValue(kHoursPerDay * (midpoint - jdMidnight));
+}
+
+std::string TwilightFieldText(float packedLocalTime) {
+    return CutText(BlankLedTextSingle(packedLocalTime), kFieldWidth);
+}
+
+}  // namespace orrivane

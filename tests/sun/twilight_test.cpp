@@ -1,0 +1,133 @@
+#include <gtest/gtest.h>
+
+#include <cstdint>
+
+#include "numeric/number_text.hpp"
+#include "numeric/packed_dms.hpp"
+#include "sun/sun_position.hpp"
+#include "sun/twilight.hpp"
+#include "time/julian_date.hpp"
+
+namespace orrivane {
+namespace {
+
+// The main window's default site (longitude 122.50514 west, latitude
+// 53.45289 north, both packed), time zone 8 and twilight at -10 degrees.
+class DefaultSite : public ::testing::Test {
+protected:
+    static constexpr std::int16_t kZone = 8;
+    const double longitude = UnpackDms(122.50514).decimal;
+    const double latitude = UnpackDms(53.45289).decimal;
+    const double twilightAltitude = -10;
+
+    // 0h local time at the start of the UT date, as the run makes it.
+    static double LocalMidnight(std::int16_t year, std::int16_t month, std::int16_t day) {
+        return JulianDateValue(year, month, day, kZone, 0, 0.0f);
+    }
+};
+
+TEST_F(DefaultSite, MidsummerEveningRolledIntoJune22) {
+    // Local 2000 June 21 at 22h is June 22 at 6h UT.
+    const double jdMidnight = LocalMidnight(2000, 6, 22);
+    EXPECT_EQ(jdMidnight, 2451717.8333333335);
+    const float sunRa = SunRightAscension(2451717.75);
+    const float sunDec = SunDeclination(2451717.75);
+    EXPECT_EQ(BlankLedTextSingle(sunRa), " 6.04053");
+    EXPECT_EQ(BlankLedTextSingle(sunDec), " 23.25468");
+
+    const float dusk = DuskTime(longitude, latitude, twilightAltitude, jdMidnight, sunRa, sunDec);
+    const float dawn = DawnTime(longitude, latitude, twilightAltitude, jdMidnight, sunRa, sunDec);
+    EXPECT_NEAR(UnpackDmsValue(dusk), 22.585205, 2e-6);
+    EXPECT_EQ(BlankLedTextSingle(dusk), " 22.35067");
+    EXPECT_EQ(TwilightFieldText(dusk), " 22.3506");
+    EXPECT_NEAR(UnpackDmsValue(dawn), 1.821533, 2e-6);
+    EXPECT_EQ(BlankLedTextSingle(dawn), " 1.491752");
+    EXPECT_EQ(TwilightFieldText(dawn), " 1.49175");
+}
+
+TEST_F(DefaultSite, MidsummerMorningWithoutRollOver) {
+    // Local 2000 June 21 at 10h is June 21 at 18h UT: the evening of June 20
+    // and the morning of June 21.
+    const double jdMidnight = LocalMidnight(2000, 6, 21);
+    const float sunRa = SunRightAscension(2451717.25);
+    const float sunDec = SunDeclination(2451717.25);
+    EXPECT_EQ(BlankLedTextSingle(DuskTime(longitude, latitude, twilightAltitude, jdMidnight, sunRa, sunDec)),
+              " 22.37133");
+    EXPECT_EQ(BlankLedTextSingle(DawnTime(longitude, latitude, twilightAltitude, jdMidnight, sunRa, sunDec)),
+              " 1.505244");
+}
+
+struct FarNorthCase {
+    std::int16_t month;
+    std::int16_t utDay;
+    double sunJd;
+    double twilightAltitude;
+    const char* dusk;
+    const char* dawn;
+};
+
+// At latitude 70 the sun may not cross the twilight altitude inside a
+// window; the search then closes in on one end and stops 7.91 seconds
+// inside it.
+TEST_F(DefaultSite, FarNorthAndTheSunThatNeverCrosses) {
+    const FarNorthCase cases[] = {
+        // June: the sun never sinks to -10 degrees.
+        {6, 22, 2451717.75, -10, " 24.59521", " .0007910156"},
+        // December: already below at 16h, and up to -10 degrees by 8h 45m.
+        {12, 22, 2451900.75, -10, " 16.00079", " 8.455361"},
+        // December: the sun never rises to the horizon.
+        {12, 22, 2451900.75, 0, " 16.00079", " 8.595209"},
+    };
+    for (const auto& c : cases) {
+        const double jdMidnight = LocalMidnight(2000, c.month, c.utDay);
+        const float sunRa = SunRightAscension(c.sunJd);
+        const float sunDec = SunDeclination(c.sunJd);
+        EXPECT_EQ(BlankLedTextSingle(DuskTime(longitude, 70, c.twilightAltitude, jdMidnight, sunRa, sunDec)), c.dusk)
+            << c.month << " " << c.twilightAltitude;
+        EXPECT_EQ(BlankLedTextSingle(DawnTime(longitude, 70, c.twilightAltitude, jdMidnight, sunRa, sunDec)), c.dawn)
+            << c.month << " " << c.twilightAltitude;
+    }
+}
+
+struct NeverCrossesCase {
+    bool dusk;
+    double latitude;
+    double sunDecDeg;
+    double hours;
+    const char* packedText;
+};
+
+// The four ends a search can close in on, with the sun held where it never
+// crosses: each result lies 7.91 seconds inside its window.
+TEST_F(DefaultSite, EndsOfTheWindows) {
+    const NeverCrossesCase cases[] = {
+        {true, 70, 23.25468, 24.997803, " 24.59521"},   // dusk, sun above all through the window
+        {true, 70, -23.25468, 16.002197, " 16.00079"},  // dusk, sun below all through the window
+        {false, 70, -23.25468, 8.997803, " 8.595209"},  // dawn, sun below all through the window
+        {false, 70, 23.25468, 0.002197, " .0007910156"}, // dawn, sun above all through the window
+    };
+    const double jdMidnight = LocalMidnight(2000, 6, 22);
+    for (const auto& c : cases) {
+        const float sunDec = PackDms(c.sunDecDeg);
+        const float t = c.dusk ? DuskTime(longitude, c.latitude, 0, jdMidnight, 6.0f, sunDec)
+                               : DawnTime(longitude, c.latitude, 0, jdMidnight, 6.0f, sunDec);
+        EXPECT_NEAR(UnpackDmsValue(t), c.hours, 2e-6) << c.dusk << " " << c.sunDecDeg;
+        EXPECT_EQ(BlankLedTextSingle(t), c.packedText) << c.dusk << " " << c.sunDecDeg;
+    }
+}
+
+TEST(TwilightFieldText, CutToEightNotWrapped) {
+    // A dusk after local midnight stays above 24: 24h 30m packs as 24.3.
+    EXPECT_EQ(TwilightFieldText(PackDmsValue(24.5)), " 24.3");
+    EXPECT_EQ(TwilightFieldText(22.35067f), " 22.3506");
+    EXPECT_EQ(TwilightFieldText(0.0007910156f), " .000791");
+}
+
+TEST(DegToRad, UsesTheTwilightSearchFactor) {
+    EXPECT_EQ(DegToRad(57.29577951), 1.0);
+    EXPECT_EQ(DegToRad(0.0), 0.0);
+    EXPECT_NE(DegToRad(180.0), 180.0 / 57.295779513086);
+}
+
+}  // namespace
+}  // namespace orrivane

@@ -1,0 +1,38 @@
+// Local clock times at which the sun passes the twilight altitude around
+// one local midnight: dusk in the evening before it, dawn in the morning
+// after it.  Each searches a nine-hour window by 12 halvings, with the sun
+// held at its place for the observation instant while the sidereal time
+// runs on.
+#pragma once
+
+#include <string>
+
+namespace orrivane {
+
+// Degrees to radians with the twilight search's own factor, 57.29577951
+// degrees per radian.
+double DegToRad(double degrees);
+
+// Local time of dusk, packed hours (H.MMSSs, single precision), about 16
+// to 25: a dusk after local midnight is above 24, not wrapped.  longitude
+// (degrees, positive west) and latitude (degrees, positive north) are the
+// site's; twilightAltitude (degrees) the sun altitude that defines
+// twilight; jdMidnight (days) the Julian Date of local midnight; sunRa and
+// sunDec the sun's place in packed hours and packed degrees.  The search
+// runs from 16h on the evening before midnight to 1h after it; when the
+// sun does not cross the altitude there, the result lies 7.91 seconds
+// inside one end of that window.
+float DuskTime(double longitude, double latitude, double twilightAltitude, double jdMidnight, float sunRa,
+               float sunDec);
+
+// Local time of dawn, packed hours, about 0 to 9, with the arguments of
+// DuskTime.  The search runs from local midnight to 9h.
+float DawnTime(double longitude, double latitude, double twilightAltitude, double jdMidnight, float sunRa,
+               float sunDec);
+
+// Text of the "Local Time of Dusk" and "Local Time of Dawn" fields: the
+// 7-digit blank-led text of the packed local time, cut to 8 characters
+// (" 22.3506").
+std::string TwilightFieldText(float packedLocalTime);
+
+}  // namespace orrivane
