@@ -88,10 +88,7 @@ RaDec Precess(double fromEpoch, double raRad, double decRad, double toEpoch) {
     const double obliquity =
         (kObliquity1900Deg - centuries * kObliquityDecreaseDegPerCentury) / kDegreesPerRadian;
 
-    Vector p{};
-    p[2] = std::sin(decRad);
-    p[1] = std::sin(raRad) * std::cos(decRad);
-    p[0] = std::cos(raRad) * std::cos(decRad);
+    const Vector p{std::cos(raRad) * std::cos(decRad), std::sin(raRad) * std::cos(decRad), std::sin(decRad)};
     const Vector q = Turned(EclipticPoleTurn(obliquity, turn), p);
 
     // Rounding can put the turned vector at or a hair beyond a pole, where
