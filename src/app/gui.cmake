@@ -1,1 +1,19 @@
-# The desktop program orrivane (Qt 6 Widgets).
+# The desktop program orrivane (Qt 6 Widgets): its windows in the library
+# orrivane_gui, which the program and the window tests link, and main.cpp.
+add_library(orrivane_gui STATIC
+  form_style.cpp
+  help_pages.cpp
+  about_window.cpp
+  main_window.cpp
+)
+target_include_directories(orrivane_gui PUBLIC ${PROJECT_SOURCE_DIR}/src)
+set_target_properties(orrivane_gui PROPERTIES AUTOMOC ON)
+target_link_libraries(orrivane_gui PUBLIC orrivane_core Qt6::Widgets)
+qt_add_resources(orrivane_gui orrivane_icons
+  PREFIX /orrivane
+  BASE resources
+  FILES resources/orrivane.png
+)
+
+add_executable(orrivane main.cpp)
+target_link_libraries(orrivane PRIVATE orrivane_gui)

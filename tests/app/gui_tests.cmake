@@ -1,1 +1,12 @@
-# Tests of the desktop program's windows (Qt Test, offscreen).
+# Tests of the desktop program's windows (Qt Test), run on Qt's offscreen
+# platform so that they need no display.
+function(orrivane_add_gui_test name)
+  add_executable(${name} ${ARGN})
+  set_target_properties(${name} PROPERTIES AUTOMOC ON)
+  target_link_libraries(${name} PRIVATE orrivane_gui Qt6::Test)
+  add_test(NAME ${name} COMMAND ${name})
+  set_tests_properties(${name} PROPERTIES ENVIRONMENT QT_QPA_PLATFORM=offscreen)
+endfunction()
+
+orrivane_add_gui_test(main_window_tests gui/main_window_test.cpp)
+orrivane_add_gui_test(help_pages_tests gui/help_pages_test.cpp)

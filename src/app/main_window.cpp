@@ -1,0 +1,198 @@
+#include "app/main_window.hpp"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QIcon>
+#include <QLabel>
+#include <QLayout>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+
+#include "app/about_window.hpp"
+#include "app/form_style.hpp"
+#include "app/run/calculate.hpp"
+
+namespace orrivane {
+
+namespace {
+
+// The inner area below the menu bar, in pixels; nothing in it moves.
+constexpr QSize kInnerSize(602, 426);
+constexpr QRgb kBackground = qRgb(255, 224, 192);
+constexpr QRgb kTitleColour = qRgb(0, 0, 192);
+
+constexpr int kLabelHeight = 17;
+constexpr int kFieldHeight = 19;
+// Field rows stand 24 pixels apart, caption, field and unit label on one top.
+constexpr int kRowPitch = 24;
+
+// Left edges and widths in pixels of a column's caption labels, fields and
+// unit labels.
+struct Column {
+    int captionLeft;
+    int captionWidth;
+    int fieldLeft;
+    int fieldWidth;
+    int unitLeft;
+    int unitWidth;
+};
+
+constexpr Column kInputColumn{8, 137, 160, 81, 248, 41};
+constexpr Column kOutputColumn{312, 121, 440, 105, 552, 41};
+constexpr int kFirstInputTop = 88;   // LONGITUDE; the LOCATION row stands above it
+constexpr int kFirstOutputTop = 40;  // New Right Ascens.
+
+// The caption label of a field is Label<2 × field>, its unit label the next
+// number; the location's caption, which has no unit label, is Label3.
+int CaptionLabelNumber(int field) { return field == kLocationField ? 3 : 2 * field; }
+
+QString ToQString(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
+
+QFont RegularFont() { return FormFont(kSansFace, kTextPixels, QFont::Normal); }
+
+// A unit label, in the regular weight.
+QLabel* AddUnitLabel(QWidget* form, int field, const QRect& place) {
+    QLabel* label = AddLabel(form, CaptionLabelNumber(field) + 1, ToQString(FieldUnit(field)), place);
+    label->setFont(RegularFont());
+    return label;
+}
+
+}  // namespace
+
+MainWindow::MainWindow(ProgramState& state, const Clock& clock, QWidget* parent)
+    : QMainWindow(parent), state_(state), clock_(clock), helpPages_(this), about_(new AboutWindow(this)) {
+    setObjectName(QStringLiteral("frmMain"));
+    setWindowTitle(QStringLiteral("Orrivane for Windows"));
+    setWindowIcon(QIcon(QStringLiteral(":/orrivane/orrivane.png")));
+
+    auto* form = new QWidget(this);
+    form->setObjectName(QStringLiteral("form"));
+    form->setFixedSize(kInnerSize);
+    SetBackground(form, QColor(kBackground));
+    form->setFont(FormFont(kSansFace, kTextPixels, QFont::Bold));
+    setCentralWidget(form);
+
+    buildFields(form);
+    buildMenus();
+    orderTabs();
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+}
+
+void MainWindow::buildFields(QWidget* form) {
+    QLabel* title = AddLabel(form, 1, QStringLiteral("ORRIVANE v4.2 for Windows"), QRect(136, 8, 289, 25));
+    title->setFont(FormFont(kSansFace, kTitlePixels, QFont::Bold));
+    SetTextColour(title, QColor(kTitleColour));
+    AddLabel(form, 2, QStringLiteral("LOCATION file has NOT been loaded"), QRect(8, 40, 265, kLabelHeight));
+
+    const FieldTexts defaults = DefaultFieldTexts();
+    const auto addField = [&](int field, const QRect& place) {
+        auto* edit = new QLineEdit(ToQString(defaults[field]), form);
+        edit->setObjectName(QString::fromStdString(FieldName(field)));
+        edit->setGeometry(place);
+        fields_[static_cast<std::size_t>(field - 1)] = edit;
+    };
+    const auto addRow = [&](int field, const Column& column, int top) {
+        AddLabel(form, CaptionLabelNumber(field), ToQString(FieldCaption(field)),
+                 QRect(column.captionLeft, top, column.captionWidth, kLabelHeight));
+        addField(field, QRect(column.fieldLeft, top, column.fieldWidth, kFieldHeight));
+        return AddUnitLabel(form, field, QRect(column.unitLeft, top, column.unitWidth, kLabelHeight));
+    };
+
+    AddLabel(form, CaptionLabelNumber(kLocationField), ToQString(FieldCaption(kLocationField)),
+             QRect(8, 64, 81, kLabelHeight));
+    addField(kLocationField, QRect(96, 64, 193, kFieldHeight));
+    for (int field = kLongitudeField; field <= kNewEpochField; ++field) {
+        QLabel* unit = addRow(field, kInputColumn, kFirstInputTop + (field - kLongitudeField) * kRowPitch);
+        // The latitude's unit label stands 8 pixels below its row.
+        if (field == kLatitudeField) unit->move(unit->x(), unit->y() + 8);
+    }
+
+    // The twilight caption runs over two lines; its field and unit label
+    // stand level with the second.
+    QLabel* twilight = AddLabel(form, CaptionLabelNumber(kTwilightAltitudeField),
+                                ToQString(FieldCaption(kTwilightAltitudeField)), QRect(8, 304, 153, 33));
+    twilight->setWordWrap(true);
+    addField(kTwilightAltitudeField, QRect(160, 312, 81, kFieldHeight));
+    AddUnitLabel(form, kTwilightAltitudeField, QRect(248, 312, 49, kLabelHeight));
+    AddLabel(form, 56, QStringLiteral("(negative  means below horizon)"), QRect(144, 336, 161, kLabelHeight))
+        ->setFont(RegularFont());
+
+    auto* calculateButton = new QPushButton(QStringLiteral("Calculate"), form);
+    calculateButton->setObjectName(QStringLiteral("Command1"));
+    calculateButton->setGeometry(112, 360, 97, 41);
+    connect(calculateButton, &QPushButton::clicked, this, &MainWindow::calculate);
+
+    for (int field = kNewRightAscensionField; field <= kDawnField; ++field) {
+        addRow(field, kOutputColumn, kFirstOutputTop + (field - kNewRightAscensionField) * kRowPitch);
+    }
+}
+
+void MainWindow::buildMenus() {
+    QMenu* file = menuBar()->addMenu(QStringLiteral("File"));
+    connect(file->addAction(QStringLiteral("Open ...")), &QAction::triggered, this, &MainWindow::openLocationFile);
+    file->addSeparator();
+    connect(file->addAction(QStringLiteral("Exit")), &QAction::triggered, this, &QWidget::close);
+
+    connect(menuBar()->addAction(QStringLiteral("Select Loc'n")), &QAction::triggered, this,
+            &MainWindow::selectLocation);
+
+    QMenu* help = menuBar()->addMenu(QStringLiteral("Help"));
+    const char* const pageItems[HelpPages::kPageCount] = {"Help1 - Input", "Help2 - Output", "Help3 - Justification"};
+    for (int page = 1; page <= HelpPages::kPageCount; ++page) {
+        connect(help->addAction(QString::fromLatin1(pageItems[page - 1])), &QAction::triggered, this,
+                [this, page] { showHelpPage(page); });
+    }
+    help->addSeparator();
+    connect(help->addAction(QStringLiteral("About")), &QAction::triggered, this, &MainWindow::showAbout);
+}
+
+// Down the input column, then "Calculate", then down the output column.
+void MainWindow::orderTabs() {
+    QWidget* previous = fields_[kLocationField - 1];
+    const auto next = [&previous](QWidget* widget) {
+        QWidget::setTabOrder(previous, widget);
+        previous = widget;
+    };
+    for (int field = kLongitudeField; field <= kNewEpochField; ++field) next(fields_[field - 1]);
+    next(fields_[kTwilightAltitudeField - 1]);
+    next(centralWidget()->findChild<QPushButton*>(QStringLiteral("Command1")));
+    for (int field = kNewRightAscensionField; field <= kDawnField; ++field) next(fields_[field - 1]);
+}
+
+FieldTexts MainWindow::fieldTexts() const {
+    FieldTexts texts;
+    for (int field = 1; field <= kFieldCount; ++field) texts[field] = fields_[field - 1]->text().toStdString();
+    return texts;
+}
+
+void MainWindow::setFieldTexts(const FieldTexts& texts) {
+    for (int field = 1; field <= kFieldCount; ++field) fields_[field - 1]->setText(ToQString(texts[field]));
+}
+
+void MainWindow::calculate() {
+    const RunOutcome outcome = Calculate(fieldTexts(), clock_, state_.boundaries);
+    if (outcome.Refused()) {
+        ShowMessage(this, QString::fromStdString(outcome.error));
+        return;
+    }
+    setFieldTexts(outcome.fields);
+}
+
+void MainWindow::openLocationFile() {}
+
+void MainWindow::selectLocation() {}
+
+void MainWindow::showHelpPage(int page) { helpPages_.showPage(page); }
+
+void MainWindow::showAbout() { ShowWindow(about_); }
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+    shutdown();
+    event->accept();
+}
+
+void MainWindow::shutdown() { QApplication::quit(); }
+
+}  // namespace orrivane

@@ -1,0 +1,13 @@
+// What the desktop program keeps between one action and the next, besides
+// the texts of its fields.
+#pragma once
+
+#include "coords/boundary_table.hpp"
+
+namespace orrivane {
+
+struct ProgramState {
+    BoundaryTable boundaries;  // read once at start-up from the boundary file
+};
+
+}  // namespace orrivane
