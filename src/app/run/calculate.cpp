@@ -24,9 +24,10 @@ constexpr double kDegreesPerHour = 15;
 constexpr double kConstellationEpoch = 1875.0;
 constexpr double kGalacticEpoch = 2000.0;
 
-// Stages 1 and 2: the Julian Dates and the epoch of the date.
+// Stages 1 and 2: the Julian Dates and the epoch of the date.  A Julian
+// Date step beyond 16 bits comes from the typed date, so the date is named.
 void JulianDateStage(FieldTexts& f, Observation& o) {
-    ForField(kJulianDateField, [&] {
+    ForField(kDateField, [&] {
         std::int16_t firstDay = 1;
         o.jdJan1 = JulianDateValue(o.year, 1, firstDay, 0, 0, 0.0f);
         JulianDate(o.year, o.month, o.day, o.utHour, o.minute, o.second, o.jd);
@@ -43,7 +44,7 @@ void JulianDateStage(FieldTexts& f, Observation& o) {
 // Stage 3: the target at the new epoch, or the typed texts when the epochs agree.
 void PrecessionStage(FieldTexts& f, Observation& o) {
     if (o.aboveEpoch != o.newEpoch) {
-        const RaDec moved = Precess(o.aboveEpoch, o.raRad, o.decRad, o.newEpoch);
+        const RaDec moved = ForField(kNewEpochField, [&] { return Precess(o.aboveEpoch, o.raRad, o.decRad, o.newEpoch); });
         o.raNewRad = moved.raRad;
         o.decNewRad = moved.decRad;
         f[kNewRightAscensionField] = ForField(kNewRightAscensionField, [&] { return PrecessedRaFieldText(o.raNewRad); });
@@ -89,12 +90,12 @@ void ObserverStages(FieldTexts& f, Observation& o) {
 // Stages 10 and 11: the constellation at 1875.0 and the galactic
 // coordinates at 2000.0, both from the typed coordinates.
 void SkyStages(FieldTexts& f, const Observation& o, const BoundaryTable& boundaries) {
-    const RaDec at1875 = Precess(o.aboveEpoch, o.raRad, o.decRad, kConstellationEpoch);
+    const RaDec at1875 = ForField(kAboveEpochField, [&] { return Precess(o.aboveEpoch, o.raRad, o.decRad, kConstellationEpoch); });
     const double raHours = at1875.raRad * kDegreesPerRadian / kDegreesPerHour;
     const double decDegrees = at1875.decRad * kDegreesPerRadian;
     f[kConstellationField] = boundaries.loaded ? FindConstellation(boundaries, raHours, decDegrees) : std::string();
 
-    const RaDec at2000 = Precess(o.aboveEpoch, o.raRad, o.decRad, kGalacticEpoch);
+    const RaDec at2000 = ForField(kAboveEpochField, [&] { return Precess(o.aboveEpoch, o.raRad, o.decRad, kGalacticEpoch); });
     const GalacticPosition galactic = GalacticCoords(at2000.raRad, at2000.decRad);
     f[kGalacticLongitudeField] = ForField(kGalacticLongitudeField, [&] { return GalacticLongitudeFieldText(galactic.longitudeRad); });
     f[kGalacticLatitudeField] = ForField(kGalacticLatitudeField, [&] { return GalacticLatitudeFieldText(galactic.latitudeRad); });
@@ -111,7 +112,7 @@ void SunStages(FieldTexts& f, Observation& o) {
         o.sunDec = SunDeclination(o.jd);
         return SunPositionFieldText(o.sunDec);
     });
-    ForField(kDuskField, [&] { o.jdMidnight = JulianDateValue(o.year, o.month, o.day, o.zone, 0, 0.0f); });
+    ForField(kDateField, [&] { o.jdMidnight = JulianDateValue(o.year, o.month, o.day, o.zone, 0, 0.0f); });
     f[kDuskField] = ForField(kDuskField, [&] {
         return TwilightFieldText(DuskTime(o.longitude, o.latitude, o.twilightAltitude, o.jdMidnight, o.sunRa, o.sunDec));
     });

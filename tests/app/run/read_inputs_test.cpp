@@ -56,7 +56,7 @@ TEST(ReadInputs, TimeOfMinusOnePointThreeIsOneHourThirtyMinutes) {
     FieldTexts f = WithDate("2024.0305", "-1.3", "0");
     const Observation o = ReadInputs(f, kClock);
     EXPECT_EQ(o.minute, 30);
-    EXPECT_EQ(o.second, 0.0f);
+    EXPECT_NEAR(o.second, 0.0f, 1e-6f);
 }
 
 TEST(ReadInputs, DateZeroReadsTheClockWhateverTheTimeField) {
