@@ -108,7 +108,7 @@ int RunBatchFile(const std::string& name, const FieldTexts& base, const Clock& c
 int main(int argc, char** argv) {
     CLI::App app{kDescription, "orrivane-calc"};
     Options options;
-    app.add_option("--set", options.settings, "Set a field's text exactly: TextN=TEXT (repeatable)");
+    app.add_option("--set", options.settings, "Set a field's text exactly: TextN=TEXT (repeatable)")->expected(1);
     for (std::size_t i = 0; i < kFriendlyNames.size(); ++i) {
         const int field = kFriendlyNames[i].field;
         app.add_option("--" + std::string(kFriendlyNames[i].name), options.friendly[i],
