@@ -1,0 +1,33 @@
+# Installation and the Debian package.
+#   cmake --install build --prefix DIR   installs into DIR
+#   (cd build && cpack)                  makes orrivane_<version>_<arch>.deb
+# orrivane-calc finds the shipped boundary file in ../share/orrivane beside
+# its bin folder, so the two folders keep these relative places.
+
+install(TARGETS orrivane-calc RUNTIME DESTINATION bin)
+install(FILES data/Constell.dat data/location.dat DESTINATION share/orrivane)
+install(FILES packaging/orrivane-calc.1 DESTINATION share/man/man1)
+
+# The desktop program with its launcher, menu entry and icon.
+if(TARGET orrivane)
+  install(TARGETS orrivane RUNTIME DESTINATION bin)
+  install(PROGRAMS packaging/orrivane-launch DESTINATION bin)
+  install(FILES packaging/orrivane.desktop DESTINATION share/applications)
+  install(FILES src/app/resources/orrivane.png DESTINATION share/icons/hicolor/64x64/apps)
+endif()
+
+set(CPACK_GENERATOR DEB)
+set(CPACK_PACKAGE_NAME orrivane)
+set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
+set(CPACK_PACKAGE_VENDOR "Orrivane")
+set(CPACK_PACKAGE_CONTACT "Orrivane maintainers <maintainers@orrivane.invalid>")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Desktop calculator for observational astronomers")
+set(CPACK_PACKAGE_DESCRIPTION
+  "Orrivane turns a site, a local date and time and a target's coordinates into the precessed\n coordinates, Julian Date, heliocentric correction, local sidereal time, azimuth, zenith angle,\n air mass, hour angle, constellation, galactic coordinates, the sun's place and the local times\n of dusk and dawn.  orrivane-calc runs the same calculation from the command line.")
+set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_SECTION science)
+# Run-time dependencies (libc, libstdc++, the Qt 6 libraries) from the
+# executables' own linkage, as dpkg-shlibdeps finds them.
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+include(CPack)
