@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <fstream>
-#include <regex>
 #include <stdexcept>
+#include <string_view>
 #include <system_error>
 
 #include "numeric/leading_number.hpp"
@@ -20,11 +20,40 @@ namespace {
 // What takes the place of a double quote inside a written text.
 constexpr char kQuoteStandIn = '\'';
 
+// Moves i past the characters of set that stand there; returns how many.
+std::size_t SkipAll(const std::string& text, std::size_t& i, std::string_view set) {
+    const std::size_t from = i;
+    while (i < text.size() && set.find(text[i]) != std::string_view::npos) ++i;
+    return i - from;
+}
+
+// Moves i past one character of set when one stands there.
+void SkipOne(const std::string& text, std::size_t& i, std::string_view set) {
+    if (i < text.size() && set.find(text[i]) != std::string_view::npos) ++i;
+}
+
 // A whole item that is a number: sign, digits with at most one decimal
-// point, an optional exponent (E or D), trailing blanks.
+// point, an optional exponent (E or D), trailing blanks.  Scanned by hand:
+// a regular expression recurses once per character and overflows the stack
+// on a long item (a hundred thousand digits).
 bool IsNumberText(const std::string& text) {
-    static const std::regex kNumber(R"([+-]?([0-9]+\.?[0-9]*|\.[0-9]+)([EeDd][+-]?[0-9]+)?[ \t]*)");
-    return std::regex_match(text, kNumber);
+    constexpr std::string_view kDigits = "0123456789";
+    constexpr std::string_view kSigns = "+-";
+    std::size_t i = 0;
+    SkipOne(text, i, kSigns);
+    std::size_t mantissaDigits = SkipAll(text, i, kDigits);
+    if (i < text.size() && text[i] == '.') {
+        ++i;
+        mantissaDigits += SkipAll(text, i, kDigits);
+    }
+    if (mantissaDigits == 0) return false;
+    if (i < text.size() && std::string_view("EeDd").find(text[i]) != std::string_view::npos) {
+        ++i;
+        SkipOne(text, i, kSigns);
+        if (SkipAll(text, i, kDigits) == 0) return false;
+    }
+    SkipAll(text, i, " \t");
+    return i == text.size();
 }
 
 // The twilight altitude's text: a quoted item as it stands, an unquoted
