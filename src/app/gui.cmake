@@ -1,10 +1,14 @@
-# The desktop program orrivane (Qt 6 Widgets): its windows in the library
-# orrivane_gui, which the program and the window tests link, and main.cpp.
+# The desktop program orrivane (Qt 6 Widgets): its windows and its start-up
+# in the library orrivane_gui, which the program and the window tests link,
+# and main.cpp.
 add_library(orrivane_gui STATIC
   form_style.cpp
   help_pages.cpp
   about_window.cpp
   main_window.cpp
+  open_window.cpp
+  select_location_window.cpp
+  start_up.cpp
 )
 target_include_directories(orrivane_gui PUBLIC ${PROJECT_SOURCE_DIR}/src)
 set_target_properties(orrivane_gui PROPERTIES AUTOMOC ON)

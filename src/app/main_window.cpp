@@ -1,5 +1,7 @@
 #include "app/main_window.hpp"
 
+#include <stdexcept>
+
 #include <QApplication>
 #include <QCloseEvent>
 #include <QIcon>
@@ -12,7 +14,9 @@
 
 #include "app/about_window.hpp"
 #include "app/form_style.hpp"
+#include "app/open_window.hpp"
 #include "app/run/calculate.hpp"
+#include "app/select_location_window.hpp"
 
 namespace orrivane {
 
@@ -62,7 +66,13 @@ QLabel* AddUnitLabel(QWidget* form, int field, const QRect& place) {
 }  // namespace
 
 MainWindow::MainWindow(ProgramState& state, const Clock& clock, QWidget* parent)
-    : QMainWindow(parent), state_(state), clock_(clock), helpPages_(this), about_(new AboutWindow(this)) {
+    : QMainWindow(parent),
+      state_(state),
+      clock_(clock),
+      helpPages_(this),
+      about_(new AboutWindow(this)),
+      open_(new OpenWindow(state.locations, this)),
+      chooser_(new SelectLocationWindow(state.locations, this)) {
     setObjectName(QStringLiteral("frmMain"));
     setWindowTitle(QStringLiteral("Orrivane for Windows"));
     setWindowIcon(QIcon(QStringLiteral(":/orrivane/orrivane.png")));
@@ -77,6 +87,7 @@ MainWindow::MainWindow(ProgramState& state, const Clock& clock, QWidget* parent)
     buildFields(form);
     buildMenus();
     orderTabs();
+    connectLocations();
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 }
 
@@ -84,7 +95,7 @@ void MainWindow::buildFields(QWidget* form) {
     QLabel* title = AddLabel(form, 1, QStringLiteral("ORRIVANE v4.2 for Windows"), QRect(136, 8, 289, 25));
     title->setFont(FormFont(kSansFace, kTitlePixels, QFont::Bold));
     SetTextColour(title, QColor(kTitleColour));
-    AddLabel(form, 2, QStringLiteral("LOCATION file has NOT been loaded"), QRect(8, 40, 265, kLabelHeight));
+    status_ = AddLabel(form, 2, QStringLiteral("LOCATION file has NOT been loaded"), QRect(8, 40, 265, kLabelHeight));
 
     const FieldTexts defaults = DefaultFieldTexts();
     const auto addField = [&](int field, const QRect& place) {
@@ -161,6 +172,16 @@ void MainWindow::orderTabs() {
     for (int field = kNewRightAscensionField; field <= kDawnField; ++field) next(fields_[field - 1]);
 }
 
+// A load refills the chooser from the new table, so that its names are
+// always the rows a click copies.
+void MainWindow::connectLocations() {
+    connect(open_, &OpenWindow::locationFileLoaded, this, &MainWindow::showLocationFileLoaded);
+    connect(open_, &OpenWindow::locationFileLoaded, chooser_, &SelectLocationWindow::refill);
+    connect(chooser_, &SelectLocationWindow::siteChosen, this, &MainWindow::setSite);
+}
+
+QLineEdit* MainWindow::field(int field) const { return fields_[static_cast<std::size_t>(field - 1)]; }
+
 FieldTexts MainWindow::fieldTexts() const {
     FieldTexts texts;
     for (int field = 1; field <= kFieldCount; ++field) texts[field] = fields_[field - 1]->text().toStdString();
@@ -180,9 +201,32 @@ void MainWindow::calculate() {
     setFieldTexts(outcome.fields);
 }
 
-void MainWindow::openLocationFile() {}
+Settings MainWindow::settings() const {
+    const auto text = [this](int number) { return field(number)->text().toStdString(); };
+    return {text(kLocationField), text(kLongitudeField), text(kLatitudeField), text(kTimeZoneField),
+            text(kTwilightAltitudeField)};
+}
 
-void MainWindow::selectLocation() {}
+void MainWindow::setSettings(const Settings& settings) {
+    field(kLocationField)->setText(ToQString(settings.location));
+    field(kLongitudeField)->setText(ToQString(settings.longitude));
+    field(kLatitudeField)->setText(ToQString(settings.latitude));
+    field(kTimeZoneField)->setText(ToQString(settings.zone));
+    field(kTwilightAltitudeField)->setText(ToQString(settings.twilight));
+}
+
+void MainWindow::openLocationFile() { open_->open(); }
+
+void MainWindow::selectLocation() { ShowWindow(chooser_); }
+
+void MainWindow::showLocationFileLoaded() { status_->setText(QStringLiteral("LOCATION file was loaded.")); }
+
+void MainWindow::setSite(const SiteTexts& site) {
+    field(kLocationField)->setText(site.name);
+    field(kLongitudeField)->setText(site.longitude);
+    field(kLatitudeField)->setText(site.latitude);
+    field(kTimeZoneField)->setText(site.zone);
+}
 
 void MainWindow::showHelpPage(int page) { helpPages_.showPage(page); }
 
@@ -193,6 +237,13 @@ void MainWindow::closeEvent(QCloseEvent* event) {
     event->accept();
 }
 
-void MainWindow::shutdown() { QApplication::quit(); }
+void MainWindow::shutdown() {
+    try {
+        SaveSettings(kSettingsFileName, settings());
+    } catch (const std::runtime_error& failure) {
+        ShowMessage(this, QString::fromStdString(failure.what()));
+    }
+    QApplication::quit();
+}
 
 }  // namespace orrivane

@@ -1,5 +1,6 @@
 // The main window frmMain: every input and output field with its caption and
-// unit labels, the "Calculate" button, and the menus.
+// unit labels, the "Calculate" button, and the menus, with the file-open
+// window and the location chooser they reach.
 #pragma once
 
 #include <array>
@@ -10,21 +11,32 @@
 #include "app/program_state.hpp"
 #include "app/run/clock.hpp"
 #include "app/run/field_texts.hpp"
+#include "app/settings_file.hpp"
 
 class QCloseEvent;
+class QLabel;
 class QLineEdit;
 
 namespace orrivane {
 
 class AboutWindow;
+class OpenWindow;
+class SelectLocationWindow;
+struct SiteTexts;
 
 class MainWindow : public QMainWindow {
     Q_OBJECT
 
 public:
     // The window reads the program state and the clock for every run; both
-    // must outlive it.
+    // must outlive it.  It makes its file-open window, prepared on the
+    // current folder, and its location chooser.
     MainWindow(ProgramState& state, const Clock& clock, QWidget* parent = nullptr);
+
+    // The texts of the site fields Text1 to Text4 and of the twilight field
+    // Text27 as they stand, and their replacement, unchanged.
+    Settings settings() const;
+    void setSettings(const Settings& settings);
 
     // The texts of Text1 to Text27 as they stand, and their replacement.
     FieldTexts fieldTexts() const;
@@ -35,13 +47,12 @@ public slots:
     // changes no field and shows why in the program's message box.
     void calculate();
 
-    // "Open ...": the file-open window for location files.  The program has
-    // no such window yet, so the item does nothing.
+    // "Open ...": the file-open window for location files, its file list
+    // read afresh.
     void openLocationFile();
 
     // "Select Loc'n": the chooser that copies a site of the location table
-    // into the site fields.  The program has no chooser yet, so the item does
-    // nothing.
+    // into the site fields.
     void selectLocation();
 
     // "Help1 - Input", "Help2 - Output", "Help3 - Justification": page 1 to 3.
@@ -58,15 +69,29 @@ private:
     void buildFields(QWidget* form);
     void buildMenus();
     void orderTabs();
+    void connectLocations();
 
-    // The end of the program: every other window closes with the main one.
+    // A location file was loaded: the status label says so.
+    void showLocationFileLoaded();
+
+    // The chooser's site goes into the site fields; nothing is calculated.
+    void setSite(const SiteTexts& site);
+
+    QLineEdit* field(int field) const;
+
+    // The end of the program: the settings file is written into the current
+    // folder (a failure is reported, and the program ends all the same), and
+    // every other window closes with the main one.
     void shutdown();
 
     ProgramState& state_;
     const Clock& clock_;
     std::array<QLineEdit*, kFieldCount> fields_{};
+    QLabel* status_ = nullptr;
     HelpPages helpPages_;
     AboutWindow* about_;
+    OpenWindow* open_;
+    SelectLocationWindow* chooser_;
 };
 
 }  // namespace orrivane

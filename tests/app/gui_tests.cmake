@@ -10,3 +10,6 @@ endfunction()
 
 orrivane_add_gui_test(main_window_tests gui/main_window_test.cpp)
 orrivane_add_gui_test(help_pages_tests gui/help_pages_test.cpp)
+orrivane_add_gui_test(open_window_tests gui/open_window_test.cpp)
+orrivane_add_gui_test(select_location_window_tests gui/select_location_window_test.cpp)
+orrivane_add_gui_test(start_up_tests gui/start_up_test.cpp)

@@ -19,6 +19,7 @@
 #include "app/run/calculate.hpp"
 #include "app/run/clock.hpp"
 #include "app/run/field_texts.hpp"
+#include "test_folder.hpp"
 
 namespace orrivane {
 namespace {
@@ -56,7 +57,10 @@ class MainWindowTest : public QObject {
 private slots:
     void initTestCase() { SubstituteFormFaces(); }
 
+    // Each test runs in a folder of its own, where "Exit" writes the
+    // settings file.
     void init() {
+        folder_ = std::make_unique<TestFolder>();
         // A one-row boundary table that puts every position in "XYZ", so a
         // run shows whether the window handed the table on.
         state_.boundaries = BoundaryTable{{BoundaryRow{0.0, 24.0, -90.0, "XYZ"}}, true};
@@ -65,7 +69,10 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
     }
 
-    void cleanup() { window_.reset(); }
+    void cleanup() {
+        window_.reset();
+        folder_.reset();
+    }
 
     void fieldsStartWithTheirDefaultTexts() {
         const FieldTexts defaults = DefaultFieldTexts();
@@ -310,6 +317,7 @@ private:
     QMenu* helpMenu() const { return window_->menuBar()->actions()[2]->menu(); }
 
     const FixedClock clock_{{"03-05-2024", "21:05:34"}};
+    std::unique_ptr<TestFolder> folder_;
     ProgramState state_;
     std::unique_ptr<MainWindow> window_;
 };

@@ -1,0 +1,27 @@
+// Loads a location file as the user does: "Open ..." in the File menu, the
+// file's folder in the folder tree, its name in the file-name box, and OK.
+#pragma once
+
+#include <QAction>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTest>
+
+#include "app/main_window.hpp"
+#include "app/open_window.hpp"
+
+namespace orrivane {
+
+inline void LoadFromOpenWindow(MainWindow& window, const QString& folder, const QString& fileName) {
+    window.menuBar()->actions()[0]->menu()->actions()[0]->trigger();
+    auto* open = window.findChild<OpenWindow*>(QStringLiteral("frmOpen"));
+    QVERIFY(open && open->isVisible());
+    QVERIFY(open->setFolder(folder));
+    open->findChild<QLineEdit*>(QStringLiteral("Text1"))->setText(fileName);
+    open->findChild<QPushButton*>(QStringLiteral("Command1"))->click();
+    QVERIFY(!open->isVisible());
+}
+
+}  // namespace orrivane

@@ -1,0 +1,221 @@
+// Start-up and shutdown of the desktop program in a folder of its own: the
+// boundary table and the settings file read at start, the settings file
+// written at the end into the current folder, a restart keeping the site
+// and twilight fields, and a settings file that cannot be written.
+#include <memory>
+
+#include <QAction>
+#include <QApplication>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTimer>
+#include <QtTest>
+
+#include "app/form_style.hpp"
+#include "app/main_window.hpp"
+#include "app/open_window.hpp"
+#include "app/program_state.hpp"
+#include "app/run/clock.hpp"
+#include "app/run/field_texts.hpp"
+#include "app/settings_file.hpp"
+#include "app/start_up.hpp"
+#include "location_loading.hpp"
+#include "message_catcher.hpp"
+#include "test_folder.hpp"
+
+namespace orrivane {
+namespace {
+
+// The fields the settings file keeps, and their texts in that order.
+constexpr int kFiveFields[] = {kLocationField, kLongitudeField, kLatitudeField, kTimeZoneField, kTwilightAltitudeField};
+using FiveTexts = QStringList;
+
+const QString kSettingsFile = QString::fromLatin1(kSettingsFileName);
+
+// The settings file the defaults of the main window give.
+const QByteArray kDefaultSettingsFile =
+    "\"Kestrel Ridge Astr. Observatory\"\r\n\"122.50514\"\r\n\"53.45289\"\r\n\"8\"\r\n\"-10\"\r\n";
+
+FiveTexts DefaultFiveTexts() {
+    const FieldTexts defaults = DefaultFieldTexts();
+    FiveTexts texts;
+    for (const int field : kFiveFields) texts << QString::fromStdString(defaults[field]);
+    return texts;
+}
+
+QByteArray Contents(const QString& file) {
+    QFile in(file);
+    return in.open(QIODevice::ReadOnly) ? in.readAll() : QByteArray();
+}
+
+}  // namespace
+
+class StartUpTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { SubstituteFormFaces(); }
+
+    void init() { folder_ = std::make_unique<TestFolder>(); }
+
+    void cleanup() {
+        window_.reset();
+        folder_.reset();
+    }
+
+    void firstStartInAnEmptyFolder() {
+        start();
+        QVERIFY(!state_.boundaries.loaded);
+        QCOMPARE(fiveTexts(), DefaultFiveTexts());
+        QCOMPARE(window_->findChild<OpenWindow*>()->folder(), folder_->path());
+        QVERIFY(!QFile::exists(kSettingsFile));
+
+        exitFromMenu();
+        QVERIFY(!window_->isVisible());
+        QCOMPARE(Contents(kSettingsFile), kDefaultSettingsFile);
+    }
+
+    void boundaryTableIsReadFromTheStartingFolder() {
+        WriteFile(folder_->path(), QStringLiteral("Constell.dat"), "0,24,-90,XYZ\r\n");
+        start();
+        QVERIFY(state_.boundaries.loaded);
+        QCOMPARE(state_.boundaries.rows.size(), std::size_t{1});
+        window_->centralWidget()->findChild<QPushButton*>(QStringLiteral("Command1"))->click();
+        QCOMPARE(text(kConstellationField), QStringLiteral("XYZ"));
+    }
+
+    void settingsFileFillsTheFieldsWhenWhole_data() {
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<FiveTexts>("expected");
+        QTest::newRow("as the program writes it")
+            << QByteArray("\"Hill site, north slope\"\r\n\" .3\"\r\n\"51.03\"\r\n\"-7.5\"\r\n\"-18\"\r\n")
+            << FiveTexts{"Hill site, north slope", " .3", "51.03", "-7.5", "-18"};
+        QTest::newRow("texts unchanged, unnormalised")
+            << QByteArray("\"Site\"\r\n\"12abc\"\r\n\"  5\"\r\n\"\"\r\n\"-12.50\"\r\n")
+            << FiveTexts{"Site", "12abc", "  5", "", "-12.50"};
+        QTest::newRow("unquoted twilight number") << QByteArray("\"Site\"\r\n\"1\"\r\n\"2\"\r\n\"3\"\r\n-12.50\r\n")
+                                                  << FiveTexts{"Site", "1", "2", "3", "-12.5"};
+        QTest::newRow("items separated by commas")
+            << QByteArray("\"Site\",\"1\",\"2\",\"3\",\"-6\"\r\n") << FiveTexts{"Site", "1", "2", "3", "-6"};
+        QTest::newRow("four lines change nothing")
+            << QByteArray("\"Site\"\r\n\"1\"\r\n\"2\"\r\n\"3\"\r\n") << DefaultFiveTexts();
+        QTest::newRow("an empty file changes nothing") << QByteArray() << DefaultFiveTexts();
+    }
+
+    void settingsFileFillsTheFieldsWhenWhole() {
+        QFETCH(QByteArray, file);
+        QFETCH(FiveTexts, expected);
+        WriteFile(folder_->path(), kSettingsFile, file);
+        start();
+        QCOMPARE(fiveTexts(), expected);
+        for (int field = kDateField; field <= kDawnField; ++field) {
+            QCOMPARE(text(field), QString::fromStdString(DefaultFieldTexts()[field]));
+        }
+    }
+
+    void settingsSurviveARestart() {
+        start();
+        const FiveTexts typed{"Hill site, north slope", " .3", "51.03", "-7.5", "-12.5"};
+        setFiveTexts(typed);
+        window_->close();
+        window_.reset();
+
+        start();
+        QCOMPARE(fiveTexts(), typed);
+    }
+
+    void exitAfterARunSavesTheNormalisedTexts() {
+        start();
+        field(kTimeZoneField)->setText(QStringLiteral("7.5"));
+        window_->centralWidget()->findChild<QPushButton*>(QStringLiteral("Command1"))->click();
+        QCOMPARE(text(kTimeZoneField), QStringLiteral("8"));
+        exitFromMenu();
+        QCOMPARE(Contents(kSettingsFile), kDefaultSettingsFile);
+    }
+
+    void closingAfterALoadWritesIntoTheFilesFolder() {
+        const QString sites = folder_->subfolder(QStringLiteral("sites"));
+        WriteFile(sites, QStringLiteral("location.dat"), kTwoSites);
+        start();
+        LoadFromOpenWindow(*window_, sites, QStringLiteral("location.dat"));
+        window_->close();
+        QVERIFY(!QFile::exists(QDir(folder_->path()).filePath(kSettingsFile)));
+        QCOMPARE(Contents(QDir(sites).filePath(kSettingsFile)), kDefaultSettingsFile);
+    }
+
+    // A settings file that cannot be replaced (here a folder of that name
+    // holding a file) is reported once, and the program ends all the same.
+    void unwritableSettingsFileIsReportedAndTheProgramEnds() {
+        QVERIFY(QDir(folder_->path()).mkpath(kSettingsFile));
+        WriteFile(folder_->subfolder(kSettingsFile), QStringLiteral("kept"), "kept\n");
+        start();
+
+        MessageCatcher catcher;
+        QTimer::singleShot(0, window_.get(), [this] { exitFromMenu(); });
+        QTimer::singleShot(kEndAtTheLatestMilliseconds, [] { QCoreApplication::exit(kDidNotEnd); });
+        QCOMPARE(QApplication::exec(), 0);
+
+        QVERIFY(!window_->isVisible());
+        QCOMPARE(catcher.messages().size(), 1);
+        QCOMPARE(catcher.messages()[0].title, QStringLiteral("Vantor41"));
+        QCOMPARE(catcher.messages()[0].buttons, 1);
+        QVERIFY2(catcher.messages()[0].text.contains(kSettingsFile), qPrintable(catcher.messages()[0].text));
+        QVERIFY(QFile::exists(QDir(folder_->subfolder(kSettingsFile)).filePath(QStringLiteral("kept"))));
+    }
+
+    // Ending the program leaves its event loop: nothing is asked.
+    void exitEndsTheEventLoop() {
+        start();
+        QTimer::singleShot(0, window_.get(), [this] { exitFromMenu(); });
+        QTimer::singleShot(kEndAtTheLatestMilliseconds, [] { QCoreApplication::exit(kDidNotEnd); });
+        QCOMPARE(QApplication::exec(), 0);
+        QCOMPARE(Contents(kSettingsFile), kDefaultSettingsFile);
+    }
+
+private:
+    // How long an ending may take before the test calls it a hang, and the
+    // exit code it then gives.
+    static constexpr int kEndAtTheLatestMilliseconds = 5000;
+    static constexpr int kDidNotEnd = 99;
+
+    void start() {
+        state_ = ProgramState{};
+        window_ = StartUp(state_, clock_);
+        window_->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
+    }
+
+    void exitFromMenu() {
+        QAction* exit = window_->menuBar()->actions()[0]->menu()->actions()[2];
+        QCOMPARE(exit->text(), QStringLiteral("Exit"));
+        exit->trigger();
+    }
+
+    static QString fieldName(int field) { return QString::fromStdString(FieldName(field)); }
+    QLineEdit* field(int field) const { return window_->centralWidget()->findChild<QLineEdit*>(fieldName(field)); }
+    QString text(int field) const { return this->field(field)->text(); }
+
+    FiveTexts fiveTexts() const {
+        FiveTexts texts;
+        for (const int each : kFiveFields) texts << text(each);
+        return texts;
+    }
+
+    void setFiveTexts(const FiveTexts& texts) {
+        for (qsizetype item = 0; item < texts.size(); ++item) field(kFiveFields[item])->setText(texts[item]);
+    }
+
+    const FixedClock clock_{{"03-05-2024", "21:05:34"}};
+    std::unique_ptr<TestFolder> folder_;
+    ProgramState state_;
+    std::unique_ptr<MainWindow> window_;
+};
+
+}  // namespace orrivane
+
+QTEST_MAIN(orrivane::StartUpTest)
+#include "start_up_test.moc"
