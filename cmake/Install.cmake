@@ -22,8 +22,11 @@ set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_VENDOR "Orrivane")
 set(CPACK_PACKAGE_CONTACT "Orrivane maintainers <maintainers@orrivane.invalid>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Desktop calculator for observational astronomers")
-set(CPACK_PACKAGE_DESCRIPTION
-  "Orrivane turns a site, a local date and time and a target's coordinates into the precessed\n coordinates, Julian Date, heliocentric correction, local sidereal time, azimuth, zenith angle,\n air mass, hour angle, constellation, galactic coordinates, the sun's place and the local times\n of dusk and dawn.  orrivane-calc runs the same calculation from the command line.")
+string(CONCAT CPACK_PACKAGE_DESCRIPTION
+  "Orrivane turns a site, a local date and time and a target's coordinates into the precessed "
+  "coordinates, Julian Date, heliocentric correction, local sidereal time, azimuth, zenith angle, "
+  "air mass, hour angle, constellation, galactic coordinates, the sun's place and the local times "
+  "of dusk and dawn.  orrivane-calc runs the same calculation from the command line.")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION science)

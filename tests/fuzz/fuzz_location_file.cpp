@@ -44,8 +44,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     static const std::filesystem::path file = fuzz::ScratchFile(kFileName);
     fuzz::WriteInput(file, data, size);
 
+    // The load moves the process into the file's folder; the fuzzer's own
+    // relative paths (its corpus, its artifacts) need the folder back.
+    const std::filesystem::path started = std::filesystem::current_path();
     const LocationLoad load = LoadLocationFile(file.parent_path(), kFileName);
     Check(std::filesystem::current_path() == file.parent_path());
+    std::filesystem::current_path(started);
     if (load.loaded) {
         Check(load.message.empty());
         CheckSites(load.table);
