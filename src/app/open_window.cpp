@@ -93,6 +93,17 @@ QStringList NameFilters(const QString& type) {
     return type == kEveryFileType ? QStringList{QStringLiteral("*")} : QStringList{type};
 }
 
+// The folder tree, drawn without expand marks: the folders on the way down to
+// the folder shown are always open, and its subfolders are opened by a
+// double click instead.
+class FolderTree : public QTreeWidget {
+public:
+    using QTreeWidget::QTreeWidget;
+
+protected:
+    void drawBranches(QPainter*, const QRect&, const QModelIndex&) const override {}
+};
+
 }  // namespace
 
 OpenWindow::OpenWindow(LocationTable& locations, QWidget* owner) : QWidget(owner, Qt::Window), locations_(locations) {
@@ -120,7 +131,7 @@ void OpenWindow::buildControls() {
     typeList_->setInsertPolicy(QComboBox::NoInsert);
     foldersLabel_ = AddLabel(this, 3, QStringLiteral("Directories:"), QRect(192, 8, 153, 17));
     folderLabel_ = AddLabel(this, 4, QString(), QRect(192, 24, 265, 17));
-    folderTree_ = Place(new QTreeWidget(this), "Dir1", QRect(192, 48, 161, 381));
+    folderTree_ = Place(new FolderTree(this), "Dir1", QRect(192, 48, 161, 381));
     folderTree_->header()->hide();
     folderTree_->setRootIsDecorated(false);
     folderTree_->setItemsExpandable(false);
