@@ -47,6 +47,9 @@ constexpr double kRightColumnWidth = 133.5;
 constexpr int kRightColumnGap = 23;
 constexpr int kButtonGap = 38;
 
+// How far each folder of the tree stands in from the one that holds it.
+constexpr int kFolderIndent = 12;
+
 // Where a folder tree entry keeps its folder's path.
 constexpr int kPathRole = Qt::UserRole;
 
@@ -135,7 +138,7 @@ void OpenWindow::buildControls() {
     folderTree_->header()->hide();
     folderTree_->setRootIsDecorated(false);
     folderTree_->setItemsExpandable(false);
-    folderTree_->setIndentation(12);
+    folderTree_->setIndentation(kFolderIndent);
     driveLabel_ = AddLabel(this, 5, QStringLiteral("Drives:"), QRect(192, 432, 89, 17));
     driveList_ = Place(new QComboBox(this), "Drive1", QRect(192, 448, 161, 21));
     // In a plain window, unlike a dialog, neither button answers Enter or Esc.
@@ -241,9 +244,11 @@ void OpenWindow::showDriveOf(const QString& path) {
 }
 
 // Shows an absolute folder path in the folder tree, the file list, the
-// folder label and the drive list; the file-name box is left alone.
+// folder label (with the whole path as its tip, for paths too long for it)
+// and the drive list; the file-name box is left alone.
 void OpenWindow::showFolder(const QString& path) {
     folderLabel_->setText(path);
+    folderLabel_->setToolTip(path);
     fillFolderTree(path);
     fillFileList();
     showDriveOf(path);

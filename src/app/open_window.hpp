@@ -14,7 +14,6 @@ class QLineEdit;
 class QListWidget;
 class QPushButton;
 class QTreeWidget;
-class QTreeWidgetItem;
 
 namespace orrivane {
 

@@ -14,6 +14,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QStorageInfo>
 #include <QTreeWidget>
 #include <QtTest>
 
@@ -232,6 +233,22 @@ private slots:
         emit driveList()->activated(root);
         QCOMPARE(label(4)->text(), QStringLiteral("/"));
         QCOMPARE(folderTree()->currentItem()->text(0), QStringLiteral("/"));
+    }
+
+    void unreadableDriveIsReportedAndKept() {
+        openFromMenu();
+        const QString gone = QStringLiteral("/no such volume");
+        driveList()->addItem(gone);
+        const int entry = driveList()->findText(gone);
+        driveList()->setCurrentIndex(entry);
+        MessageCatcher catcher;
+        emit driveList()->activated(entry);
+        QCOMPARE(catcher.messages().size(), 1);
+        QCOMPARE(catcher.messages()[0].title, QStringLiteral("Vantor41"));
+        QVERIFY2(catcher.messages()[0].text.contains(gone), qPrintable(catcher.messages()[0].text));
+        QCOMPARE(label(4)->text(), folder_->path());
+        QCOMPARE(driveList()->currentText(), QStorageInfo(folder_->path()).rootPath());
+        QVERIFY(open_->isVisible());
     }
 
     void clickTakesTheClickedFile() {
