@@ -4,22 +4,19 @@
 // abbreviations or "[invalid coords]".
 #include <cstddef>
 #include <cstdint>
-#include <cstdlib>
 #include <cstring>
 #include <limits>
 #include <string>
 
 #include "coords/boundary_table.hpp"
+#include "fuzz_check.hpp"
 #include "fuzz_input_file.hpp"
 
 namespace {
 
+using orrivane::fuzz::Check;
 using orrivane::BoundaryRow;
 using orrivane::BoundaryTable;
-
-void Check(bool condition) {
-    if (!condition) std::abort();
-}
 
 bool IsAbbreviation(const BoundaryTable& table, const std::string& text) {
     for (const BoundaryRow& row : table.rows) {

@@ -9,21 +9,18 @@
 #include <cctype>
 #include <cstddef>
 #include <cstdint>
-#include <cstdlib>
 #include <string>
 #include <string_view>
 
 #include "app/run/calculate.hpp"
+#include "fuzz_check.hpp"
 
 namespace {
 
+using orrivane::fuzz::Check;
 using namespace orrivane;
 
 constexpr char kFieldSeparator = '\x1f';
-
-void Check(bool condition) {
-    if (!condition) std::abort();
-}
 
 FieldTexts FieldsFromInput(std::string_view input) {
     FieldTexts fields = DefaultFieldTexts();

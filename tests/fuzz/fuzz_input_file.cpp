@@ -2,10 +2,11 @@
 
 #include <unistd.h>
 
-#include <cstdlib>
 #include <fstream>
 #include <string>
 #include <system_error>
+
+#include "fuzz_check.hpp"
 
 namespace orrivane::fuzz {
 
@@ -42,7 +43,7 @@ std::filesystem::path ScratchFile(const char* name) {
 void WriteInput(const std::filesystem::path& file, const std::uint8_t* data, std::size_t size) {
     std::ofstream out(file, std::ios::binary | std::ios::trunc);
     out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
-    if (!out) std::abort();
+    Check(static_cast<bool>(out));
 }
 
 }  // namespace orrivane::fuzz

@@ -4,10 +4,10 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
-#include <cstdlib>
 #include <string>
 #include <string_view>
 
+#include "fuzz_check.hpp"
 #include "numeric/leading_number.hpp"
 
 namespace {
@@ -30,21 +30,18 @@ std::string WithoutSkipped(std::string_view text) {
     return kept;
 }
 
-// The same value, or both NaN-free zeros of either sign.
-bool SameValue(double a, double b) { return a == b || (a == 0.0 && b == 0.0); }
-
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view text(reinterpret_cast<const char*>(data), size);
     const double value = orrivane::LeadingNumberValue(text);
-    if (std::isnan(value)) std::abort();
+    orrivane::fuzz::Check(!std::isnan(value));
 
-    if (!SameValue(orrivane::LeadingNumberValue(WithoutSkipped(text)), value)) std::abort();
+    orrivane::fuzz::Check(orrivane::LeadingNumberValue(WithoutSkipped(text)) == value);
 
     if (StartsWithMantissa(text)) {
         const double negated = orrivane::LeadingNumberValue("-" + std::string(text));
-        if (!SameValue(negated, -value)) std::abort();
+        orrivane::fuzz::Check(negated == -value);
     }
     return 0;
 }

@@ -6,23 +6,20 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
-#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <string_view>
 
+#include "fuzz_check.hpp"
 #include "fuzz_input_file.hpp"
 #include "locations/location_file.hpp"
 
 namespace {
 
+using orrivane::fuzz::Check;
 using namespace orrivane;
 
 constexpr const char* kFileName = "location.dat";
-
-void Check(bool condition) {
-    if (!condition) std::abort();
-}
 
 bool IsEmptySite(const Location& site) {
     return site.name.empty() && site.longitude == 0.0 && site.latitude == 0.0 && site.zone == 0.0;

@@ -7,25 +7,22 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
-#include <cstdlib>
 #include <sstream>
 #include <string>
 #include <string_view>
 
+#include "fuzz_check.hpp"
 #include "numeric/sequential_file.hpp"
 
 namespace {
 
+using orrivane::fuzz::Check;
 using orrivane::PastEndOfFile;
 using orrivane::SequentialItem;
 using orrivane::SequentialReader;
 
 bool Holds(std::string_view text, std::string_view characters) {
     return text.find_first_of(characters) != std::string_view::npos;
-}
-
-void Check(bool condition) {
-    if (!condition) std::abort();
 }
 
 // Where the reader stands.  An end-of-file state would make tellg fail, so it

@@ -4,21 +4,18 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
-#include <cstdlib>
 #include <filesystem>
 #include <optional>
 #include <string>
 
 #include "app/settings_file.hpp"
+#include "fuzz_check.hpp"
 #include "fuzz_input_file.hpp"
 
 namespace {
 
+using orrivane::fuzz::Check;
 using namespace orrivane;
-
-void Check(bool condition) {
-    if (!condition) std::abort();
-}
 
 std::string QuotesAsApostrophes(std::string text) {
     std::replace(text.begin(), text.end(), '"', '\'');
