@@ -1,8 +1,8 @@
-// Loads a location file as the user does: "Open ..." in the File menu, the
-// file's folder in the folder tree, its name in the file-name box, and OK.
+// Loading a location file as the user does, and what the main window then says.
 #pragma once
 
 #include <QAction>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
@@ -14,6 +14,8 @@
 
 namespace orrivane {
 
+// "Open ..." in the File menu, the file's folder in the folder tree, its
+// name in the file-name box, and OK.
 inline void LoadFromOpenWindow(MainWindow& window, const QString& folder, const QString& fileName) {
     window.menuBar()->actions()[0]->menu()->actions()[0]->trigger();
     auto* open = window.findChild<OpenWindow*>(QStringLiteral("frmOpen"));
@@ -22,6 +24,11 @@ inline void LoadFromOpenWindow(MainWindow& window, const QString& folder, const 
     open->findChild<QLineEdit*>(QStringLiteral("Text1"))->setText(fileName);
     open->findChild<QPushButton*>(QStringLiteral("Command1"))->click();
     QVERIFY(!open->isVisible());
+}
+
+// The caption of the main window's location status label Label2.
+inline QString LocationStatus(const MainWindow& window) {
+    return window.centralWidget()->findChild<QLabel*>(QStringLiteral("Label2"))->text();
 }
 
 }  // namespace orrivane

@@ -25,6 +25,7 @@
 #include "app/run/clock.hpp"
 #include "app/start_up.hpp"
 #include "double_click.hpp"
+#include "location_loading.hpp"
 #include "message_catcher.hpp"
 #include "test_folder.hpp"
 
@@ -297,7 +298,7 @@ private slots:
         QVERIFY(!open_->isVisible());
         QCOMPARE(state_.locations.rows.size(), std::size_t{2});
         QCOMPARE(state_.locations.rows[1].name, std::string("Hill site, north slope"));
-        QCOMPARE(mainStatus(), kLoaded);
+        QCOMPARE(LocationStatus(*window_), kLoaded);
         QCOMPARE(QDir::currentPath(), sites);
     }
 
@@ -307,7 +308,7 @@ private slots:
         fileNameBox()->setText(QStringLiteral("my sites.lst"));
         button("Command1")->click();
         QCOMPARE(state_.locations.rows.size(), std::size_t{2});
-        QCOMPARE(mainStatus(), kLoaded);
+        QCOMPARE(LocationStatus(*window_), kLoaded);
     }
 
     void boundaryFileIsRefused() {
@@ -328,7 +329,7 @@ private slots:
         QVERIFY(!open_->isVisible());
         QCOMPARE(state_.locations.rows.size(), before.rows.size());
         QCOMPARE(state_.locations.rows[0].name, before.rows[0].name);
-        QCOMPARE(mainStatus(), kLoaded);
+        QCOMPARE(LocationStatus(*window_), kLoaded);
     }
 
     void faultyFileIsRefusedByName() {
@@ -343,7 +344,7 @@ private slots:
                  qPrintable(catcher.messages()[0].text));
         QVERIFY(!open_->isVisible());
         QVERIFY(state_.locations.rows.empty());
-        QCOMPARE(mainStatus(), kNotLoaded);
+        QCOMPARE(LocationStatus(*window_), kNotLoaded);
     }
 
     void enterAndEscPressNoButton_data() {
@@ -362,7 +363,7 @@ private slots:
             QVERIFY(open_->isVisible());
         }
         QVERIFY(state_.locations.rows.empty());
-        QCOMPARE(mainStatus(), kNotLoaded);
+        QCOMPARE(LocationStatus(*window_), kNotLoaded);
     }
 
 private:
@@ -395,9 +396,6 @@ private:
     QTreeWidget* folderTree() const { return open_->findChild<QTreeWidget*>(QStringLiteral("Dir1")); }
     QComboBox* driveList() const { return open_->findChild<QComboBox*>(QStringLiteral("Drive1")); }
 
-    QString mainStatus() const {
-        return window_->centralWidget()->findChild<QLabel*>(QStringLiteral("Label2"))->text();
-    }
 
     const FixedClock clock_{{"03-05-2024", "21:05:34"}};
     std::unique_ptr<TestFolder> folder_;

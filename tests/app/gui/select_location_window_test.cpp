@@ -106,7 +106,7 @@ private slots:
         QTest::mouseClick(list()->viewport(), Qt::LeftButton, {}, entryCentre(row));
         QCOMPARE(siteFields(), expected);
         QVERIFY(chooser_->isVisible());
-        QCOMPARE(mainStatus(), QStringLiteral("LOCATION file was loaded."));
+        QCOMPARE(LocationStatus(*window_), QStringLiteral("LOCATION file was loaded."));
         const FieldTexts after = window_->fieldTexts();
         for (int field = kDateField; field <= kDawnField; ++field) QCOMPARE(after[field], before[field]);
     }
@@ -252,9 +252,6 @@ private:
 
     QListWidget* list() const { return chooser_->findChild<QListWidget*>(QStringLiteral("List1")); }
     QPushButton* button(const char* name) const { return chooser_->findChild<QPushButton*>(QString::fromLatin1(name)); }
-    QString mainStatus() const {
-        return window_->centralWidget()->findChild<QLabel*>(QStringLiteral("Label2"))->text();
-    }
 
     const FixedClock clock_{{"03-05-2024", "21:05:34"}};
     std::unique_ptr<TestFolder> folder_;
