@@ -90,10 +90,10 @@ int main(int argc, char* argv[]) {
     if (runs < 1) Fail("RUNS must be at least 1");
     std::vector<Program> programs;
     for (int i = 3; i < argc; ++i) {
-        const std::string spec = argv[i];
-        const std::size_t equals = spec.find('=');
-        if (equals == std::string::npos) Fail("expected NAME=PROGRAM, not " + spec);
-        programs.push_back({spec.substr(0, equals), spec.substr(equals + 1), {}});
+        const std::string argument = argv[i];
+        const std::size_t equals = argument.find('=');
+        if (equals == std::string::npos) Fail("expected NAME=PROGRAM, not " + argument);
+        programs.push_back({argument.substr(0, equals), argument.substr(equals + 1), {}});
     }
 
     Display* display = XOpenDisplay(nullptr);
