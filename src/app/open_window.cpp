@@ -235,9 +235,11 @@ void OpenWindow::chooseDrive(int entry) {
     setFolder(root);
 }
 
-// Shows in the drive list the volume that holds path.
+// Shows in the drive list the volume that holds path, or the file system
+// root when the platform cannot tell that volume (inside a chroot, say).
 void OpenWindow::showDriveOf(const QString& path) {
-    const int entry = driveList_->findText(QStorageInfo(path).rootPath());
+    int entry = driveList_->findText(QStorageInfo(path).rootPath());
+    if (entry < 0) entry = driveList_->findText(QDir::rootPath());
     if (entry < 0) return;
     const QSignalBlocker quiet(driveList_);
     driveList_->setCurrentIndex(entry);

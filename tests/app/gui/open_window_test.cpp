@@ -7,6 +7,7 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QDir>
 #include <QFontInfo>
 #include <QLabel>
 #include <QLineEdit>
@@ -248,7 +249,8 @@ private slots:
         QCOMPARE(catcher.messages()[0].title, QStringLiteral("Vantor41"));
         QVERIFY2(catcher.messages()[0].text.contains(gone), qPrintable(catcher.messages()[0].text));
         QCOMPARE(label(4)->text(), folder_->path());
-        QCOMPARE(driveList()->currentText(), QStorageInfo(folder_->path()).rootPath());
+        const QString volume = QStorageInfo(folder_->path()).rootPath();
+        QCOMPARE(driveList()->currentText(), volume.isEmpty() ? QDir::rootPath() : volume);
         QVERIFY(open_->isVisible());
     }
 
