@@ -57,6 +57,4 @@ std::string_view FieldUnit(int field) { return Describe(field).unit; }
 
 std::string FieldName(int field) { return "Text" + std::to_string(field); }
 
-bool IsInputField(int field) { return field <= kNewEpochField || field == kTwilightAltitudeField; }
-
 }  // namespace orrivane

@@ -64,7 +64,4 @@ std::string_view FieldUnit(int field);
 // The control name of a field: "Text1" to "Text27".
 std::string FieldName(int field);
 
-// True for the fields the run reads (Text1 to Text10 and Text27).
-bool IsInputField(int field);
-
 }  // namespace orrivane
