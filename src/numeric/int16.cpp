@@ -20,10 +20,12 @@ std::string OverflowMessage(std::string_view quantity, double value) {
     return subject + PlainNumberText(value) + " is outside -32768 to 32767";
 }
 
-// The comparisons are written so that NaN fails them.
-std::int16_t ToInt16IfInRange(double whole, double original, std::string_view quantity) {
+// The whole number as truncated or rounded; the message shows it, so that
+// the user sees the whole units that did not fit.  The comparisons are
+// written so that NaN fails them.
+std::int16_t ToInt16IfInRange(double whole, std::string_view quantity) {
     if (!(whole >= kInt16Min && whole <= kInt16Max)) {
-        throw Int16Overflow(quantity, original);
+        throw Int16Overflow(quantity, whole);
     }
     return static_cast<std::int16_t>(whole);
 }
@@ -34,17 +36,16 @@ Int16Overflow::Int16Overflow(std::string_view quantity, double value)
     : std::range_error(OverflowMessage(quantity, value)) {}
 
 std::int16_t TruncateToInt16(double value, std::string_view quantity) {
-    return ToInt16IfInRange(std::trunc(value), value, quantity);
+    return ToInt16IfInRange(std::trunc(value), quantity);
 }
 
 std::int16_t RoundHalfEvenToInt16(double value, std::string_view quantity) {
     // nearbyint rounds in the default mode, to nearest with halves to even.
-    return ToInt16IfInRange(std::nearbyint(value), value, quantity);
+    return ToInt16IfInRange(std::nearbyint(value), quantity);
 }
 
 std::int16_t CheckedInt16(long long value, std::string_view quantity) {
-    const double whole = static_cast<double>(value);
-    return ToInt16IfInRange(whole, whole, quantity);
+    return ToInt16IfInRange(static_cast<double>(value), quantity);
 }
 
 }  // namespace orrivane

@@ -122,7 +122,7 @@ TEST(ReadInputs, RefusesValuesBeyondSixteenBitsOrDoubles) {
     const RefusalCase cases[] = {
         {kTimeZoneField, "40000", "TIME ZONE (PST=8): 40000 is outside -32768 to 32767"},
         {kTimeZoneField, "1e999", "TIME ZONE (PST=8): \"1e999\" is too large to compute with"},
-        {kDateField, "40000.0101", "DATE (YYYY.MMDD): "},
+        {kDateField, "40000.0101", "DATE (YYYY.MMDD): the whole units of the packed value 40000 is outside -32768 to 32767"},
         {kTimeField, "32768.3", "TIME (local): "},
         {kRightAscensionField, "1e999", "RIGHT ASCENSION: \"1e999\" is too large to compute with"},
         {kLongitudeField, "-40000", "LONGITUDE (+ to W): "},
