@@ -148,6 +148,15 @@ struct LookupCase {
     const char* abbreviation;
 };
 
+// Looks every position up and compares with the abbreviation expected.
+template <std::size_t N>
+void ExpectLookups(const BoundaryTable& table, const LookupCase (&cases)[N]) {
+    for (const auto& c : cases) {
+        EXPECT_EQ(FindConstellation(table, c.raHours, c.decDegrees), c.abbreviation)
+            << c.raHours << " h, " << c.decDegrees << " deg";
+    }
+}
+
 // Three strips: the northern sky cut at 12 hours, then the southern sky.
 BoundaryTable ThreeStrips() {
     BoundaryTable table;
@@ -168,10 +177,7 @@ TEST(FindConstellation, BoundsBelongToTheRowTheyOpen) {
         {24.0, 45.0, "AAA"},         // 24 hours is the meridian of 0 hours
         {24.0, -45.0, "CCC"},
     };
-    for (const auto& c : cases) {
-        EXPECT_EQ(FindConstellation(table, c.raHours, c.decDegrees), c.abbreviation)
-            << c.raHours << " h, " << c.decDegrees << " deg";
-    }
+    ExpectLookups(table, cases);
 }
 
 TEST(FindConstellation, BoundsBelongToTheRowTheyOpenInTheShippedTable) {
@@ -183,10 +189,7 @@ TEST(FindConstellation, BoundsBelongToTheRowTheyOpenInTheShippedTable) {
         {19.0, 86.0, "UMi"},     // 18 to 21 hours north of 86 degrees
         {19.0, 85.9999, "Dra"},
     };
-    for (const auto& c : cases) {
-        EXPECT_EQ(FindConstellation(table, c.raHours, c.decDegrees), c.abbreviation)
-            << c.raHours << " h, " << c.decDegrees << " deg";
-    }
+    ExpectLookups(table, cases);
 }
 
 TEST(FindConstellation, PolesAndTheLimitsOfRightAscensionAreValid) {
@@ -197,10 +200,7 @@ TEST(FindConstellation, PolesAndTheLimitsOfRightAscensionAreValid) {
         {0.0, -90.0, "Oct"}, {12.0, -90.0, "Oct"}, {24.0, -90.0, "Oct"},
         {0.0, 0.0, "Psc"},   {24.0, 0.0, "Psc"},
     };
-    for (const auto& c : cases) {
-        EXPECT_EQ(FindConstellation(table, c.raHours, c.decDegrees), c.abbreviation)
-            << c.raHours << " h, " << c.decDegrees << " deg";
-    }
+    ExpectLookups(table, cases);
 }
 
 TEST(FindConstellation, PoleRoundedThroughTheDegreeFactorIsThePole) {
@@ -228,10 +228,7 @@ TEST(FindConstellation, CoordinatesOutOfRangeAreInvalid) {
         {12.0, -90.0001, kInvalid}, {nan, 0.0, kInvalid}, {12.0, nan, kInvalid},
         {infinity, 0.0, kInvalid}, {12.0, -infinity, kInvalid},
     };
-    for (const auto& c : cases) {
-        EXPECT_EQ(FindConstellation(table, c.raHours, c.decDegrees), c.abbreviation)
-            << c.raHours << " h, " << c.decDegrees << " deg";
-    }
+    ExpectLookups(table, cases);
 }
 
 TEST(FindConstellation, ScanStopsAtTheLastRow) {
