@@ -30,31 +30,47 @@ void WriteOutputHeader(std::ostream& out) {
     WriteCsvRecord(out, header);
 }
 
+// The 27 texts and the error column of one outcome, as one CSV record.
+void AppendOutputRecord(std::string& text, const RunOutcome& outcome) {
+    for (int field = 1; field <= kFieldCount; ++field) {
+        AppendCsvField(text, outcome.fields[field]);
+        text += ',';
+    }
+    AppendCsvField(text, outcome.error);
+    text += kCsvRecordEnd;
+}
+
 }  // namespace
+
+BatchPlan StartBatch(std::istream& in, std::ostream& out, const FieldTexts& base, const Clock& clock,
+                     const BoundaryTable& boundaries) {
+    BatchPlan plan{ColumnFields(in), base, clock, boundaries};
+    WriteOutputHeader(out);
+    return plan;
+}
+
+bool RunBatchRow(const BatchPlan& plan, const std::vector<std::string>& row, long long line, std::string& text) {
+    FieldTexts fields = plan.base;
+    for (std::size_t i = 0; i < row.size() && i < plan.columns.size(); ++i) fields[plan.columns[i]] = row[i];
+    const RunOutcome outcome =
+        row.size() > plan.columns.size()
+            ? RunOutcome{fields, "row " + std::to_string(line) + " has more values than the header has columns"}
+            : Calculate(fields, plan.clock, plan.boundaries);
+    AppendOutputRecord(text, outcome);
+    return outcome.Refused();
+}
 
 long long RunBatch(std::istream& in, std::ostream& out, const FieldTexts& base, const Clock& clock,
                    const BoundaryTable& boundaries) {
-    const std::vector<int> columns = ColumnFields(in);
-    WriteOutputHeader(out);
-
+    const BatchPlan plan = StartBatch(in, out, base, clock, boundaries);
     long long refused = 0;
     long long line = 1;
     std::vector<std::string> row;
-    std::vector<std::string> record;
-    while (ReadCsvRecord(in, row)) {
-        ++line;
-        FieldTexts fields = base;
-        for (std::size_t i = 0; i < row.size() && i < columns.size(); ++i) fields[columns[i]] = row[i];
-        const RunOutcome outcome =
-            row.size() > columns.size()
-                ? RunOutcome{fields, "row " + std::to_string(line) + " has more values than the header has columns"}
-                : Calculate(fields, clock, boundaries);
-        if (outcome.Refused()) ++refused;
-
+    std::string record;
+    while (out && ReadCsvRecord(in, row)) {
         record.clear();
-        for (int field = 1; field <= kFieldCount; ++field) record.push_back(outcome.fields[field]);
-        record.push_back(outcome.error);
-        WriteCsvRecord(out, record);
+        if (RunBatchRow(plan, row, ++line, record)) ++refused;
+        out.write(record.data(), static_cast<std::streamsize>(record.size()));
     }
     return refused;
 }

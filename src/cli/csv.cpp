@@ -8,28 +8,34 @@ constexpr char kQuote = '"';
 constexpr char kComma = ',';
 constexpr auto kEnd = std::char_traits<char>::eof();
 
-bool NeedsQuotes(const std::string& field) { return field.find_first_of(",\"\r\n") != std::string::npos; }
+bool NeedsQuotes(std::string_view field) { return field.find_first_of(",\"\r\n") != std::string_view::npos; }
 
 // Consumes LF or CR LF after a record; a lone CR ends the record too.
-void SkipRecordEnd(std::istream& in) {
-    if (in.get() == '\r' && in.peek() == '\n') in.get();
+void SkipRecordEnd(std::streambuf& in) {
+    if (in.sbumpc() == '\r' && in.sgetc() == '\n') in.sbumpc();
 }
 
 }  // namespace
 
+// The characters are taken from the stream's buffer directly: the stream's
+// own get and peek would build a sentry for every character.
 bool ReadCsvRecord(std::istream& in, std::vector<std::string>& fields) {
     fields.clear();
-    if (in.peek() == kEnd) return false;
+    std::streambuf& buffer = *in.rdbuf();
+    if (buffer.sgetc() == kEnd) {
+        in.setstate(std::ios::eofbit);
+        return false;
+    }
     std::string field;
     bool quoted = false;
     while (true) {
-        const auto c = in.peek();
+        const auto c = buffer.sgetc();
         if (quoted) {
             if (c == kEnd) break;
-            in.get();
+            buffer.sbumpc();
             if (c == kQuote) {
-                if (in.peek() == kQuote) {
-                    in.get();
+                if (buffer.sgetc() == kQuote) {
+                    buffer.sbumpc();
                     field.push_back(kQuote);
                 } else {
                     quoted = false;
@@ -40,17 +46,17 @@ bool ReadCsvRecord(std::istream& in, std::vector<std::string>& fields) {
         } else if (c == kEnd) {
             break;
         } else if (c == '\n' || c == '\r') {
-            SkipRecordEnd(in);
+            SkipRecordEnd(buffer);
             break;
         } else if (c == kComma) {
-            in.get();
+            buffer.sbumpc();
             fields.push_back(field);
             field.clear();
         } else if (c == kQuote) {
-            in.get();
+            buffer.sbumpc();
             quoted = true;
         } else {
-            in.get();
+            buffer.sbumpc();
             field.push_back(static_cast<char>(c));
         }
     }
@@ -58,22 +64,27 @@ bool ReadCsvRecord(std::istream& in, std::vector<std::string>& fields) {
     return true;
 }
 
-void WriteCsvRecord(std::ostream& out, const std::vector<std::string>& fields) {
-    for (std::size_t i = 0; i < fields.size(); ++i) {
-        if (i > 0) out << kComma;
-        const std::string& field = fields[i];
-        if (!NeedsQuotes(field)) {
-            out << field;
-            continue;
-        }
-        out << kQuote;
-        for (char c : field) {
-            if (c == kQuote) out << kQuote;
-            out << c;
-        }
-        out << kQuote;
+void AppendCsvField(std::string& text, std::string_view field) {
+    if (!NeedsQuotes(field)) {
+        text += field;
+        return;
     }
-    out << "\r\n";
+    text += kQuote;
+    for (char c : field) {
+        if (c == kQuote) text += kQuote;
+        text += c;
+    }
+    text += kQuote;
+}
+
+void WriteCsvRecord(std::ostream& out, const std::vector<std::string>& fields) {
+    std::string text;
+    for (std::size_t i = 0; i < fields.size(); ++i) {
+        if (i > 0) text += kComma;
+        AppendCsvField(text, fields[i]);
+    }
+    text += kCsvRecordEnd;
+    out << text;
 }
 
 }  // namespace orrivane

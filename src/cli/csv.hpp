@@ -6,14 +6,22 @@
 #include <istream>
 #include <ostream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace orrivane {
+
+// What ends every record written: CR LF.
+inline constexpr std::string_view kCsvRecordEnd = "\r\n";
 
 // Reads the next record of a CSV stream into fields; false at the end of the
 // stream.  Quoted fields may hold commas, doubled quotes and line ends; CR LF
 // and LF both end a record.  Reads one record at a time, never the whole stream.
 bool ReadCsvRecord(std::istream& in, std::vector<std::string>& fields);
+
+// Appends one field to text, in double quotes (and its quotes doubled) when
+// it holds a comma, a double quote or a line end.
+void AppendCsvField(std::string& text, std::string_view field);
 
 // Writes one record, quoting the fields that need it, ended by CR LF.
 void WriteCsvRecord(std::ostream& out, const std::vector<std::string>& fields);

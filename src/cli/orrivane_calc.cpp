@@ -3,6 +3,8 @@
 
 #include <CLI/CLI.hpp>
 
+#include <algorithm>
+#include <charconv>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -15,7 +17,9 @@
 #include "cli/batch.hpp"
 #include "cli/boundary_file.hpp"
 #include "cli/field_names.hpp"
+#include "cli/parallel_batch.hpp"
 #include "cli/reports.hpp"
+#include "cli/usable_cpus.hpp"
 #include "coords/boundary_table.hpp"
 
 namespace {
@@ -35,7 +39,8 @@ constexpr const char* kDescription =
     "--batch FILE reads a CSV file whose header names fields (Text1..Text27 or location, longitude, "
     "latitude, zone, date, time, ra, dec, epoch, new-epoch, twilight); each row is one run from the "
     "defaults, the command line's settings and that row's values. It writes CSV: the 27 texts after "
-    "each run and an error column; a refused row keeps its texts and carries its message.\n\n"
+    "each run and an error column; a refused row keeps its texts and carries its message. The rows run "
+    "on --jobs worker threads (default: the CPUs the process may use) and are written in the file's order.\n\n"
     "Exit status: 0 success; 1 a run (or any batch row) was refused; 2 usage error.";
 
 std::filesystem::path ExecutableDir() {
@@ -59,6 +64,7 @@ struct Options {
     std::optional<std::string> clock;
     std::optional<std::string> boundaries;
     std::optional<std::string> batch;
+    std::optional<unsigned> jobs;
     bool fields = false;
     bool json = false;
 };
@@ -80,7 +86,8 @@ bool ApplySettings(const Options& options, FieldTexts& texts) {
     return true;
 }
 
-int RunBatchFile(const std::string& name, const FieldTexts& base, const Clock& clock, const BoundaryTable& boundaries) {
+int RunBatchFile(const std::string& name, unsigned jobs, const FieldTexts& base, const Clock& clock,
+                 const BoundaryTable& boundaries) {
     std::ifstream file;
     if (name != "-") {
         file.open(name, std::ios::binary);
@@ -91,7 +98,8 @@ int RunBatchFile(const std::string& name, const FieldTexts& base, const Clock& c
     }
     std::istream& in = name == "-" ? std::cin : file;
     try {
-        const long long refused = RunBatch(in, std::cout, base, clock, boundaries);
+        const long long refused = jobs == 1 ? RunBatch(in, std::cout, base, clock, boundaries)
+                                            : RunBatchInParallel(in, std::cout, base, clock, boundaries, jobs);
         if (refused > 0) {
             std::cerr << "orrivane-calc: " << refused << " row(s) refused; see the error column\n";
             return kExitRefused;
@@ -103,9 +111,24 @@ int RunBatchFile(const std::string& name, const FieldTexts& base, const Clock& c
     return 0;
 }
 
+// Accepts a whole number of worker threads from 1 to kMostBatchJobs.
+CLI::Validator JobsValidator() {
+    const std::string wanted = "a whole number of threads from 1 to " + std::to_string(kMostBatchJobs);
+    return CLI::Validator(
+        [wanted](const std::string& text) {
+            unsigned jobs = 0;
+            const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), jobs);
+            const bool whole = error == std::errc() && end == text.data() + text.size();
+            return whole && jobs >= 1 && jobs <= kMostBatchJobs ? std::string() : "takes " + wanted + ", not \"" + text + "\"";
+        },
+        "1.." + std::to_string(kMostBatchJobs));
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+    // Nothing here writes through C stdio, so the C++ streams may buffer on their own.
+    std::ios::sync_with_stdio(false);
     CLI::App app{kDescription, "orrivane-calc"};
     Options options;
     app.add_option("--set", options.settings, "Set a field's text exactly: TextN=TEXT (repeatable)")->expected(1);
@@ -116,7 +139,11 @@ int main(int argc, char** argv) {
     }
     app.add_option("--clock", options.clock, "Fix the clock a date of 0 reads: \"MM-DD-YYYY HH:MM:SS\"");
     app.add_option("--boundaries", options.boundaries, "Constellation boundary file (default: Constell.dat here, else the shipped copy)");
-    app.add_option("--batch", options.batch, "Run one calculation per row of a CSV file (- for standard input)");
+    auto* batchOption =
+        app.add_option("--batch", options.batch, "Run one calculation per row of a CSV file (- for standard input)");
+    app.add_option("--jobs", options.jobs, "Worker threads for --batch (default: the CPUs this process may use)")
+        ->check(JobsValidator())
+        ->needs(batchOption);
     auto* fieldsFlag = app.add_flag("--fields", options.fields, "Print the 27 field texts as TextN=<text>");
     app.add_flag("--json", options.json, "Print the 27 field texts and captions as JSON")->excludes(fieldsFlag);
 
@@ -145,7 +172,10 @@ int main(int argc, char** argv) {
         std::cerr << "orrivane-calc: no constellation boundary table loaded; the constellation stays empty\n";
     }
 
-    if (options.batch) return RunBatchFile(*options.batch, texts, *clock, boundaries);
+    if (options.batch) {
+        const unsigned jobs = options.jobs.value_or(std::min(UsableCpuCount(), kMostBatchJobs));
+        return RunBatchFile(*options.batch, jobs, texts, *clock, boundaries);
+    }
 
     const RunOutcome outcome = Calculate(texts, *clock, boundaries);
     if (outcome.Refused()) {

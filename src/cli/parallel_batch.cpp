@@ -1,0 +1,224 @@
+#include "cli/parallel_batch.hpp"
+
+#include <condition_variable>
+#include <cstddef>
+#include <deque>
+#include <exception>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <utility>
+#include <vector>
+
+#include "cli/csv.hpp"
+
+namespace orrivane {
+
+namespace {
+
+// Rows per block: enough that handing a block over costs little beside
+// running its rows, few enough that every worker gets blocks of a short file.
+constexpr std::size_t kRowsPerBlock = 128;
+
+// A block of consecutive rows, read by the reader, run by one worker and
+// written by the writer; blocks are reused, so their buffers keep their size.
+struct RowBlock {
+    long long firstLine = 0;  // record number of rows[0] in the file
+    std::size_t rowCount = 0;
+    std::vector<std::vector<std::string>> rows = std::vector<std::vector<std::string>>(kRowsPerBlock);
+    std::string records;      // the output records of the rows, in order
+    long long refused = 0;
+    bool done = false;        // run, ready to be written
+};
+
+// The blocks and the hand-overs between reader, workers and writer, under
+// one lock.  A fixed set of blocks bounds the rows in flight: the reader
+// waits for a free block when all are read, running or waiting to be written.
+class BlockPipeline {
+public:
+    explicit BlockPipeline(std::size_t blockCount) : blocks_(blockCount) {
+        for (RowBlock& block : blocks_) free_.push_back(&block);
+    }
+
+    // Reader: a free block to fill, waiting for one; nullptr once stopped.
+    RowBlock* TakeFree() {
+        std::unique_lock lock(mutex_);
+        changed_.wait(lock, [&] { return stopped_ || !free_.empty(); });
+        if (stopped_) return nullptr;
+        RowBlock* block = free_.front();
+        free_.pop_front();
+        return block;
+    }
+
+    // Reader: a filled block, queued for the workers and for the writer in
+    // the order it was read.
+    void HandOut(RowBlock* block) {
+        const std::lock_guard lock(mutex_);
+        block->done = false;
+        work_.push_back(block);
+        inOrder_.push_back(block);
+        changed_.notify_all();
+    }
+
+    // Reader: no more blocks will be handed out.
+    void FinishReading() {
+        const std::lock_guard lock(mutex_);
+        readingDone_ = true;
+        changed_.notify_all();
+    }
+
+    // Worker: the next block to run; nullptr when no more will come.
+    RowBlock* TakeWork() {
+        std::unique_lock lock(mutex_);
+        changed_.wait(lock, [&] { return stopped_ || readingDone_ || !work_.empty(); });
+        if (stopped_ || work_.empty()) return nullptr;
+        RowBlock* block = work_.front();
+        work_.pop_front();
+        return block;
+    }
+
+    // Worker: the block's rows are run.
+    void MarkDone(RowBlock* block) {
+        const std::lock_guard lock(mutex_);
+        block->done = true;
+        changed_.notify_all();
+    }
+
+    // Writer: the oldest block handed out, once it is run; nullptr after
+    // the last block, or once stopped.
+    RowBlock* TakeNextInOrder() {
+        std::unique_lock lock(mutex_);
+        changed_.wait(lock, [&] {
+            return stopped_ || (!inOrder_.empty() && inOrder_.front()->done) || (readingDone_ && inOrder_.empty());
+        });
+        if (stopped_ || inOrder_.empty()) return nullptr;
+        RowBlock* block = inOrder_.front();
+        inOrder_.pop_front();
+        return block;
+    }
+
+    // Writer: the block is written and may be filled again.
+    void Release(RowBlock* block) {
+        const std::lock_guard lock(mutex_);
+        free_.push_back(block);
+        changed_.notify_all();
+    }
+
+    // Any thread: ends reading, running and writing; keeps the first failure.
+    void Stop(std::exception_ptr failure) {
+        const std::lock_guard lock(mutex_);
+        if (!failure_) failure_ = std::move(failure);
+        stopped_ = true;
+        changed_.notify_all();
+    }
+
+    std::exception_ptr Failure() {
+        const std::lock_guard lock(mutex_);
+        return failure_;
+    }
+
+private:
+    std::vector<RowBlock> blocks_;
+    std::mutex mutex_;
+    std::condition_variable changed_;
+    std::deque<RowBlock*> free_;
+    std::deque<RowBlock*> work_;     // read, waiting for a worker
+    std::deque<RowBlock*> inOrder_;  // read, not yet written, in input order
+    bool readingDone_ = false;
+    bool stopped_ = false;
+    std::exception_ptr failure_;
+};
+
+// Reads up to kRowsPerBlock records into block; line is the record number
+// of the last record read before, and advances with every record.
+void FillBlock(std::istream& in, RowBlock& block, long long& line) {
+    block.firstLine = line + 1;
+    block.rowCount = 0;
+    while (block.rowCount < kRowsPerBlock && ReadCsvRecord(in, block.rows[block.rowCount])) {
+        ++block.rowCount;
+        ++line;
+    }
+}
+
+// Worker thread: runs blocks until none are left.
+void RunBlocks(BlockPipeline& pipeline, const BatchPlan& plan) {
+    try {
+        while (RowBlock* block = pipeline.TakeWork()) {
+            block->records.clear();
+            block->refused = 0;
+            for (std::size_t i = 0; i < block->rowCount; ++i) {
+                const long long line = block->firstLine + static_cast<long long>(i);
+                if (RunBatchRow(plan, block->rows[i], line, block->records)) ++block->refused;
+            }
+            pipeline.MarkDone(block);
+        }
+    } catch (...) {
+        pipeline.Stop(std::current_exception());
+    }
+}
+
+// Writer thread: writes the blocks in input order; stops everything at the
+// first failed write.  Adds up the refused rows of the blocks written.
+void WriteBlocks(BlockPipeline& pipeline, std::ostream& out, long long& refused) {
+    try {
+        while (RowBlock* block = pipeline.TakeNextInOrder()) {
+            out.write(block->records.data(), static_cast<std::streamsize>(block->records.size()));
+            refused += block->refused;
+            pipeline.Release(block);
+            if (!out) pipeline.Stop(nullptr);
+        }
+    } catch (...) {
+        pipeline.Stop(std::current_exception());
+    }
+}
+
+// The calling thread reads: fills free blocks and hands them out until the
+// input ends.  A reading failure is returned after the rows read before it
+// are handed out, so that they are run and written as with one thread.
+std::exception_ptr ReadBlocks(BlockPipeline& pipeline, std::istream& in) {
+    long long line = 1;  // the header
+    RowBlock* block = nullptr;
+    std::exception_ptr failure;
+    try {
+        while ((block = pipeline.TakeFree()) != nullptr) {
+            FillBlock(in, *block, line);
+            const bool last = block->rowCount < kRowsPerBlock;
+            pipeline.HandOut(std::exchange(block, nullptr));
+            if (last) break;
+        }
+    } catch (...) {
+        failure = std::current_exception();
+        if (block != nullptr) pipeline.HandOut(block);
+    }
+    pipeline.FinishReading();
+    return failure;
+}
+
+}  // namespace
+
+long long RunBatchInParallel(std::istream& in, std::ostream& out, const FieldTexts& base, const Clock& clock,
+                             const BoundaryTable& boundaries, unsigned jobs) {
+    const BatchPlan plan = StartBatch(in, out, base, clock, boundaries);
+    // Per worker one block running and one waiting, plus the one being read
+    // and the one being written.
+    BlockPipeline pipeline(2 * static_cast<std::size_t>(jobs) + 2);
+    long long refused = 0;
+    std::exception_ptr readFailure;
+    {
+        std::vector<std::jthread> workers;
+        std::jthread writer;
+        try {
+            for (unsigned i = 0; i < jobs; ++i) workers.emplace_back(RunBlocks, std::ref(pipeline), std::cref(plan));
+            writer = std::jthread(WriteBlocks, std::ref(pipeline), std::ref(out), std::ref(refused));
+            readFailure = ReadBlocks(pipeline, in);
+        } catch (...) {
+            // A thread that could not be started: the others must not wait.
+            pipeline.Stop(std::current_exception());
+        }
+    }  // the threads are joined here
+    if (const std::exception_ptr failure = pipeline.Failure()) std::rethrow_exception(failure);
+    if (readFailure) std::rethrow_exception(readFailure);
+    return refused;
+}
+
+}  // namespace orrivane

@@ -1,0 +1,25 @@
+// Batch mode on several threads: the rows of a CSV file run on worker
+// threads while one thread reads and another writes.
+#pragma once
+
+#include <istream>
+#include <ostream>
+
+#include "cli/batch.hpp"
+
+namespace orrivane {
+
+// The most worker threads a batch takes.
+inline constexpr unsigned kMostBatchJobs = 256;
+
+// RunBatch with the rows run on `jobs` worker threads (1 to kMostBatchJobs).
+// The calling thread reads the rows and hands them out in blocks; a writer
+// thread writes the blocks' records in the input's order as they are done.
+// At most a fixed number of blocks are in flight, so memory does not grow
+// with the number of rows.  The output, the refused count, the stop at the
+// first failed write and the exceptions are those of RunBatch: rows read
+// before an exception of the reading are all run and written first.
+long long RunBatchInParallel(std::istream& in, std::ostream& out, const FieldTexts& base, const Clock& clock,
+                             const BoundaryTable& boundaries, unsigned jobs);
+
+}  // namespace orrivane

@@ -1,0 +1,113 @@
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <streambuf>
+#include <string>
+
+#include "cli/batch.hpp"
+#include "cli/parallel_batch.hpp"
+
+namespace orrivane {
+namespace {
+
+const FixedClock kClock({"03-05-2024", "21:05:34"});
+
+// n rows of a batch; every seventh has a time zone beyond 16 bits, so it is refused.
+std::string Rows(int n) {
+    std::string csv = "date,time,zone\n";
+    for (int i = 0; i < n; ++i) {
+        csv += "2024.0" + std::to_string(i % 9 + 1) + "15," + std::to_string(i % 24) + "," +
+               (i % 7 == 3 ? "40000" : std::to_string(i % 13 - 6)) + "\n";
+    }
+    return csv;
+}
+
+struct BatchResult {
+    std::string out;
+    long long refused;
+};
+
+BatchResult Serial(const std::string& csv) {
+    std::istringstream in(csv);
+    std::ostringstream out;
+    const long long refused = RunBatch(in, out, DefaultFieldTexts(), kClock, BoundaryTable{});
+    return {out.str(), refused};
+}
+
+BatchResult Parallel(const std::string& csv, unsigned jobs) {
+    std::istringstream in(csv);
+    std::ostringstream out;
+    const long long refused = RunBatchInParallel(in, out, DefaultFieldTexts(), kClock, BoundaryTable{}, jobs);
+    return {out.str(), refused};
+}
+
+// Row counts around the size of the blocks handed to the workers, and more
+// threads than blocks.
+TEST(RunBatchInParallel, SameRecordsInTheSameOrderAsOneThread) {
+    for (const int rows : {0, 1, 127, 128, 129, 1000}) {
+        for (const unsigned jobs : {2U, 3U, 16U}) {
+            const BatchResult one = Serial(Rows(rows));
+            const BatchResult many = Parallel(Rows(rows), jobs);
+            EXPECT_EQ(many.out, one.out) << rows << " rows, " << jobs << " jobs";
+            EXPECT_EQ(many.refused, one.refused) << rows << " rows, " << jobs << " jobs";
+        }
+    }
+}
+
+TEST(RunBatchInParallel, RowNumbersInMessagesCountFromTheHeader) {
+    std::string csv = Rows(300);
+    csv += "2024.0101,1,8,surplus\n";
+    const BatchResult many = Parallel(csv, 4);
+    EXPECT_NE(many.out.find("row 302 has more values than the header has columns"), std::string::npos);
+}
+
+TEST(RunBatchInParallel, HeaderErrorsAsWithOneThread) {
+    std::ostringstream out;
+    std::istringstream empty("");
+    EXPECT_THROW(RunBatchInParallel(empty, out, DefaultFieldTexts(), kClock, BoundaryTable{}, 4), BatchHeaderError);
+    std::istringstream unknown("date,colour\n");
+    EXPECT_THROW(RunBatchInParallel(unknown, out, DefaultFieldTexts(), kClock, BoundaryTable{}, 4), BatchHeaderError);
+}
+
+// A stream buffer that takes `room` characters and then fails every write,
+// like a full disk.
+class FullAfter : public std::streambuf {
+public:
+    explicit FullAfter(std::size_t room) : room_(room) {}
+    const std::string& written() const { return written_; }
+
+protected:
+    int_type overflow(int_type c) override {
+        if (written_.size() >= room_ || traits_type::eq_int_type(c, traits_type::eof())) return traits_type::eof();
+        written_.push_back(traits_type::to_char_type(c));
+        return c;
+    }
+
+private:
+    std::size_t room_;
+    std::string written_;
+};
+
+// Both stop at the first failed write, with the stream failed, instead of
+// running the rest of the file for nobody.
+TEST(RunBatchInParallel, StopsAtAFailedWriteAsOneThreadDoes) {
+    const std::string csv = Rows(5000);
+    const std::string whole = Serial(csv).out;
+    const std::size_t room = whole.size() / 10;
+    for (const unsigned jobs : {1U, 4U}) {
+        FullAfter full(room);
+        std::ostream out(&full);
+        std::istringstream in(csv);
+        if (jobs == 1) {
+            RunBatch(in, out, DefaultFieldTexts(), kClock, BoundaryTable{});
+        } else {
+            RunBatchInParallel(in, out, DefaultFieldTexts(), kClock, BoundaryTable{}, jobs);
+        }
+        EXPECT_TRUE(out.fail()) << jobs << " jobs";
+        EXPECT_EQ(full.written(), whole.substr(0, room)) << jobs << " jobs";
+        EXPECT_LT(in.rdbuf()->pubseekoff(0, std::ios::cur, std::ios::in), static_cast<std::streamoff>(csv.size() / 2)) << jobs << " jobs read on after the failure";
+    }
+}
+
+}  // namespace
+}  // namespace orrivane
