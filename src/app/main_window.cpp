@@ -70,8 +70,6 @@ MainWindow::MainWindow(ProgramState& state, const Clock& clock, QWidget* parent)
       state_(state),
       clock_(clock),
       helpPages_(this),
-      about_(new AboutWindow(this)),
-      open_(new OpenWindow(state.locations, this)),
       chooser_(new SelectLocationWindow(state.locations, this)) {
     setObjectName(QStringLiteral("frmMain"));
     setWindowTitle(QStringLiteral("Orrivane for Windows"));
@@ -87,7 +85,7 @@ MainWindow::MainWindow(ProgramState& state, const Clock& clock, QWidget* parent)
     buildFields(form);
     buildMenus();
     orderTabs();
-    connectLocations();
+    connect(chooser_, &SelectLocationWindow::siteChosen, this, &MainWindow::setSite);
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 }
 
@@ -174,10 +172,13 @@ void MainWindow::orderTabs() {
 
 // A load refills the chooser from the new table, so that its names are
 // always the rows a click copies.
-void MainWindow::connectLocations() {
-    connect(open_, &OpenWindow::locationFileLoaded, this, &MainWindow::showLocationFileLoaded);
-    connect(open_, &OpenWindow::locationFileLoaded, chooser_, &SelectLocationWindow::refill);
-    connect(chooser_, &SelectLocationWindow::siteChosen, this, &MainWindow::setSite);
+OpenWindow* MainWindow::openWindow() {
+    if (open_ == nullptr) {
+        open_ = new OpenWindow(state_.locations, this);
+        connect(open_, &OpenWindow::locationFileLoaded, this, &MainWindow::showLocationFileLoaded);
+        connect(open_, &OpenWindow::locationFileLoaded, chooser_, &SelectLocationWindow::refill);
+    }
+    return open_;
 }
 
 QLineEdit* MainWindow::field(int field) const { return fields_[static_cast<std::size_t>(field - 1)]; }
@@ -215,7 +216,7 @@ void MainWindow::setSettings(const Settings& settings) {
     field(kTwilightAltitudeField)->setText(ToQString(settings.twilight));
 }
 
-void MainWindow::openLocationFile() { open_->open(); }
+void MainWindow::openLocationFile() { openWindow()->open(); }
 
 void MainWindow::selectLocation() { ShowWindow(chooser_); }
 
@@ -230,7 +231,10 @@ void MainWindow::setSite(const SiteTexts& site) {
 
 void MainWindow::showHelpPage(int page) { helpPages_.showPage(page); }
 
-void MainWindow::showAbout() { ShowWindow(about_); }
+void MainWindow::showAbout() {
+    if (about_ == nullptr) about_ = new AboutWindow(this);
+    ShowWindow(about_);
+}
 
 void MainWindow::closeEvent(QCloseEvent* event) {
     shutdown();

@@ -68,7 +68,7 @@ private slots:
         window_ = StartUp(state_, clock_);
         window_->show();
         QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
-        open_ = window_->findChild<OpenWindow*>(QStringLiteral("frmOpen"));
+        open_ = window_->openWindow();
         QVERIFY(open_);
     }
 
