@@ -1,8 +1,11 @@
 // The desktop program: start-up, the main window, and the event loop.
 #include <memory>
+#include <thread>
 
 #include <QApplication>
 
+#include "app/deferred_icon_style.hpp"
+#include "app/font_config_loading.hpp"
 #include "app/form_style.hpp"
 #include "app/main_window.hpp"
 #include "app/program_state.hpp"
@@ -10,7 +13,10 @@
 #include "app/start_up.hpp"
 
 int main(int argc, char* argv[]) {
+    std::jthread fontConfig = orrivane::StartFontConfigLoading();
     QApplication application(argc, argv);
+    if (fontConfig.joinable()) fontConfig.join();
+    QApplication::setStyle(new orrivane::DeferredIconStyle);
     orrivane::SubstituteFormFaces();
 
     orrivane::ProgramState state;

@@ -11,6 +11,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QTimer>
 
 #include "app/about_window.hpp"
 #include "app/form_style.hpp"
@@ -73,7 +74,6 @@ MainWindow::MainWindow(ProgramState& state, const Clock& clock, QWidget* parent)
       chooser_(new SelectLocationWindow(state.locations, this)) {
     setObjectName(QStringLiteral("frmMain"));
     setWindowTitle(QStringLiteral("Orrivane for Windows"));
-    setWindowIcon(QIcon(QStringLiteral(":/orrivane/orrivane.png")));
 
     auto* form = new QWidget(this);
     form->setObjectName(QStringLiteral("form"));
@@ -81,6 +81,7 @@ MainWindow::MainWindow(ProgramState& state, const Clock& clock, QWidget* parent)
     SetBackground(form, QColor(kBackground));
     form->setFont(FormFont(kSansFace, kTextPixels, QFont::Bold));
     setCentralWidget(form);
+    form->installEventFilter(this);
 
     buildFields(form);
     buildMenus();
@@ -234,6 +235,14 @@ void MainWindow::showHelpPage(int page) { helpPages_.showPage(page); }
 void MainWindow::showAbout() {
     if (about_ == nullptr) about_ = new AboutWindow(this);
     ShowWindow(about_);
+}
+
+bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == centralWidget() && event->type() == QEvent::Paint) {
+        watched->removeEventFilter(this);
+        QTimer::singleShot(0, this, [this] { setWindowIcon(QIcon(QStringLiteral(":/orrivane/orrivane.png"))); });
+    }
+    return QMainWindow::eventFilter(watched, event);
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {

@@ -71,6 +71,10 @@ protected:
     // "Exit" and the window's close box both end the program here.
     void closeEvent(QCloseEvent* event) override;
 
+    // The window icon is set once the form has first been painted, so that
+    // decoding it does not hold up the first showing.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void buildFields(QWidget* form);
     void buildMenus();
