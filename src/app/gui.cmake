@@ -2,6 +2,7 @@
 # in the library orrivane_gui, which the program and the window tests link,
 # and main.cpp.
 add_library(orrivane_gui STATIC
+  application.cpp
   form_style.cpp
   help_pages.cpp
   about_window.cpp

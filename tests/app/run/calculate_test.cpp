@@ -3,6 +3,7 @@
 #include <string>
 
 #include "app/run/calculate.hpp"
+#include "support/decimal_comma_locale.hpp"
 
 namespace orrivane {
 namespace {
@@ -101,6 +102,18 @@ TEST_F(CalculateTest, EveryOutputFieldIsRewritten) {
         EXPECT_EQ(after[field].find("inf"), std::string::npos) << FieldName(field);
     }
     EXPECT_EQ(after[kLocationField], "Kestrel Ridge Astr. Observatory");
+}
+
+// A German environment (decimal comma) changes no text of a whole run: the
+// inputs, the Julian Date, the air mass and every other result keep their ".".
+TEST_F(CalculateTest, DecimalCommaLocaleChangesNoText) {
+    const FieldTexts inC = Run(DefaultFieldTexts());
+    const CLocaleAtEnd restore;
+    ASSERT_TRUE(UseDecimalCommaLocale()) << "the locale " << kDecimalCommaLocale << " could not be set or built";
+    const FieldTexts underComma = Run(DefaultFieldTexts());
+    for (int field = 1; field <= kFieldCount; ++field) EXPECT_EQ(underComma[field], inC[field]) << FieldName(field);
+    EXPECT_EQ(underComma[kLongitudeField], "122.50514");
+    EXPECT_EQ(underComma[kJulianDateField], " 2460375.71219");
 }
 
 TEST_F(CalculateTest, SecondRunReusesTheDateTheClockWrote) {
