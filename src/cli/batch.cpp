@@ -1,23 +1,44 @@
 #include "cli/batch.hpp"
 
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "app/run/quoted_text.hpp"
+#include "cli/checked_output.hpp"
 #include "cli/csv.hpp"
 #include "cli/field_names.hpp"
+#include "numeric/read_limits.hpp"
 
 namespace orrivane {
 
 namespace {
 
-// The fields named by the header's columns, in column order.
-std::vector<int> ColumnFields(std::istream& in) {
+// Spreadsheets begin a UTF-8 file with a byte-order mark.
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+
+// The fields named by the header's columns, in column order; blank lines
+// before the header are skipped and counted in row.
+std::vector<int> ColumnFields(std::istream& in, long long& row) {
     std::vector<std::string> header;
-    if (!ReadCsvRecord(in, header)) throw BatchHeaderError("the batch file is empty: it needs a header row naming fields");
+    CsvRead read = CsvRead::kBlankLine;
+    while (read == CsvRead::kBlankLine) {
+        read = ReadCsvRecord(in, header);
+        ++row;
+    }
+    if (read == CsvRead::kEnd) throw BatchHeaderError("the batch file is empty: it needs a header row naming fields");
+    if (read == CsvRead::kOpenQuote) throw BatchHeaderError("the batch header has a quoted name that is never closed");
+    if (read == CsvRead::kTooLong) {
+        throw BatchHeaderError("the batch header is longer than " + std::to_string(kLongestLine) + " bytes");
+    }
+    if (header.front().starts_with(kByteOrderMark)) header.front().erase(0, kByteOrderMark.size());
     std::vector<int> columns;
     for (const std::string& name : header) {
         const std::optional<int> field = FieldByName(name);
-        if (!field) throw BatchHeaderError("the batch header names no field \"" + name + "\" (use Text1 to Text27 or a friendly name such as ra)");
+        if (!field) {
+            throw BatchHeaderError("the batch header names no field " + QuotedText(name) +
+                                   " (use Text1 to Text27 or a friendly name such as ra)");
+        }
         columns.push_back(*field);
     }
     return columns;
@@ -30,31 +51,49 @@ void WriteOutputHeader(std::ostream& out) {
     WriteCsvRecord(out, header);
 }
 
+// Why a row read as it was cannot be run, empty when it can.
+std::string RowFault(CsvRead read, std::size_t values, std::size_t columns, long long row) {
+    const std::string name = "row " + std::to_string(row);
+    if (read == CsvRead::kOpenQuote) return name + " has a quoted value that is not closed before the end of the file";
+    if (read == CsvRead::kTooLong) return name + " is longer than " + std::to_string(kLongestLine) + " bytes";
+    if (values > columns) return name + " has more values than the header has columns";
+    if (values < columns) return name + " has fewer values than the header has columns";
+    return {};
+}
+
+void WriteResultRow(std::ostream& out, const RunOutcome& outcome) {
+    std::vector<std::string> record;
+    for (int field = 1; field <= kFieldCount; ++field) record.push_back(outcome.fields[field]);
+    record.push_back(outcome.error);
+    WriteCsvRecord(out, record);
+}
+
 }  // namespace
 
 long long RunBatch(std::istream& in, std::ostream& out, const FieldTexts& base, const Clock& clock,
                    const BoundaryTable& boundaries) {
-    const std::vector<int> columns = ColumnFields(in);
+    long long row = 0;
+    const std::vector<int> columns = ColumnFields(in, row);
     WriteOutputHeader(out);
+    CheckOutput(out);
 
     long long refused = 0;
-    long long line = 1;
-    std::vector<std::string> row;
-    std::vector<std::string> record;
-    while (ReadCsvRecord(in, row)) {
-        ++line;
+    std::vector<std::string> values;
+    for (CsvRead read = ReadCsvRecord(in, values); read != CsvRead::kEnd; read = ReadCsvRecord(in, values)) {
+        ++row;
+        if (read == CsvRead::kBlankLine) continue;
         FieldTexts fields = base;
-        for (std::size_t i = 0; i < row.size() && i < columns.size(); ++i) fields[columns[i]] = row[i];
-        const RunOutcome outcome =
-            row.size() > columns.size()
-                ? RunOutcome{fields, "row " + std::to_string(line) + " has more values than the header has columns"}
-                : Calculate(fields, clock, boundaries);
+        if (read == CsvRead::kRecord) {
+            for (std::size_t i = 0; i < values.size() && i < columns.size(); ++i) fields[columns[i]] = values[i];
+        }
+        const std::string fault = RowFault(read, values.size(), columns.size(), row);
+        const RunOutcome outcome = fault.empty() ? Calculate(fields, clock, boundaries) : RunOutcome{fields, fault};
         if (outcome.Refused()) ++refused;
-
-        record.clear();
-        for (int field = 1; field <= kFieldCount; ++field) record.push_back(outcome.fields[field]);
-        record.push_back(outcome.error);
-        WriteCsvRecord(out, record);
+        WriteResultRow(out, outcome);
+        CheckOutput(out);
+        // An open quote took the rest of the file; a row too long cannot be
+        // told from the next one.  Either way nothing more can be read.
+        if (read != CsvRead::kRecord) break;
     }
     return refused;
 }

@@ -3,6 +3,8 @@
 
 #include <CLI/CLI.hpp>
 
+#include <clocale>
+#include <exception>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -12,8 +14,10 @@
 #include <vector>
 
 #include "app/run/calculate.hpp"
+#include "app/run/quoted_text.hpp"
 #include "cli/batch.hpp"
 #include "cli/boundary_file.hpp"
+#include "cli/checked_output.hpp"
 #include "cli/field_names.hpp"
 #include "cli/reports.hpp"
 #include "coords/boundary_table.hpp"
@@ -83,9 +87,13 @@ bool ApplySettings(const Options& options, FieldTexts& texts) {
 int RunBatchFile(const std::string& name, const FieldTexts& base, const Clock& clock, const BoundaryTable& boundaries) {
     std::ifstream file;
     if (name != "-") {
+        if (std::filesystem::is_directory(name)) {
+            std::cerr << "orrivane-calc: the batch file " << QuotedText(name) << " is a folder, not a file\n";
+            return kExitUsage;
+        }
         file.open(name, std::ios::binary);
         if (!file) {
-            std::cerr << "orrivane-calc: cannot open the batch file \"" << name << "\"\n";
+            std::cerr << "orrivane-calc: cannot open the batch file " << QuotedText(name) << "\n";
             return kExitUsage;
         }
     }
@@ -103,9 +111,8 @@ int RunBatchFile(const std::string& name, const FieldTexts& base, const Clock& c
     return 0;
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
+// The tool's work, from the command line to the exit status.
+int RunTool(int argc, char** argv) {
     CLI::App app{kDescription, "orrivane-calc"};
     Options options;
     app.add_option("--set", options.settings, "Set a field's text exactly: TextN=TEXT (repeatable)")->expected(1);
@@ -160,4 +167,26 @@ int main(int argc, char** argv) {
         WriteTable(std::cout, outcome.fields);
     }
     return 0;
+}
+
+}  // namespace
+
+// Every path's output is flushed and checked at the end; a write that failed
+// ends the tool with status 1.  A failure that no part of the tool expected is
+// a fault of the tool, reported the same way.  A closed pipe ("| head")
+// still ends the tool quietly by SIGPIPE.
+int main(int argc, char** argv) {
+    // Numbers are written and read the same under every locale; the C
+    // library's numeric locale stays "C" all the same.
+    std::setlocale(LC_NUMERIC, "C");
+    try {
+        const int status = RunTool(argc, argv);
+        FinishOutput(std::cout);
+        return status;
+    } catch (const OutputFailure& failure) {
+        std::cerr << "orrivane-calc: " << failure.what() << '\n';
+    } catch (const std::exception& failure) {
+        std::cerr << "orrivane-calc: internal error: " << failure.what() << '\n';
+    }
+    return kExitRefused;
 }

@@ -88,6 +88,27 @@ TEST(OrrivaneCalc, ExitStatusTellsRefusalsAndUsageErrors) {
     EXPECT_EQ(RunCalc("--help").status, 0);
 }
 
+// Output that cannot be written is a failure with a message, never a
+// silent success.
+TEST(OrrivaneCalc, OutputThatCannotBeWrittenFails) {
+    for (const std::string arguments : {"--fields", "--json", "", "--help"}) {
+        const std::string command = "'" ORRIVANE_CALC "' " + arguments + " >/dev/full 2>&1";
+        const int status = std::system(command.c_str());
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1) << arguments;
+    }
+    const std::filesystem::path nights = std::filesystem::temp_directory_path() / "orrivane-full.csv";
+    std::ofstream(nights) << "date\n2000.0621\n";
+    const std::string command = "'" ORRIVANE_CALC "' --batch '" + nights.string() + "' 2>&1 >/dev/full";
+    FILE* pipe = popen(command.c_str(), "r");
+    ASSERT_NE(pipe, nullptr);
+    std::array<char, 4096> buffer{};
+    const std::string message(buffer.data(), fread(buffer.data(), 1, buffer.size(), pipe));
+    const int status = pclose(pipe);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1);
+    EXPECT_NE(message.find("the output cannot be written: No space left on device"), std::string::npos) << message;
+    std::filesystem::remove(nights);
+}
+
 TEST(OrrivaneCalc, BatchWithOneBadRow) {
     const std::filesystem::path folder = std::filesystem::temp_directory_path() / "orrivane-calc-batch";
     std::filesystem::create_directories(folder);
