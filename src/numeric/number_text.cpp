@@ -6,6 +6,8 @@
 #include <stdexcept>
 #include <system_error>
 
+#include "numeric/legacy_refusal.hpp"
+
 namespace orrivane {
 
 namespace {
@@ -83,7 +85,7 @@ std::string FixedForm(const Digits& d, bool zeroBeforePoint) {
 
 std::string NumberText(double value, const TextStyle& style) {
     if (!std::isfinite(value)) {
-        throw std::domain_error("a result is not a finite number");
+        throw NonFiniteValue("a result is not a finite number");
     }
     const std::string sign = std::signbit(value) && value != 0.0 ? "-" : (style.leadingBlank ? " " : "");
     if (value == 0.0) return sign + "0";

@@ -132,7 +132,7 @@ RunOutcome Calculate(const FieldTexts& fields, const Clock& clock, const Boundar
         ObserverStages(f, o);
         SkyStages(f, o, boundaries);
         SunStages(f, o);
-    } catch (const std::exception& e) {
+    } catch (const LegacyRefusal& e) {
         return {fields, e.what()};
     }
     return {f, {}};
