@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "app/run/quoted_text.hpp"
+#include "numeric/quoted_text.hpp"
 #include "cli/checked_output.hpp"
 #include "cli/csv.hpp"
 #include "cli/field_names.hpp"

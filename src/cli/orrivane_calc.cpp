@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "app/run/calculate.hpp"
-#include "app/run/quoted_text.hpp"
+#include "numeric/quoted_text.hpp"
 #include "cli/batch.hpp"
 #include "cli/boundary_file.hpp"
 #include "cli/checked_output.hpp"

@@ -1,4 +1,4 @@
-#include "app/run/quoted_text.hpp"
+#include "numeric/quoted_text.hpp"
 
 #include <array>
 #include <cstdint>
