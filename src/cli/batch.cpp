@@ -52,12 +52,18 @@ void WriteOutputHeader(std::ostream& out) {
 }
 
 // Why a row read as it was cannot be run, empty when it can.
-std::string RowFault(CsvRead read, std::size_t values, std::size_t columns, long long row) {
+std::string RowFault(CsvRead read, const std::vector<std::string>& values, const std::vector<int>& columns,
+                     long long row) {
     const std::string name = "row " + std::to_string(row);
     if (read == CsvRead::kOpenQuote) return name + " has a quoted value that is not closed before the end of the file";
     if (read == CsvRead::kTooLong) return name + " is longer than " + std::to_string(kLongestLine) + " bytes";
-    if (values > columns) return name + " has more values than the header has columns";
-    if (values < columns) return name + " has fewer values than the header has columns";
+    if (values.size() > columns.size()) return name + " has more values than the header has columns";
+    if (values.size() < columns.size()) return name + " has fewer values than the header has columns";
+    for (std::size_t i = 0; i < values.size(); ++i) {
+        if (values[i].find_first_of("\r\n") != std::string::npos) {
+            return name + ": the value for " + FieldName(columns[i]) + " holds a line break (a text box holds one line)";
+        }
+    }
     return {};
 }
 
@@ -86,7 +92,7 @@ long long RunBatch(std::istream& in, std::ostream& out, const FieldTexts& base, 
         if (read == CsvRead::kRecord) {
             for (std::size_t i = 0; i < values.size() && i < columns.size(); ++i) fields[columns[i]] = values[i];
         }
-        const std::string fault = RowFault(read, values.size(), columns.size(), row);
+        const std::string fault = RowFault(read, values, columns, row);
         const RunOutcome outcome = fault.empty() ? Calculate(fields, clock, boundaries) : RunOutcome{fields, fault};
         if (outcome.Refused()) ++refused;
         WriteResultRow(out, outcome);

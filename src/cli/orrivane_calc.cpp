@@ -48,11 +48,16 @@ std::filesystem::path ExecutableDir() {
     return error ? std::filesystem::current_path() : self.parent_path();
 }
 
-// The boundary table from the named file, or from the first candidate that exists.
-BoundaryTable LoadBoundaries(const std::optional<std::string>& named) {
-    if (named) return LoadBoundaryTable(*named);
+// The boundary table from the first candidate that loads.  A candidate that
+// is there but does not load (an empty Constell.dat in the working folder)
+// is reported and passed over for the next.
+BoundaryTable LoadFirstBoundaryCandidate() {
     for (const std::filesystem::path& candidate : BoundaryFileCandidates(ExecutableDir())) {
-        if (std::filesystem::exists(candidate)) return LoadBoundaryTable(candidate);
+        if (!std::filesystem::exists(candidate)) continue;
+        BoundaryTable table = LoadBoundaryTable(candidate);
+        if (table.loaded) return table;
+        std::cerr << "orrivane-calc: the boundary file " << QuotedText(candidate.string())
+                  << " is passed over: " << table.fault << '\n';
     }
     return {};
 }
@@ -67,19 +72,30 @@ struct Options {
     bool json = false;
 };
 
+// False, with a message, when a text for a field holds a line break: a
+// text box holds one line.
+bool IsOneLine(const std::string& text, const std::string& option) {
+    if (text.find_first_of("\r\n") == std::string::npos) return true;
+    std::cerr << "orrivane-calc: " << option << " takes one line of text, not " << QuotedText(text) << '\n';
+    return false;
+}
+
 // Applies --set TextN=TEXT and the friendly options to the default texts.
 bool ApplySettings(const Options& options, FieldTexts& texts) {
     for (const std::string& setting : options.settings) {
         const std::size_t equals = setting.find('=');
         const std::optional<int> field = FieldByName(setting.substr(0, equals));
         if (equals == std::string::npos || !field) {
-            std::cerr << "orrivane-calc: --set takes TextN=TEXT with N from 1 to 27, not \"" << setting << "\"\n";
+            std::cerr << "orrivane-calc: --set takes TextN=TEXT with N from 1 to 27, not " << QuotedText(setting) << "\n";
             return false;
         }
+        if (!IsOneLine(setting.substr(equals + 1), "--set")) return false;
         texts[*field] = setting.substr(equals + 1);
     }
     for (std::size_t i = 0; i < kFriendlyNames.size(); ++i) {
-        if (options.friendly[i]) texts[kFriendlyNames[i].field] = *options.friendly[i];
+        if (!options.friendly[i]) continue;
+        if (!IsOneLine(*options.friendly[i], "--" + std::string(kFriendlyNames[i].name))) return false;
+        texts[kFriendlyNames[i].field] = *options.friendly[i];
     }
     return true;
 }
@@ -141,13 +157,21 @@ int RunTool(int argc, char** argv) {
 
     ClockReading fixed;
     if (options.clock && !ParseClockReading(*options.clock, fixed)) {
-        std::cerr << "orrivane-calc: --clock takes \"MM-DD-YYYY HH:MM:SS\", not \"" << *options.clock << "\"\n";
+        std::cerr << "orrivane-calc: --clock takes a real date and time as \"MM-DD-YYYY HH:MM:SS\", not "
+                  << QuotedText(*options.clock) << "\n";
         return kExitUsage;
     }
     const std::unique_ptr<Clock> clock =
         options.clock ? std::unique_ptr<Clock>(std::make_unique<FixedClock>(fixed)) : std::make_unique<SystemClock>();
 
-    const BoundaryTable boundaries = LoadBoundaries(options.boundaries);
+    // A named boundary file must load; only without one does the tool fall
+    // back on the candidates.
+    const BoundaryTable boundaries = options.boundaries ? LoadBoundaryTable(*options.boundaries) : LoadFirstBoundaryCandidate();
+    if (options.boundaries && !boundaries.loaded) {
+        std::cerr << "orrivane-calc: --boundaries " << QuotedText(*options.boundaries)
+                  << " cannot be read as a boundary table: " << boundaries.fault << '\n';
+        return kExitUsage;
+    }
     if (!boundaries.loaded) {
         std::cerr << "orrivane-calc: no constellation boundary table loaded; the constellation stays empty\n";
     }

@@ -75,6 +75,8 @@ TEST(RunBatch, RowsAsReadOrRefused) {
         {"unterminated quote", "date,Text1\n2000.0621,a\n2000.0622,\"open\n2000.0623,c\n", 1,
          {"2000.0621", "0"},
          {"", "row 3 has a quoted value that is not closed before the end of the file"}},
+        {"a value over two lines", "date,Text1\n2000.0621,\"two\nlines\"\n", 1, {"2000.0621"},
+         {"row 2: the value for Text1 holds a line break (a text box holds one line)"}},
         {"byte-order mark before the header", "\xEF\xBB\xBF\"date\"\n2000.0621\n", 0, {"2000.0621"}, {""}},
     };
     for (const RowCase& c : cases) {

@@ -64,7 +64,7 @@ private slots:
         folder_ = std::make_unique<TestFolder>();
         // A one-row boundary table that puts every position in "XYZ", so a
         // run shows whether the window handed the table on.
-        state_.boundaries = BoundaryTable{{BoundaryRow{0.0, 24.0, -90.0, "XYZ"}}, true};
+        state_.boundaries = BoundaryTable{{BoundaryRow{0.0, 24.0, -90.0, "XYZ"}}, true, {}};
         window_ = std::make_unique<MainWindow>(state_, clock_);
         window_->show();
         QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
