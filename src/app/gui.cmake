@@ -2,6 +2,7 @@
 # in the library orrivane_gui, which the program and the window tests link,
 # and main.cpp.
 add_library(orrivane_gui STATIC
+  application.cpp
   deferred_icon_style.cpp
   font_config_loading.cpp
   form_style.cpp

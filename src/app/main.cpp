@@ -4,6 +4,7 @@
 
 #include <QApplication>
 
+#include "app/application.hpp"
 #include "app/deferred_icon_style.hpp"
 #include "app/font_config_loading.hpp"
 #include "app/form_style.hpp"
@@ -14,7 +15,7 @@
 
 int main(int argc, char* argv[]) {
     std::jthread fontConfig = orrivane::StartFontConfigLoading();
-    QApplication application(argc, argv);
+    orrivane::Application application(argc, argv);
     if (fontConfig.joinable()) fontConfig.join();
     QApplication::setStyle(new orrivane::DeferredIconStyle);
     orrivane::SubstituteFormFaces();

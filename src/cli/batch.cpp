@@ -1,23 +1,43 @@
 #include "cli/batch.hpp"
 
 #include <string>
+#include <string_view>
 #include <vector>
 
-#include "cli/csv.hpp"
+#include "cli/checked_output.hpp"
 #include "cli/field_names.hpp"
+#include "numeric/quoted_text.hpp"
+#include "numeric/read_limits.hpp"
 
 namespace orrivane {
 
 namespace {
 
-// The fields named by the header's columns, in column order.
-std::vector<int> ColumnFields(std::istream& in) {
+// Spreadsheets begin a UTF-8 file with a byte-order mark.
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+
+// The fields named by the header's columns, in column order; blank lines
+// before the header are skipped and counted in reading.
+std::vector<int> ColumnFields(std::istream& in, BatchReading& reading) {
     std::vector<std::string> header;
-    if (!ReadCsvRecord(in, header)) throw BatchHeaderError("the batch file is empty: it needs a header row naming fields");
+    CsvRead read = CsvRead::kBlankLine;
+    while (read == CsvRead::kBlankLine) {
+        read = ReadCsvRecord(in, header);
+        ++reading.lastNumber;
+    }
+    if (read == CsvRead::kEnd) throw BatchHeaderError("the batch file is empty: it needs a header row naming fields");
+    if (read == CsvRead::kOpenQuote) throw BatchHeaderError("the batch header has a quoted name that is never closed");
+    if (read == CsvRead::kTooLong) {
+        throw BatchHeaderError("the batch header is longer than " + std::to_string(kLongestLine) + " bytes");
+    }
+    if (header.front().starts_with(kByteOrderMark)) header.front().erase(0, kByteOrderMark.size());
     std::vector<int> columns;
     for (const std::string& name : header) {
         const std::optional<int> field = FieldByName(name);
-        if (!field) throw BatchHeaderError("the batch header names no field \"" + name + "\" (use Text1 to Text27 or a friendly name such as ra)");
+        if (!field) {
+            throw BatchHeaderError("the batch header names no field " + QuotedText(name) +
+                                   " (use Text1 to Text27 or a friendly name such as ra)");
+        }
         columns.push_back(*field);
     }
     return columns;
@@ -28,6 +48,21 @@ void WriteOutputHeader(std::ostream& out) {
     for (int field = 1; field <= kFieldCount; ++field) header.push_back(FieldName(field));
     header.push_back("error");
     WriteCsvRecord(out, header);
+}
+
+// Why a row read as it was cannot be run, empty when it can.
+std::string RowFault(const BatchRow& row, const std::vector<int>& columns) {
+    const std::string name = "row " + std::to_string(row.number);
+    if (row.read == CsvRead::kOpenQuote) return name + " has a quoted value that is not closed before the end of the file";
+    if (row.read == CsvRead::kTooLong) return name + " is longer than " + std::to_string(kLongestLine) + " bytes";
+    if (row.values.size() > columns.size()) return name + " has more values than the header has columns";
+    if (row.values.size() < columns.size()) return name + " has fewer values than the header has columns";
+    for (std::size_t i = 0; i < row.values.size(); ++i) {
+        if (row.values[i].find_first_of("\r\n") != std::string::npos) {
+            return name + ": the value for " + FieldName(columns[i]) + " holds a line break (a text box holds one line)";
+        }
+    }
+    return {};
 }
 
 // The 27 texts and the error column of one outcome, as one CSV record.
@@ -42,35 +77,53 @@ void AppendOutputRecord(std::string& text, const RunOutcome& outcome) {
 
 }  // namespace
 
-BatchPlan StartBatch(std::istream& in, std::ostream& out, const FieldTexts& base, const Clock& clock,
-                     const BoundaryTable& boundaries) {
-    BatchPlan plan{ColumnFields(in), base, clock, boundaries};
+BatchPlan StartBatch(std::istream& in, std::ostream& out, BatchReading& reading, const FieldTexts& base,
+                     const Clock& clock, const BoundaryTable& boundaries) {
+    BatchPlan plan{ColumnFields(in, reading), base, clock, boundaries};
     WriteOutputHeader(out);
+    CheckOutput(out);
     return plan;
 }
 
-bool RunBatchRow(const BatchPlan& plan, const std::vector<std::string>& row, long long line, std::string& text) {
+bool ReadBatchRow(std::istream& in, BatchReading& reading, BatchRow& row) {
+    while (!reading.ended) {
+        row.read = ReadCsvRecord(in, row.values);
+        if (row.read == CsvRead::kEnd) break;
+        row.number = ++reading.lastNumber;
+        if (row.read == CsvRead::kBlankLine) continue;
+        reading.ended = row.read != CsvRead::kRecord;
+        return true;
+    }
+    reading.ended = true;
+    return false;
+}
+
+bool RunBatchRow(const BatchPlan& plan, const BatchRow& row, std::string& text) {
     FieldTexts fields = plan.base;
-    for (std::size_t i = 0; i < row.size() && i < plan.columns.size(); ++i) fields[plan.columns[i]] = row[i];
+    if (row.read == CsvRead::kRecord) {
+        for (std::size_t i = 0; i < row.values.size() && i < plan.columns.size(); ++i) {
+            fields[plan.columns[i]] = row.values[i];
+        }
+    }
+    const std::string fault = RowFault(row, plan.columns);
     const RunOutcome outcome =
-        row.size() > plan.columns.size()
-            ? RunOutcome{fields, "row " + std::to_string(line) + " has more values than the header has columns"}
-            : Calculate(fields, plan.clock, plan.boundaries);
+        fault.empty() ? Calculate(fields, plan.clock, plan.boundaries) : RunOutcome{fields, fault};
     AppendOutputRecord(text, outcome);
     return outcome.Refused();
 }
 
 long long RunBatch(std::istream& in, std::ostream& out, const FieldTexts& base, const Clock& clock,
                    const BoundaryTable& boundaries) {
-    const BatchPlan plan = StartBatch(in, out, base, clock, boundaries);
+    BatchReading reading;
+    const BatchPlan plan = StartBatch(in, out, reading, base, clock, boundaries);
     long long refused = 0;
-    long long line = 1;
-    std::vector<std::string> row;
+    BatchRow row;
     std::string record;
-    while (out && ReadCsvRecord(in, row)) {
+    while (ReadBatchRow(in, reading, row)) {
         record.clear();
-        if (RunBatchRow(plan, row, ++line, record)) ++refused;
+        if (RunBatchRow(plan, row, record)) ++refused;
         out.write(record.data(), static_cast<std::streamsize>(record.size()));
+        CheckOutput(out);
     }
     return refused;
 }

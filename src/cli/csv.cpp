@@ -1,5 +1,7 @@
 #include "cli/csv.hpp"
 
+#include "numeric/read_limits.hpp"
+
 namespace orrivane {
 
 namespace {
@@ -19,19 +21,28 @@ void SkipRecordEnd(std::streambuf& in) {
 
 // The characters are taken from the stream's buffer directly: the stream's
 // own get and peek would build a sentry for every character.
-bool ReadCsvRecord(std::istream& in, std::vector<std::string>& fields) {
+CsvRead ReadCsvRecord(std::istream& in, std::vector<std::string>& fields) {
     fields.clear();
     std::streambuf& buffer = *in.rdbuf();
     if (buffer.sgetc() == kEnd) {
         in.setstate(std::ios::eofbit);
-        return false;
+        return CsvRead::kEnd;
     }
     std::string field;
     bool quoted = false;
+    bool onlyBlanks = true;  // no character but blanks and tabs so far
+    std::size_t length = 0;
     while (true) {
         const auto c = buffer.sgetc();
+        if (c != kEnd && ++length > kLongestLine) {
+            fields.push_back(field);
+            return CsvRead::kTooLong;
+        }
         if (quoted) {
-            if (c == kEnd) break;
+            if (c == kEnd) {
+                fields.push_back(field);
+                return CsvRead::kOpenQuote;
+            }
             buffer.sbumpc();
             if (c == kQuote) {
                 if (buffer.sgetc() == kQuote) {
@@ -43,25 +54,26 @@ bool ReadCsvRecord(std::istream& in, std::vector<std::string>& fields) {
             } else {
                 field.push_back(static_cast<char>(c));
             }
-        } else if (c == kEnd) {
-            break;
-        } else if (c == '\n' || c == '\r') {
+            continue;
+        }
+        if (c == kEnd) break;
+        if (c == '\n' || c == '\r') {
             SkipRecordEnd(buffer);
             break;
-        } else if (c == kComma) {
-            buffer.sbumpc();
+        }
+        buffer.sbumpc();
+        onlyBlanks = onlyBlanks && (c == ' ' || c == '\t');
+        if (c == kComma) {
             fields.push_back(field);
             field.clear();
         } else if (c == kQuote) {
-            buffer.sbumpc();
             quoted = true;
         } else {
-            buffer.sbumpc();
             field.push_back(static_cast<char>(c));
         }
     }
     fields.push_back(field);
-    return true;
+    return onlyBlanks ? CsvRead::kBlankLine : CsvRead::kRecord;
 }
 
 void AppendCsvField(std::string& text, std::string_view field) {

@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <charconv>
+#include <clocale>
+#include <exception>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -14,8 +16,10 @@
 #include <vector>
 
 #include "app/run/calculate.hpp"
+#include "numeric/quoted_text.hpp"
 #include "cli/batch.hpp"
 #include "cli/boundary_file.hpp"
+#include "cli/checked_output.hpp"
 #include "cli/field_names.hpp"
 #include "cli/parallel_batch.hpp"
 #include "cli/reports.hpp"
@@ -49,11 +53,16 @@ std::filesystem::path ExecutableDir() {
     return error ? std::filesystem::current_path() : self.parent_path();
 }
 
-// The boundary table from the named file, or from the first candidate that exists.
-BoundaryTable LoadBoundaries(const std::optional<std::string>& named) {
-    if (named) return LoadBoundaryTable(*named);
+// The boundary table from the first candidate that loads.  A candidate that
+// is there but does not load (an empty Constell.dat in the working folder)
+// is reported and passed over for the next.
+BoundaryTable LoadFirstBoundaryCandidate() {
     for (const std::filesystem::path& candidate : BoundaryFileCandidates(ExecutableDir())) {
-        if (std::filesystem::exists(candidate)) return LoadBoundaryTable(candidate);
+        if (!std::filesystem::exists(candidate)) continue;
+        BoundaryTable table = LoadBoundaryTable(candidate);
+        if (table.loaded) return table;
+        std::cerr << "orrivane-calc: the boundary file " << QuotedText(candidate.string())
+                  << " is passed over: " << table.fault << '\n';
     }
     return {};
 }
@@ -69,19 +78,30 @@ struct Options {
     bool json = false;
 };
 
+// False, with a message, when a text for a field holds a line break: a
+// text box holds one line.
+bool IsOneLine(const std::string& text, const std::string& option) {
+    if (text.find_first_of("\r\n") == std::string::npos) return true;
+    std::cerr << "orrivane-calc: " << option << " takes one line of text, not " << QuotedText(text) << '\n';
+    return false;
+}
+
 // Applies --set TextN=TEXT and the friendly options to the default texts.
 bool ApplySettings(const Options& options, FieldTexts& texts) {
     for (const std::string& setting : options.settings) {
         const std::size_t equals = setting.find('=');
         const std::optional<int> field = FieldByName(setting.substr(0, equals));
         if (equals == std::string::npos || !field) {
-            std::cerr << "orrivane-calc: --set takes TextN=TEXT with N from 1 to 27, not \"" << setting << "\"\n";
+            std::cerr << "orrivane-calc: --set takes TextN=TEXT with N from 1 to 27, not " << QuotedText(setting) << "\n";
             return false;
         }
+        if (!IsOneLine(setting.substr(equals + 1), "--set")) return false;
         texts[*field] = setting.substr(equals + 1);
     }
     for (std::size_t i = 0; i < kFriendlyNames.size(); ++i) {
-        if (options.friendly[i]) texts[kFriendlyNames[i].field] = *options.friendly[i];
+        if (!options.friendly[i]) continue;
+        if (!IsOneLine(*options.friendly[i], "--" + std::string(kFriendlyNames[i].name))) return false;
+        texts[kFriendlyNames[i].field] = *options.friendly[i];
     }
     return true;
 }
@@ -90,9 +110,13 @@ int RunBatchFile(const std::string& name, unsigned jobs, const FieldTexts& base,
                  const BoundaryTable& boundaries) {
     std::ifstream file;
     if (name != "-") {
+        if (std::filesystem::is_directory(name)) {
+            std::cerr << "orrivane-calc: the batch file " << QuotedText(name) << " is a folder, not a file\n";
+            return kExitUsage;
+        }
         file.open(name, std::ios::binary);
         if (!file) {
-            std::cerr << "orrivane-calc: cannot open the batch file \"" << name << "\"\n";
+            std::cerr << "orrivane-calc: cannot open the batch file " << QuotedText(name) << "\n";
             return kExitUsage;
         }
     }
@@ -124,11 +148,8 @@ CLI::Validator JobsValidator() {
         "1.." + std::to_string(kMostBatchJobs));
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
-    // Nothing here writes through C stdio, so the C++ streams may buffer on their own.
-    std::ios::sync_with_stdio(false);
+// The tool's work, from the command line to the exit status.
+int RunTool(int argc, char** argv) {
     CLI::App app{kDescription, "orrivane-calc"};
     Options options;
     app.add_option("--set", options.settings, "Set a field's text exactly: TextN=TEXT (repeatable)")->expected(1);
@@ -161,13 +182,21 @@ int main(int argc, char** argv) {
 
     ClockReading fixed;
     if (options.clock && !ParseClockReading(*options.clock, fixed)) {
-        std::cerr << "orrivane-calc: --clock takes \"MM-DD-YYYY HH:MM:SS\", not \"" << *options.clock << "\"\n";
+        std::cerr << "orrivane-calc: --clock takes a real date and time as \"MM-DD-YYYY HH:MM:SS\", not "
+                  << QuotedText(*options.clock) << "\n";
         return kExitUsage;
     }
     const std::unique_ptr<Clock> clock =
         options.clock ? std::unique_ptr<Clock>(std::make_unique<FixedClock>(fixed)) : std::make_unique<SystemClock>();
 
-    const BoundaryTable boundaries = LoadBoundaries(options.boundaries);
+    // A named boundary file must load; only without one does the tool fall
+    // back on the candidates.
+    const BoundaryTable boundaries = options.boundaries ? LoadBoundaryTable(*options.boundaries) : LoadFirstBoundaryCandidate();
+    if (options.boundaries && !boundaries.loaded) {
+        std::cerr << "orrivane-calc: --boundaries " << QuotedText(*options.boundaries)
+                  << " cannot be read as a boundary table: " << boundaries.fault << '\n';
+        return kExitUsage;
+    }
     if (!boundaries.loaded) {
         std::cerr << "orrivane-calc: no constellation boundary table loaded; the constellation stays empty\n";
     }
@@ -190,4 +219,28 @@ int main(int argc, char** argv) {
         WriteTable(std::cout, outcome.fields);
     }
     return 0;
+}
+
+}  // namespace
+
+// Every path's output is flushed and checked at the end; a write that failed
+// ends the tool with status 1.  A failure that no part of the tool expected is
+// a fault of the tool, reported the same way.  A closed pipe ("| head")
+// still ends the tool quietly by SIGPIPE.
+int main(int argc, char** argv) {
+    // Numbers are written and read the same under every locale; the C
+    // library's numeric locale stays "C" all the same.
+    std::setlocale(LC_NUMERIC, "C");
+    // Nothing here writes through C stdio, so the C++ streams may buffer on their own.
+    std::ios::sync_with_stdio(false);
+    try {
+        const int status = RunTool(argc, argv);
+        FinishOutput(std::cout);
+        return status;
+    } catch (const OutputFailure& failure) {
+        std::cerr << "orrivane-calc: " << failure.what() << '\n';
+    } catch (const std::exception& failure) {
+        std::cerr << "orrivane-calc: internal error: " << failure.what() << '\n';
+    }
+    return kExitRefused;
 }

@@ -10,7 +10,7 @@
 #include <utility>
 #include <vector>
 
-#include "cli/csv.hpp"
+#include "cli/checked_output.hpp"
 
 namespace orrivane {
 
@@ -23,9 +23,8 @@ constexpr std::size_t kRowsPerBlock = 128;
 // A block of consecutive rows, read by the reader, run by one worker and
 // written by the writer; blocks are reused, so their buffers keep their size.
 struct RowBlock {
-    long long firstLine = 0;  // record number of rows[0] in the file
     std::size_t rowCount = 0;
-    std::vector<std::vector<std::string>> rows = std::vector<std::vector<std::string>>(kRowsPerBlock);
+    std::vector<BatchRow> rows = std::vector<BatchRow>(kRowsPerBlock);
     std::string records;      // the output records of the rows, in order
     long long refused = 0;
     bool done = false;        // run, ready to be written
@@ -129,15 +128,10 @@ private:
     std::exception_ptr failure_;
 };
 
-// Reads up to kRowsPerBlock records into block; line is the record number
-// of the last record read before, and advances with every record.
-void FillBlock(std::istream& in, RowBlock& block, long long& line) {
-    block.firstLine = line + 1;
+// Reads up to kRowsPerBlock rows into block.
+void FillBlock(std::istream& in, BatchReading& reading, RowBlock& block) {
     block.rowCount = 0;
-    while (block.rowCount < kRowsPerBlock && ReadCsvRecord(in, block.rows[block.rowCount])) {
-        ++block.rowCount;
-        ++line;
-    }
+    while (block.rowCount < kRowsPerBlock && ReadBatchRow(in, reading, block.rows[block.rowCount])) ++block.rowCount;
 }
 
 // Worker thread: runs blocks until none are left.
@@ -147,8 +141,7 @@ void RunBlocks(BlockPipeline& pipeline, const BatchPlan& plan) {
             block->records.clear();
             block->refused = 0;
             for (std::size_t i = 0; i < block->rowCount; ++i) {
-                const long long line = block->firstLine + static_cast<long long>(i);
-                if (RunBatchRow(plan, block->rows[i], line, block->records)) ++block->refused;
+                if (RunBatchRow(plan, block->rows[i], block->records)) ++block->refused;
             }
             pipeline.MarkDone(block);
         }
@@ -157,15 +150,16 @@ void RunBlocks(BlockPipeline& pipeline, const BatchPlan& plan) {
     }
 }
 
-// Writer thread: writes the blocks in input order; stops everything at the
-// first failed write.  Adds up the refused rows of the blocks written.
+// Writer thread: writes the blocks in input order, each write checked; a
+// failed write (OutputFailure) stops everything.  Adds up the refused rows
+// of the blocks written.
 void WriteBlocks(BlockPipeline& pipeline, std::ostream& out, long long& refused) {
     try {
         while (RowBlock* block = pipeline.TakeNextInOrder()) {
             out.write(block->records.data(), static_cast<std::streamsize>(block->records.size()));
+            CheckOutput(out);
             refused += block->refused;
             pipeline.Release(block);
-            if (!out) pipeline.Stop(nullptr);
         }
     } catch (...) {
         pipeline.Stop(std::current_exception());
@@ -175,13 +169,12 @@ void WriteBlocks(BlockPipeline& pipeline, std::ostream& out, long long& refused)
 // The calling thread reads: fills free blocks and hands them out until the
 // input ends.  A reading failure is returned after the rows read before it
 // are handed out, so that they are run and written as with one thread.
-std::exception_ptr ReadBlocks(BlockPipeline& pipeline, std::istream& in) {
-    long long line = 1;  // the header
+std::exception_ptr ReadBlocks(BlockPipeline& pipeline, std::istream& in, BatchReading& reading) {
     RowBlock* block = nullptr;
     std::exception_ptr failure;
     try {
         while ((block = pipeline.TakeFree()) != nullptr) {
-            FillBlock(in, *block, line);
+            FillBlock(in, reading, *block);
             const bool last = block->rowCount < kRowsPerBlock;
             pipeline.HandOut(std::exchange(block, nullptr));
             if (last) break;
@@ -198,7 +191,8 @@ std::exception_ptr ReadBlocks(BlockPipeline& pipeline, std::istream& in) {
 
 long long RunBatchInParallel(std::istream& in, std::ostream& out, const FieldTexts& base, const Clock& clock,
                              const BoundaryTable& boundaries, unsigned jobs) {
-    const BatchPlan plan = StartBatch(in, out, base, clock, boundaries);
+    BatchReading reading;
+    const BatchPlan plan = StartBatch(in, out, reading, base, clock, boundaries);
     // Per worker one block running and one waiting, plus the one being read
     // and the one being written.
     BlockPipeline pipeline(2 * static_cast<std::size_t>(jobs) + 2);
@@ -210,7 +204,7 @@ long long RunBatchInParallel(std::istream& in, std::ostream& out, const FieldTex
         try {
             for (unsigned i = 0; i < jobs; ++i) workers.emplace_back(RunBlocks, std::ref(pipeline), std::cref(plan));
             writer = std::jthread(WriteBlocks, std::ref(pipeline), std::ref(out), std::ref(refused));
-            readFailure = ReadBlocks(pipeline, in);
+            readFailure = ReadBlocks(pipeline, in, reading);
         } catch (...) {
             // A thread that could not be started: the others must not wait.
             pipeline.Stop(std::current_exception());

@@ -16,9 +16,10 @@ inline constexpr unsigned kMostBatchJobs = 256;
 // The calling thread reads the rows and hands them out in blocks; a writer
 // thread writes the blocks' records in the input's order as they are done.
 // At most a fixed number of blocks are in flight, so memory does not grow
-// with the number of rows.  The output, the refused count, the stop at the
-// first failed write and the exceptions are those of RunBatch: rows read
-// before an exception of the reading are all run and written first.
+// with the number of rows.  The output, the refused count and the exceptions
+// are those of RunBatch: a failed write (OutputFailure) stops the reading and
+// the running, and rows read before an exception of the reading are all run
+// and written first.
 long long RunBatchInParallel(std::istream& in, std::ostream& out, const FieldTexts& base, const Clock& clock,
                              const BoundaryTable& boundaries, unsigned jobs);
 

@@ -2,8 +2,7 @@
 
 #include <array>
 #include <cmath>
-#include <stdexcept>
-
+#include "numeric/legacy_refusal.hpp"
 #include "numeric/number_text.hpp"
 #include "numeric/packed_dms.hpp"
 
@@ -83,7 +82,7 @@ RaDec Precess(double fromEpoch, double raRad, double decRad, double toEpoch) {
     const double centuries = (fromEpoch + toEpoch) / kEpochSumPerCentury - kCenturiesFrom1900;
     const double turn = ((toEpoch - fromEpoch) / kPrecessionPeriodYears) * kPrecessionTurnRad;
     if (!std::isfinite(centuries) || !std::isfinite(turn)) {
-        throw std::domain_error("the epochs are too large to precess between");
+        throw LegacyRefusal("the epochs are too large to precess between");
     }
     const double obliquity =
         (kObliquity1900Deg - centuries * kObliquityDecreaseDegPerCentury) / kDegreesPerRadian;

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "cli/batch.hpp"
+#include "cli/checked_output.hpp"
 #include "cli/parallel_batch.hpp"
 
 namespace orrivane {
@@ -41,15 +42,19 @@ BatchResult Parallel(const std::string& csv, unsigned jobs) {
     return {out.str(), refused};
 }
 
-// Row counts around the size of the blocks handed to the workers, and more
-// threads than blocks.
+// Row counts around the size of the blocks handed to the workers, more
+// threads than blocks, and files whose reading ends early: blank lines that
+// count in the row numbers, then a quoted value never closed.
 TEST(RunBatchInParallel, SameRecordsInTheSameOrderAsOneThread) {
     for (const int rows : {0, 1, 127, 128, 129, 1000}) {
-        for (const unsigned jobs : {2U, 3U, 16U}) {
-            const BatchResult one = Serial(Rows(rows));
-            const BatchResult many = Parallel(Rows(rows), jobs);
-            EXPECT_EQ(many.out, one.out) << rows << " rows, " << jobs << " jobs";
-            EXPECT_EQ(many.refused, one.refused) << rows << " rows, " << jobs << " jobs";
+        for (const std::string& ending : {std::string(), std::string("\n \n2024.0101,\"3,8\n2024.0102,4,8\n")}) {
+            for (const unsigned jobs : {2U, 3U, 16U}) {
+                const std::string csv = Rows(rows) + ending;
+                const BatchResult one = Serial(csv);
+                const BatchResult many = Parallel(csv, jobs);
+                EXPECT_EQ(many.out, one.out) << rows << " rows, " << jobs << " jobs";
+                EXPECT_EQ(many.refused, one.refused) << rows << " rows, " << jobs << " jobs";
+            }
         }
     }
 }
@@ -88,8 +93,8 @@ private:
     std::string written_;
 };
 
-// Both stop at the first failed write, with the stream failed, instead of
-// running the rest of the file for nobody.
+// Both stop at the first failed write and report it, instead of running
+// the rest of the file for nobody.
 TEST(RunBatchInParallel, StopsAtAFailedWriteAsOneThreadDoes) {
     const std::string csv = Rows(5000);
     const std::string whole = Serial(csv).out;
@@ -99,11 +104,10 @@ TEST(RunBatchInParallel, StopsAtAFailedWriteAsOneThreadDoes) {
         std::ostream out(&full);
         std::istringstream in(csv);
         if (jobs == 1) {
-            RunBatch(in, out, DefaultFieldTexts(), kClock, BoundaryTable{});
+            EXPECT_THROW(RunBatch(in, out, DefaultFieldTexts(), kClock, BoundaryTable{}), OutputFailure);
         } else {
-            RunBatchInParallel(in, out, DefaultFieldTexts(), kClock, BoundaryTable{}, jobs);
+            EXPECT_THROW(RunBatchInParallel(in, out, DefaultFieldTexts(), kClock, BoundaryTable{}, jobs), OutputFailure);
         }
-        EXPECT_TRUE(out.fail()) << jobs << " jobs";
         EXPECT_EQ(full.written(), whole.substr(0, room)) << jobs << " jobs";
         EXPECT_LT(in.rdbuf()->pubseekoff(0, std::ios::cur, std::ios::in), static_cast<std::streamoff>(csv.size() / 2)) << jobs << " jobs read on after the failure";
     }

@@ -7,6 +7,7 @@
 
 #include "numeric/int16.hpp"
 #include "numeric/leading_number.hpp"
+#include "numeric/legacy_refusal.hpp"
 #include "numeric/number_text.hpp"
 #include "numeric/sequential_file.hpp"
 
@@ -72,8 +73,8 @@ TEST(NumberText, BlankLedSingle) {
 }
 
 TEST(NumberText, NonFiniteValuesAreRefused) {
-    EXPECT_THROW(BlankLedText(std::numeric_limits<double>::infinity()), std::domain_error);
-    EXPECT_THROW(PlainNumberText(std::nan("")), std::domain_error);
+    EXPECT_THROW(BlankLedText(std::numeric_limits<double>::infinity()), NonFiniteValue);
+    EXPECT_THROW(PlainNumberText(std::nan("")), NonFiniteValue);
 }
 
 TEST(NumberText, CutKeepsTheFirstCharacters) {
