@@ -137,9 +137,9 @@ TEST_F(DefaultSite, WindowEndsTellWhetherTheSunCrosses) {
         EXPECT_EQ(dawn.aboveAtStart, c.dawnAbove);
         EXPECT_EQ(dawn.aboveAtEnd, c.dawnAbove);
         EXPECT_NEAR(dusk.startHours, 16, 1e-6);  // Julian Dates hold hours to about 1e-8
-        EXPECT_NEAR(dusk.endHours, 25, 1e-6);  // Julian Dates hold hours to about 1e-8
-        EXPECT_NEAR(dawn.startHours, 0, 1e-6);  // Julian Dates hold hours to about 1e-8
-        EXPECT_NEAR(dawn.endHours, 9, 1e-6);  // Julian Dates hold hours to about 1e-8
+        EXPECT_NEAR(dusk.endHours, 25, 1e-6);
+        EXPECT_NEAR(dawn.startHours, 0, 1e-6);
+        EXPECT_NEAR(dawn.endHours, 9, 1e-6);
     }
 
     const TwilightWindow dusk = DuskWindow(longitude, latitude, twilightAltitude, jdMidnight, 6.04053f, 23.25468f);
