@@ -99,13 +99,15 @@ TEST(RunBatch, SiteColumnTakesItsPlaceInThePrecedence) {
     EXPECT_EQ(records[3][kLongitudeField - 1], "122.50514");
 }
 
-TEST(RunBatch, UnknownSiteRefusesItsRowWithTheNearestNames) {
+TEST(RunBatch, UnknownOrAmbiguousSiteRefusesItsRowWithNamesToTry) {
     long long refused = 0;
-    const auto records = RunCsv("site,date\nKestrel Rige,2000.0621\nKestrel,2000.0621\n", Settings(), &refused);
-    EXPECT_EQ(refused, 1);
+    const auto records = RunCsv("site,date\nKestrel Rige,2000.0621\nKestrel,2000.0621\nr,2000.0621\n", Settings(), &refused);
+    EXPECT_EQ(refused, 2);
     EXPECT_EQ(records[1][kErrorColumn],
               "row 2: no site \"Kestrel Rige\" in sites.dat; the nearest names: \"Kestrel Ridge\", \"Hill site, north slope\"");
     EXPECT_EQ(records[2][kErrorColumn], "");
+    EXPECT_EQ(records[3][kErrorColumn],
+              "row 4: the site name \"r\" fits several sites of sites.dat: \"Kestrel Ridge\", \"Hill site, north slope\"");
 }
 
 // A row with a time and no date (or a date of 0) keeps its time and takes

@@ -210,6 +210,68 @@ TEST(OrrivaneCalc, BatchWithOneBadRow) {
     std::filesystem::remove_all(folder);
 }
 
+// A folder of its own with a location file and a batch file in a
+// subfolder; the tool must find both by relative paths, so it must not move
+// into the location file's folder.
+class SitesFolder : public ::testing::Test {
+protected:
+    void SetUp() override {
+        folder_ = std::filesystem::temp_directory_path() /
+                  (std::string("orrivane-calc-") + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::remove_all(folder_);
+        std::filesystem::create_directories(folder_ / "club");
+        std::ofstream(folder_ / "club" / "sites.dat") << "Club sites\nName, W longitude, latitude, zone\n"
+                                                         "\"Hill site, north slope\",114.17,51.03,7\n"
+                                                         "\"Kestrel Ridge\",122.50514,53.45289,8\n";
+    }
+    void TearDown() override { std::filesystem::remove_all(folder_); }
+    std::filesystem::path folder_;
+};
+
+TEST_F(SitesFolder, SiteFillsTheFourFieldsAsTheChooserDoes) {
+    const Result r = RunCalc("--fields --locations club/sites.dat --site hill --date 2000.0621", folder_);
+    ASSERT_EQ(r.status, 0);
+    const auto lines = Lines(r.out);
+    EXPECT_EQ(lines[0], "Text1=Hill site, north slope");
+    EXPECT_EQ(lines[1], "Text2=114.17");
+    EXPECT_EQ(lines[3], "Text4=7");
+    // An option beats --site, field by field.
+    EXPECT_EQ(Lines(RunCalc("--fields --locations club/sites.dat --site hill --zone 6", folder_).out)[3], "Text4=6");
+}
+
+TEST_F(SitesFolder, RelativeBatchAndBoundaryPathsStillResolve) {
+    std::ofstream(folder_ / "club" / "nights.csv") << "site,date,time\nKestrel Ridge,2000.0621,22\n";
+    std::filesystem::copy_file(ORRIVANE_DATA_DIR "/Constell.dat", folder_ / "club" / "Constell.dat");
+    const Result r =
+        RunCalc("--locations club/sites.dat --batch club/nights.csv --boundaries club/Constell.dat", folder_);
+    EXPECT_EQ(r.status, 0);
+    const auto lines = Lines(r.out);
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[1].rfind("Kestrel Ridge,122.50514,53.45289,8,2000.0621,22,", 0), 0u) << lines[1];
+    EXPECT_NE(lines[1].find(",UMa,"), std::string::npos);
+}
+
+TEST_F(SitesFolder, ARefusedLocationFileHereIsAUsageErrorNotTheSample) {
+    std::ofstream(folder_ / "location.dat") << "0,24,88,UMi\n";
+    EXPECT_EQ(RunCalc("--site Palomar", folder_).status, 2);
+    EXPECT_EQ(RunCalc("--list-sites", folder_).status, 2);
+    std::filesystem::remove(folder_ / "location.dat");
+    EXPECT_EQ(RunCalc("--site Palomar", folder_).status, 0);  // the shipped sample
+}
+
+TEST_F(SitesFolder, ListSitesAsTableAndJson) {
+    const auto table = Lines(RunCalc("--list-sites --locations club/sites.dat", folder_).out);
+    ASSERT_EQ(table.size(), 3u);
+    EXPECT_EQ(table[0], "NAME                    LONGITUDE   LATITUDE    ZONE");
+    EXPECT_EQ(table[1], "Hill site, north slope   114.17      51.03       7");
+
+    const auto report = nlohmann::json::parse(RunCalc("--list-sites --json --locations club/sites.dat", folder_).out);
+    EXPECT_EQ(report["file"], "club/sites.dat");
+    ASSERT_EQ(report["sites"].size(), 2u);
+    EXPECT_EQ(report["sites"][1],
+              (nlohmann::json{{"name", "Kestrel Ridge"}, {"longitude", 122.50514}, {"latitude", 53.45289}, {"zone", 8.0}}));
+}
+
 TEST(OrrivaneCalc, MissingBoundaryFileLeavesTheConstellationEmpty) {
     const Result r = RunCalc("--fields --boundaries /nonexistent/Constell.dat --date 2000.0621");
     EXPECT_EQ(r.status, 0);
