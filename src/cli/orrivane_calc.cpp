@@ -123,14 +123,17 @@ int RunBatchFile(const std::string& name, const BatchSettings& settings) {
 
 void AddOptions(CLI::App& app, Options& options) {
     app.add_option("--set", options.settings, "Set a field's text exactly: TextN=TEXT (repeatable)")
-        ->allow_extra_args(false);
+        ->allow_extra_args(false)
+        ->type_name("TextN=TEXT");
     for (std::size_t i = 0; i < kFriendlyNames.size(); ++i) {
         const int field = kFriendlyNames[i].field;
         app.add_option("--" + std::string(kFriendlyNames[i].name), options.friendly[i],
                        std::string(FieldCaption(field)) + " (" + FieldName(field) + ")");
     }
-    app.add_option("--site", options.site, "Take location, longitude, latitude and time zone from the site NAME");
-    app.add_option("--locations", options.locations, "Location file for --site and the batch's site column (default: location.dat here, else the shipped sample)");
+    app.add_option("--site", options.site, "Take location, longitude, latitude and time zone from the site NAME")
+        ->type_name("NAME");
+    app.add_option("--locations", options.locations, "Location file for --site and the batch's site column (default: location.dat here, else the shipped sample)")
+        ->type_name("FILE");
     app.add_flag("--list-sites", options.listSites, "Print the location file's sites (as JSON with --json)");
     app.add_option("--clock", options.clock, "Fix the clock a date of 0 reads: \"MM-DD-YYYY HH:MM:SS\"");
     app.add_option("--boundaries", options.boundaries, "Constellation boundary file (default: Constell.dat here, else the shipped copy)");
