@@ -7,7 +7,6 @@
 #include "cli/csv.hpp"
 #include "cli/field_names.hpp"
 #include "cli/reports.hpp"
-#include "numeric/leading_number.hpp"
 
 namespace orrivane {
 
@@ -52,12 +51,10 @@ ToolRun RunRow(const std::vector<Column>& columns, const std::vector<std::string
                const BatchSettings& settings) {
     FieldTexts texts = settings.base;
     FieldSettings own;
-    bool timeGiven = settings.options.contains(kTimeField);
     std::string refusal;
     for (std::size_t i = 0; i < row.size() && i < columns.size(); ++i) {
         if (columns[i].field) {
             own[*columns[i].field] = row[i];
-            if (*columns[i].field == kTimeField && !SplitLeadingNumber(row[i]).read.empty()) timeGiven = true;
         } else if (!row[i].empty()) {
             const SiteFile& file = settings.siteFile();
             try {
@@ -71,6 +68,7 @@ ToolRun RunRow(const std::vector<Column>& columns, const std::vector<std::string
     ApplyFieldSettings(own, texts);
     if (row.size() > columns.size()) refusal = "row " + std::to_string(line) + " has more values than the header has columns";
     if (!refusal.empty()) return {texts, {texts, refusal, {}}, {}};
+    const bool timeGiven = settings.options.contains(kTimeField) || own.contains(kTimeField);
     return RunWithNotes(texts, timeGiven, settings.clock, settings.boundaries);
 }
 

@@ -63,22 +63,31 @@ std::string HourOfDay(double hours) {
     return std::to_string(std::lround(std::fmod(hours, kHoursPerDay))) + "h";
 }
 
-// The note on a twilight search whose window holds no crossing; event is
-// "dusk" or "dawn".
-void AddWindowNote(const TwilightWindow& window, const char* event, int field, double altitude,
-                   std::vector<Note>& notes) {
+// Dusk and dawn as the notes name them.  A search closes in on its
+// window's end when the sun stays on one side of the twilight altitude
+// (above for dusk, below for dawn), and on its start when it stays on the
+// other.
+struct TwilightEvent {
+    const char* name;
+    int field;
+    bool aboveClosesOnEnd;
+};
+constexpr TwilightEvent kDusk{"dusk", kDuskField, true};
+constexpr TwilightEvent kDawn{"dawn", kDawnField, false};
+
+// The note on a twilight search whose window holds no crossing.
+void AddWindowNote(const TwilightWindow& window, const TwilightEvent& event, double altitude, std::vector<Note>& notes) {
     if (window.aboveAtStart != window.aboveAtEnd) return;
     const std::string side = window.aboveAtStart ? "above" : "below";
     const std::string level = PlainNumberText(altitude) + kDegreeSign;
     const std::string from = HourOfDay(window.startHours);
     const std::string to = HourOfDay(window.endHours);
-    // Dusk closes in on the end while the sun stays above, dawn while it stays below.
-    const bool closesOnEnd = window.aboveAtStart == (std::string_view(event) == "dusk");
+    const bool closesOnEnd = window.aboveAtStart == event.aboveClosesOnEnd;
     const std::string where = closesOnEnd ? "the sun stays " + side + " " + level + " from " + from + " to " + to + " local"
                                           : "the sun is already " + side + " " + level + " at " + from +
                                                 " local and stays so to " + to;
-    notes.push_back({field, where + ": no " + event + " in the window (the time shown is the window's " +
-                                (closesOnEnd ? "end" : "start") + ")"});
+    notes.push_back({event.field, where + ": no " + event.name + " in the window (the time shown is the window's " +
+                                      (closesOnEnd ? "end" : "start") + ")"});
 }
 
 // Notes on the target's height: below the horizon, or too near it for the formulas.
@@ -89,7 +98,8 @@ void AddHorizonNotes(const Observation& o, std::vector<Note>& notes) {
         notes.push_back({kAirMassField, "the target is below the horizon " + angle +
                                             ": the air mass is negative by the secant formula and means nothing"});
     } else if (zenithDeg > kNearHorizonZenithDeg) {
-        notes.push_back({kZenithAngleField, "the target is within 3" + std::string(kDegreeSign) + " of the horizon " + angle +
+        const std::string band = PlainNumberText(kHorizonZenithDeg - kNearHorizonZenithDeg) + kDegreeSign;
+        notes.push_back({kZenithAngleField, "the target is within " + band + " of the horizon " + angle +
                                                 ": the refraction and air-mass formulas are outside their range, so the "
                                                 "zenith angle and air mass are unreliable"});
     }
@@ -104,10 +114,10 @@ std::vector<Note> RunNotes(const FieldTexts& typed, const RunOutcome& outcome, s
         const Observation& o = outcome.observation;
         if (LeadingNumberValue(typed[kDateField]) == 0) notes.push_back(ClockInstantNote(outcome.fields, o.zone));
         AddHorizonNotes(o, notes);
-        AddWindowNote(DuskWindow(o.longitude, o.latitude, o.twilightAltitude, o.jdMidnight, o.sunRa, o.sunDec), "dusk",
-                      kDuskField, o.twilightAltitude, notes);
-        AddWindowNote(DawnWindow(o.longitude, o.latitude, o.twilightAltitude, o.jdMidnight, o.sunRa, o.sunDec), "dawn",
-                      kDawnField, o.twilightAltitude, notes);
+        AddWindowNote(DuskWindow(o.longitude, o.latitude, o.twilightAltitude, o.jdMidnight, o.sunRa, o.sunDec), kDusk,
+                      o.twilightAltitude, notes);
+        AddWindowNote(DawnWindow(o.longitude, o.latitude, o.twilightAltitude, o.jdMidnight, o.sunRa, o.sunDec), kDawn,
+                      o.twilightAltitude, notes);
     }
     std::stable_sort(notes.begin(), notes.end(), [](const Note& a, const Note& b) { return a.field < b.field; });
     return notes;

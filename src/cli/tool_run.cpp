@@ -20,7 +20,8 @@ void ApplySite(const Location& site, FieldTexts& texts) {
 
 ToolRun RunWithNotes(FieldTexts texts, bool timeGiven, const Clock& clock, const BoundaryTable& boundaries) {
     std::vector<Note> earlier;
-    if (timeGiven && LeadingNumberValue(texts[kDateField]) == 0) {
+    const bool typedTime = timeGiven && !SplitLeadingNumber(texts[kTimeField]).read.empty();
+    if (typedTime && LeadingNumberValue(texts[kDateField]) == 0) {
         texts[kDateField] = DateTextFromClock(clock.Now().date);
         earlier.push_back(ClockDateNote(texts[kDateField]));
     }

@@ -121,6 +121,14 @@ TEST(RunBatch, TimeWithoutDateTakesTheClocksDate) {
     }
     EXPECT_EQ(records[3][kTimeField - 1], "21.0534");
     EXPECT_NE(records[3][kNotesColumn].find("the date 0 read the clock"), std::string::npos);
+
+    // A time given as an option counts for every row, unless the row's own
+    // empty time cell takes its place.
+    const auto withOption = RunCsv("date,zone\n,8\n", Settings(DefaultFieldTexts(), {{kTimeField, "22"}}));
+    EXPECT_EQ(withOption[1][kDateField - 1], "2024.0305");
+    EXPECT_EQ(withOption[1][kTimeField - 1], "22");
+    const auto emptyCell = RunCsv("date,time\n,\n", Settings(DefaultFieldTexts(), {{kTimeField, "22"}}));
+    EXPECT_EQ(emptyCell[1][kTimeField - 1], "21.0534");
 }
 
 TEST(RunBatch, NotesColumnJoinsTheNotes) {

@@ -149,7 +149,7 @@ TEST(OrrivaneCalc, RepeatedSetsAndEmptyValues) {
         const char* text;  // what the run makes of the empty text
     } cases[] = {
         {"location", 0, "Text1="},      {"longitude", 1, "Text2=0"}, {"latitude", 2, "Text3=0"},
-        {"zone", 3, "Text4=0"},         {"date", 4, "Text5=2024.0305"}, {"time", 5, "Text6=0"},
+        {"zone", 3, "Text4=0"},         {"date", 4, "Text5=2024.0305"}, {"time", 5, "Text6=21.0534"},
         {"ra", 6, "Text7=0"},           {"dec", 7, "Text8=0"},       {"epoch", 8, "Text9=0"},
         {"new-epoch", 9, "Text10=2024.179"}, {"twilight", 26, "Text27="},
     };
