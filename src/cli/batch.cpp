@@ -1,11 +1,13 @@
 #include "cli/batch.hpp"
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "cli/checked_output.hpp"
 #include "cli/field_names.hpp"
+#include "cli/reports.hpp"
 #include "numeric/quoted_text.hpp"
 #include "numeric/read_limits.hpp"
 
@@ -16,9 +18,10 @@ namespace {
 // Spreadsheets begin a UTF-8 file with a byte-order mark.
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
-// The fields named by the header's columns, in column order; blank lines
-// before the header are skipped and counted in reading.
-std::vector<int> ColumnFields(std::istream& in, BatchReading& reading) {
+// The fields named by the header's columns, in column order, none for the
+// site column; blank lines before the header are skipped and counted in
+// reading.
+std::vector<std::optional<int>> HeaderColumns(std::istream& in, BatchReading& reading) {
     std::vector<std::string> header;
     CsvRead read = CsvRead::kBlankLine;
     while (read == CsvRead::kBlankLine) {
@@ -31,14 +34,18 @@ std::vector<int> ColumnFields(std::istream& in, BatchReading& reading) {
         throw BatchHeaderError("the batch header is longer than " + std::to_string(kLongestLine) + " bytes");
     }
     if (header.front().starts_with(kByteOrderMark)) header.front().erase(0, kByteOrderMark.size());
-    std::vector<int> columns;
+    std::vector<std::optional<int>> columns;
     for (const std::string& name : header) {
+        if (name == kSiteColumn) {
+            columns.emplace_back();
+            continue;
+        }
         const std::optional<int> field = FieldByName(name);
         if (!field) {
             throw BatchHeaderError("the batch header names no field " + QuotedText(name) +
-                                   " (use Text1 to Text27 or a friendly name such as ra)");
+                                   " (use Text1 to Text27, a friendly name such as ra, or site)");
         }
-        columns.push_back(*field);
+        columns.push_back(field);
     }
     return columns;
 }
@@ -47,11 +54,15 @@ void WriteOutputHeader(std::ostream& out) {
     std::vector<std::string> header;
     for (int field = 1; field <= kFieldCount; ++field) header.push_back(FieldName(field));
     header.push_back("error");
+    header.push_back("notes");
     WriteCsvRecord(out, header);
 }
 
+// The name of a column in messages: its control name, or "site".
+std::string ColumnName(const std::optional<int>& column) { return column ? FieldName(*column) : kSiteColumn; }
+
 // Why a row read as it was cannot be run, empty when it can.
-std::string RowFault(const BatchRow& row, const std::vector<int>& columns) {
+std::string RowFault(const BatchRow& row, const std::vector<std::optional<int>>& columns) {
     const std::string name = "row " + std::to_string(row.number);
     if (row.read == CsvRead::kOpenQuote) return name + " has a quoted value that is not closed before the end of the file";
     if (row.read == CsvRead::kTooLong) return name + " is longer than " + std::to_string(kLongestLine) + " bytes";
@@ -59,30 +70,74 @@ std::string RowFault(const BatchRow& row, const std::vector<int>& columns) {
     if (row.values.size() < columns.size()) return name + " has fewer values than the header has columns";
     for (std::size_t i = 0; i < row.values.size(); ++i) {
         if (row.values[i].find_first_of("\r\n") != std::string::npos) {
-            return name + ": the value for " + FieldName(columns[i]) + " holds a line break (a text box holds one line)";
+            return name + ": the value for " + ColumnName(columns[i]) + " holds a line break (a text box holds one line)";
         }
     }
     return {};
 }
 
-// The 27 texts and the error column of one outcome, as one CSV record.
-void AppendOutputRecord(std::string& text, const RunOutcome& outcome) {
+// One row's run: its texts built layer by layer, then the run, or the
+// refusal of a row that cannot be run.
+ToolRun RunRow(const BatchPlan& plan, const BatchRow& row) {
+    const BatchSettings& settings = plan.settings;
+    FieldTexts texts = settings.base;
+    FieldSettings own;
+    std::string refusal = RowFault(row, plan.columns);
+    if (row.read == CsvRead::kRecord) {
+        for (std::size_t i = 0; i < row.values.size() && i < plan.columns.size(); ++i) {
+            if (plan.columns[i]) {
+                own[*plan.columns[i]] = row.values[i];
+            } else if (!row.values[i].empty() && refusal.empty()) {
+                // A location file that cannot be read ends the batch; a name
+                // it does not hold refuses the row.
+                const SiteFile& file = plan.sites.Get();
+                try {
+                    ApplySite(LookUpSite(file, row.values[i]), texts);
+                } catch (const SiteLookupError& e) {
+                    refusal = "row " + std::to_string(row.number) + ": " + e.what();
+                }
+            }
+        }
+    }
+    ApplyFieldSettings(settings.options, texts);
+    ApplyFieldSettings(own, texts);
+    if (!refusal.empty()) return {texts, {texts, refusal, {}}, {}};
+    const bool timeGiven = settings.options.contains(kTimeField) || own.contains(kTimeField);
+    return RunWithNotes(texts, timeGiven, settings.clock, settings.boundaries);
+}
+
+void AppendCsvRow(std::string& text, const ToolRun& run) {
     for (int field = 1; field <= kFieldCount; ++field) {
-        AppendCsvField(text, outcome.fields[field]);
+        AppendCsvField(text, run.outcome.fields[field]);
         text += ',';
     }
-    AppendCsvField(text, outcome.error);
+    AppendCsvField(text, run.outcome.error);
+    text += ',';
+    AppendCsvField(text, JoinedNotes(run.notes));
     text += kCsvRecordEnd;
+}
+
+void AppendJsonLine(std::string& text, const ToolRun& run, const ConstellationNames& names) {
+    nlohmann::ordered_json line;
+    line["fields"] = FieldsJson(run.outcome.fields, names);
+    line["notes"] = NotesJson(run.notes);
+    line["error"] = run.outcome.Refused() ? nlohmann::ordered_json(run.outcome.error) : nlohmann::ordered_json(nullptr);
+    text += JsonText(line, -1);
+    text += '\n';
 }
 
 }  // namespace
 
-BatchPlan StartBatch(std::istream& in, std::ostream& out, BatchReading& reading, const FieldTexts& base,
-                     const Clock& clock, const BoundaryTable& boundaries) {
-    BatchPlan plan{ColumnFields(in, reading), base, clock, boundaries};
-    WriteOutputHeader(out);
+const SiteFile& BatchSites::Get() const {
+    const std::lock_guard lock(mutex_);
+    if (file_ == nullptr) file_ = &read_();
+    return *file_;
+}
+
+void StartBatch(std::istream& in, std::ostream& out, BatchReading& reading, BatchPlan& plan) {
+    plan.columns = HeaderColumns(in, reading);
+    if (!plan.settings.jsonLines) WriteOutputHeader(out);
     CheckOutput(out);
-    return plan;
 }
 
 bool ReadBatchRow(std::istream& in, BatchReading& reading, BatchRow& row) {
@@ -99,30 +154,26 @@ bool ReadBatchRow(std::istream& in, BatchReading& reading, BatchRow& row) {
 }
 
 bool RunBatchRow(const BatchPlan& plan, const BatchRow& row, std::string& text) {
-    FieldTexts fields = plan.base;
-    if (row.read == CsvRead::kRecord) {
-        for (std::size_t i = 0; i < row.values.size() && i < plan.columns.size(); ++i) {
-            fields[plan.columns[i]] = row.values[i];
-        }
+    const ToolRun run = RunRow(plan, row);
+    if (plan.settings.jsonLines) {
+        AppendJsonLine(text, run, plan.settings.names);
+    } else {
+        AppendCsvRow(text, run);
     }
-    const std::string fault = RowFault(row, plan.columns);
-    const RunOutcome outcome =
-        fault.empty() ? Calculate(fields, plan.clock, plan.boundaries) : RunOutcome{fields, fault};
-    AppendOutputRecord(text, outcome);
-    return outcome.Refused();
+    return run.outcome.Refused();
 }
 
-long long RunBatch(std::istream& in, std::ostream& out, const FieldTexts& base, const Clock& clock,
-                   const BoundaryTable& boundaries) {
+long long RunBatch(std::istream& in, std::ostream& out, const BatchSettings& settings) {
     BatchReading reading;
-    const BatchPlan plan = StartBatch(in, out, reading, base, clock, boundaries);
+    BatchPlan plan{{}, settings, BatchSites(settings.siteFile)};
+    StartBatch(in, out, reading, plan);
     long long refused = 0;
     BatchRow row;
-    std::string record;
+    std::string output;
     while (ReadBatchRow(in, reading, row)) {
-        record.clear();
-        if (RunBatchRow(plan, row, record)) ++refused;
-        out.write(record.data(), static_cast<std::streamsize>(record.size()));
+        output.clear();
+        if (RunBatchRow(plan, row, output)) ++refused;
+        out.write(output.data(), static_cast<std::streamsize>(output.size()));
         CheckOutput(out);
     }
     return refused;

@@ -25,8 +25,9 @@ constexpr std::size_t kRowsPerBlock = 128;
 struct RowBlock {
     std::size_t rowCount = 0;
     std::vector<BatchRow> rows = std::vector<BatchRow>(kRowsPerBlock);
-    std::string records;      // the output records of the rows, in order
+    std::string records;      // the output of the rows, in order
     long long refused = 0;
+    std::exception_ptr failure;  // what a row threw; records hold the rows before it
     bool done = false;        // run, ready to be written
 };
 
@@ -134,31 +135,39 @@ void FillBlock(std::istream& in, BatchReading& reading, RowBlock& block) {
     while (block.rowCount < kRowsPerBlock && ReadBatchRow(in, reading, block.rows[block.rowCount])) ++block.rowCount;
 }
 
-// Worker thread: runs blocks until none are left.
-void RunBlocks(BlockPipeline& pipeline, const BatchPlan& plan) {
+// Runs the rows of a block; a row that throws ends the block, and the
+// failure is kept for the writer, which stops the batch there.
+void RunBlock(const BatchPlan& plan, RowBlock& block) {
+    block.records.clear();
+    block.refused = 0;
+    block.failure = nullptr;
     try {
-        while (RowBlock* block = pipeline.TakeWork()) {
-            block->records.clear();
-            block->refused = 0;
-            for (std::size_t i = 0; i < block->rowCount; ++i) {
-                if (RunBatchRow(plan, block->rows[i], block->records)) ++block->refused;
-            }
-            pipeline.MarkDone(block);
+        for (std::size_t i = 0; i < block.rowCount; ++i) {
+            if (RunBatchRow(plan, block.rows[i], block.records)) ++block.refused;
         }
     } catch (...) {
-        pipeline.Stop(std::current_exception());
+        block.failure = std::current_exception();
+    }
+}
+
+// Worker thread: runs blocks until none are left.
+void RunBlocks(BlockPipeline& pipeline, const BatchPlan& plan) {
+    while (RowBlock* block = pipeline.TakeWork()) {
+        RunBlock(plan, *block);
+        pipeline.MarkDone(block);
     }
 }
 
 // Writer thread: writes the blocks in input order, each write checked; a
-// failed write (OutputFailure) stops everything.  Adds up the refused rows
-// of the blocks written.
+// failed write (OutputFailure) or a row that threw stops everything, once
+// the rows before it are written.  Adds up the refused rows written.
 void WriteBlocks(BlockPipeline& pipeline, std::ostream& out, long long& refused) {
     try {
         while (RowBlock* block = pipeline.TakeNextInOrder()) {
             out.write(block->records.data(), static_cast<std::streamsize>(block->records.size()));
             CheckOutput(out);
             refused += block->refused;
+            if (block->failure) std::rethrow_exception(block->failure);
             pipeline.Release(block);
         }
     } catch (...) {
@@ -189,10 +198,10 @@ std::exception_ptr ReadBlocks(BlockPipeline& pipeline, std::istream& in, BatchRe
 
 }  // namespace
 
-long long RunBatchInParallel(std::istream& in, std::ostream& out, const FieldTexts& base, const Clock& clock,
-                             const BoundaryTable& boundaries, unsigned jobs) {
+long long RunBatchInParallel(std::istream& in, std::ostream& out, const BatchSettings& settings, unsigned jobs) {
     BatchReading reading;
-    const BatchPlan plan = StartBatch(in, out, reading, base, clock, boundaries);
+    BatchPlan plan{{}, settings, BatchSites(settings.siteFile)};
+    StartBatch(in, out, reading, plan);
     // Per worker one block running and one waiting, plus the one being read
     // and the one being written.
     BlockPipeline pipeline(2 * static_cast<std::size_t>(jobs) + 2);

@@ -18,9 +18,8 @@ inline constexpr unsigned kMostBatchJobs = 256;
 // At most a fixed number of blocks are in flight, so memory does not grow
 // with the number of rows.  The output, the refused count and the exceptions
 // are those of RunBatch: a failed write (OutputFailure) stops the reading and
-// the running, and rows read before an exception of the reading are all run
-// and written first.
-long long RunBatchInParallel(std::istream& in, std::ostream& out, const FieldTexts& base, const Clock& clock,
-                             const BoundaryTable& boundaries, unsigned jobs);
+// the running, and the rows before a row that throws, or before an exception
+// of the reading, are all run and written first.
+long long RunBatchInParallel(std::istream& in, std::ostream& out, const BatchSettings& settings, unsigned jobs);
 
 }  // namespace orrivane

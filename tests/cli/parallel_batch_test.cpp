@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <sstream>
 #include <streambuf>
 #include <string>
@@ -12,13 +13,23 @@ namespace orrivane {
 namespace {
 
 const FixedClock kClock({"03-05-2024", "21:05:34"});
+const BoundaryTable kNoBoundaries;
+const ConstellationNames kNoNames;
+const SiteFile kSites{"sites.dat", {{{"Hill site, north slope", 114.17, 51.03, 7}}}};
 
-// n rows of a batch; every seventh has a time zone beyond 16 bits, so it is refused.
+BatchSettings Settings(bool jsonLines = false) {
+    return {DefaultFieldTexts(), {}, kClock, kNoBoundaries, kNoNames, []() -> const SiteFile& { return kSites; }, jsonLines};
+}
+
+// n rows of a batch; every seventh has a time zone beyond 16 bits and every
+// eleventh names no known site, so they are refused; every fifth names a
+// site, and rows with a time and no date get notes.
 std::string Rows(int n) {
-    std::string csv = "date,time,zone\n";
+    std::string csv = "date,time,zone,site\n";
     for (int i = 0; i < n; ++i) {
-        csv += "2024.0" + std::to_string(i % 9 + 1) + "15," + std::to_string(i % 24) + "," +
-               (i % 7 == 3 ? "40000" : std::to_string(i % 13 - 6)) + "\n";
+        const std::string site = i % 11 == 4 ? "Nowhere" : (i % 5 == 0 ? "hill" : "");
+        csv += (i % 6 == 1 ? std::string() : "2024.0" + std::to_string(i % 9 + 1) + "15") + "," +
+               std::to_string(i % 24) + "," + (i % 7 == 3 ? "40000" : std::to_string(i % 13 - 6)) + "," + site + "\n";
     }
     return csv;
 }
@@ -28,17 +39,17 @@ struct BatchResult {
     long long refused;
 };
 
-BatchResult Serial(const std::string& csv) {
+BatchResult Serial(const std::string& csv, const BatchSettings& settings = Settings()) {
     std::istringstream in(csv);
     std::ostringstream out;
-    const long long refused = RunBatch(in, out, DefaultFieldTexts(), kClock, BoundaryTable{});
+    const long long refused = RunBatch(in, out, settings);
     return {out.str(), refused};
 }
 
-BatchResult Parallel(const std::string& csv, unsigned jobs) {
+BatchResult Parallel(const std::string& csv, unsigned jobs, const BatchSettings& settings = Settings()) {
     std::istringstream in(csv);
     std::ostringstream out;
-    const long long refused = RunBatchInParallel(in, out, DefaultFieldTexts(), kClock, BoundaryTable{}, jobs);
+    const long long refused = RunBatchInParallel(in, out, settings, jobs);
     return {out.str(), refused};
 }
 
@@ -59,9 +70,34 @@ TEST(RunBatchInParallel, SameRecordsInTheSameOrderAsOneThread) {
     }
 }
 
+TEST(RunBatchInParallel, JsonLinesInTheSameOrderAsOneThread) {
+    const std::string csv = Rows(700);
+    EXPECT_EQ(Parallel(csv, 4, Settings(true)).out, Serial(csv, Settings(true)).out);
+}
+
+// The first row that names a site reads the location file; when it cannot
+// be read the batch ends there, after the rows before it are written.
+TEST(RunBatchInParallel, UnreadableLocationFileEndsTheBatchAsWithOneThread) {
+    BatchSettings settings = Settings();
+    settings.siteFile = []() -> const SiteFile& { throw SiteLookupError("the location file cannot be read"); };
+    std::string csv = "date,site\n";
+    for (int i = 0; i < 500; ++i) csv += "2024.0101," + std::string(i == 300 ? "hill" : "") + "\n";
+    for (const unsigned jobs : {1U, 4U}) {
+        std::istringstream in(csv);
+        std::ostringstream out;
+        if (jobs == 1) {
+            EXPECT_THROW(RunBatch(in, out, settings), SiteLookupError);
+        } else {
+            EXPECT_THROW(RunBatchInParallel(in, out, settings, jobs), SiteLookupError);
+        }
+        const std::string written = out.str();
+        EXPECT_EQ(std::count(written.begin(), written.end(), '\n'), 301) << jobs << " jobs";
+    }
+}
+
 TEST(RunBatchInParallel, RowNumbersInMessagesCountFromTheHeader) {
     std::string csv = Rows(300);
-    csv += "2024.0101,1,8,surplus\n";
+    csv += "2024.0101,1,8,,surplus\n";
     const BatchResult many = Parallel(csv, 4);
     EXPECT_NE(many.out.find("row 302 has more values than the header has columns"), std::string::npos);
 }
@@ -69,9 +105,9 @@ TEST(RunBatchInParallel, RowNumbersInMessagesCountFromTheHeader) {
 TEST(RunBatchInParallel, HeaderErrorsAsWithOneThread) {
     std::ostringstream out;
     std::istringstream empty("");
-    EXPECT_THROW(RunBatchInParallel(empty, out, DefaultFieldTexts(), kClock, BoundaryTable{}, 4), BatchHeaderError);
+    EXPECT_THROW(RunBatchInParallel(empty, out, Settings(), 4), BatchHeaderError);
     std::istringstream unknown("date,colour\n");
-    EXPECT_THROW(RunBatchInParallel(unknown, out, DefaultFieldTexts(), kClock, BoundaryTable{}, 4), BatchHeaderError);
+    EXPECT_THROW(RunBatchInParallel(unknown, out, Settings(), 4), BatchHeaderError);
 }
 
 // A stream buffer that takes `room` characters and then fails every write,
@@ -104,9 +140,9 @@ TEST(RunBatchInParallel, StopsAtAFailedWriteAsOneThreadDoes) {
         std::ostream out(&full);
         std::istringstream in(csv);
         if (jobs == 1) {
-            EXPECT_THROW(RunBatch(in, out, DefaultFieldTexts(), kClock, BoundaryTable{}), OutputFailure);
+            EXPECT_THROW(RunBatch(in, out, Settings()), OutputFailure);
         } else {
-            EXPECT_THROW(RunBatchInParallel(in, out, DefaultFieldTexts(), kClock, BoundaryTable{}, jobs), OutputFailure);
+            EXPECT_THROW(RunBatchInParallel(in, out, Settings(), jobs), OutputFailure);
         }
         EXPECT_EQ(full.written(), whole.substr(0, room)) << jobs << " jobs";
         EXPECT_LT(in.rdbuf()->pubseekoff(0, std::ios::cur, std::ios::in), static_cast<std::streamoff>(csv.size() / 2)) << jobs << " jobs read on after the failure";
