@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "cli/checked_output.hpp"
@@ -103,7 +104,7 @@ ToolRun RunRow(const BatchPlan& plan, const BatchRow& row) {
     ApplyFieldSettings(own, texts);
     if (!refusal.empty()) return {texts, {texts, refusal, {}}, {}};
     const bool timeGiven = settings.options.contains(kTimeField) || own.contains(kTimeField);
-    return RunWithNotes(texts, timeGiven, settings.clock, settings.boundaries);
+    return RunWithNotes(std::move(texts), timeGiven, settings.clock, settings.boundaries);
 }
 
 void AppendCsvRow(std::string& text, const ToolRun& run) {

@@ -10,7 +10,14 @@ constexpr char kQuote = '"';
 constexpr char kComma = ',';
 constexpr auto kEnd = std::char_traits<char>::eof();
 
-bool NeedsQuotes(std::string_view field) { return field.find_first_of(",\"\r\n") != std::string_view::npos; }
+// One pass over the field; find_first_of would search the four characters
+// once for every character of the field.
+bool NeedsQuotes(std::string_view field) {
+    for (const char c : field) {
+        if (c == kComma || c == kQuote || c == '\r' || c == '\n') return true;
+    }
+    return false;
+}
 
 // Consumes LF or CR LF after a record; a lone CR ends the record too.
 void SkipRecordEnd(std::streambuf& in) {
