@@ -40,7 +40,8 @@ constexpr const char* kDescription =
     "latitude, zone, date, time, ra, dec, epoch, new-epoch, twilight); each row is one run from the "
     "defaults, the command line's settings and that row's values. It writes CSV: the 27 texts after "
     "each run and an error column; a refused row keeps its texts and carries its message.\n\n"
-    "Exit status: 0 success; 1 a run (or any batch row) was refused; 2 usage error.";
+    "Exit status: 0 success; 1 a run (or any batch row) was refused, or the output could not be written; "
+    "2 usage error.";
 
 std::filesystem::path ExecutableDir() {
     std::error_code error;
