@@ -95,7 +95,10 @@ LocationLoad LoadLocationFile(const fs::path& folder, const std::string& fileNam
     std::error_code error;
     fs::current_path(folder, error);
     if (error) return Refused(fileName, "the folder " + QuotedText(folder.string()) + " cannot be entered");
+    return ReadLocationFile(fileName);
+}
 
+LocationLoad ReadLocationFile(const std::string& fileName) {
     const std::string fault = SmallFileFault(fileName, kLargestLocationFile);
     if (!fault.empty()) return Refused(fileName, fault);
     std::ifstream in(fileName, std::ios::binary);
