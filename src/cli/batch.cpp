@@ -78,25 +78,24 @@ std::string RowFault(const BatchRow& row, const std::vector<std::optional<int>>&
 }
 
 // One row's run: its texts built layer by layer, then the run, or the
-// refusal of a row that cannot be run.
+// refusal of a row that cannot be run.  The values of a row that was not
+// read whole (an open quote, a row too long) are not taken.
 ToolRun RunRow(const BatchPlan& plan, const BatchRow& row) {
     const BatchSettings& settings = plan.settings;
     FieldTexts texts = settings.base;
     FieldSettings own;
     std::string refusal = RowFault(row, plan.columns);
-    if (row.read == CsvRead::kRecord) {
-        for (std::size_t i = 0; i < row.values.size() && i < plan.columns.size(); ++i) {
-            if (plan.columns[i]) {
-                own[*plan.columns[i]] = row.values[i];
-            } else if (!row.values[i].empty() && refusal.empty()) {
-                // A location file that cannot be read ends the batch; a name
-                // it does not hold refuses the row.
-                const SiteFile& file = plan.sites.Get();
-                try {
-                    ApplySite(LookUpSite(file, row.values[i]), texts);
-                } catch (const SiteLookupError& e) {
-                    refusal = "row " + std::to_string(row.number) + ": " + e.what();
-                }
+    for (std::size_t i = 0; row.read == CsvRead::kRecord && i < row.values.size() && i < plan.columns.size(); ++i) {
+        if (plan.columns[i]) {
+            own[*plan.columns[i]] = row.values[i];
+        } else if (!row.values[i].empty()) {
+            // A location file that cannot be read ends the batch; a name it
+            // does not hold refuses the row.
+            const SiteFile& file = plan.sites.Get();
+            try {
+                ApplySite(LookUpSite(file, row.values[i]), texts);
+            } catch (const SiteLookupError& e) {
+                if (refusal.empty()) refusal = "row " + std::to_string(row.number) + ": " + e.what();
             }
         }
     }

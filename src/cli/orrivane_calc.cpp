@@ -60,7 +60,8 @@ constexpr const char* kDescription =
     "of 0 took from the clock, a target below or near the horizon, no dusk or dawn inside the search "
     "window. --json gives each field as an object (text, caption, unit, value, and decimal, date or "
     "name and genitive where they apply) and the notes as an array.\n\n"
-    "Exit status: 0 success; 1 a run (or any batch row) was refused; 2 usage error.";
+    "Exit status: 0 success; 1 a run (or any batch row) was refused, or the output could not be written; "
+    "2 usage error.";
 
 struct Options {
     std::vector<std::string> settings;

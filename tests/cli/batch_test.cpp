@@ -130,6 +130,16 @@ TEST(RunBatch, HeaderMustNameFields) {
     }
 }
 
+// An unknown name is quoted with what would not print made visible.
+TEST(RunBatch, UnknownHeaderNameIsShownVisibly) {
+    try {
+        RunCsv("date,\xE2\x80\x8Bra\t\n", Settings());
+        FAIL() << "the header was taken";
+    } catch (const BatchHeaderError& e) {
+        EXPECT_NE(std::string(e.what()).find("\"<U+200B>ra\\t\""), std::string::npos) << e.what();
+    }
+}
+
 // Field by field, first found: the row's column, an option, the row's site,
 // --site (the base), the default.
 TEST(RunBatch, SiteColumnTakesItsPlaceInThePrecedence) {
@@ -202,18 +212,6 @@ TEST(RunBatch, JsonLinesGiveOneObjectPerRowWithErrorAndNotes) {
     EXPECT_TRUE(rows[0]["notes"].is_array());
     EXPECT_EQ(rows[1]["error"], "TIME ZONE (PST=8): 40000 is outside -32768 to 32767");
     EXPECT_EQ(rows[1]["fields"]["Text4"]["text"], "40000");
-}
-
-// An unknown name is quoted with what would not print made visible.
-TEST(RunBatch, UnknownHeaderNameIsShownVisibly) {
-    std::ostringstream out;
-    std::istringstream unknown("date,\xE2\x80\x8Bra\t\n");
-    try {
-        RunBatch(unknown, out, Settings());
-        FAIL() << "the header was taken";
-    } catch (const BatchHeaderError& e) {
-        EXPECT_NE(std::string(e.what()).find("\"<U+200B>ra\\t\""), std::string::npos) << e.what();
-    }
 }
 
 }  // namespace

@@ -368,9 +368,10 @@ TEST(OrrivaneCalc, UnusableArgumentsAreUsageErrors) {
          "--boundaries \"/nonexistent/Constell.dat\" cannot be read as a boundary table: the file does not exist"},
         {"--boundaries /tmp", "--boundaries \"/tmp\" cannot be read as a boundary table: it is a folder, not a file"},
         {"--boundaries /dev/zero", "cannot be read as a boundary table: it is not a regular file"},
-        {"--boundaries /dev/null", "cannot be read as a boundary table: it is not a regular file"},
         {"--boundaries '" ORRIVANE_CALC "'", "cannot be read as a boundary table: "},
+        {"--boundaries /dev/null", "cannot be read as a boundary table: it is not a regular file"},
         {"--batch /tmp", "the batch file \"/tmp\" is a folder, not a file"},
+        {"--batch /dev/zero", "the batch header is longer than 1048576 bytes"},
         {"--clock '02-30-2024 21:05:34'", "--clock takes a real date and time"},
         {"--clock '13-05-2024 21:05:34'", "--clock takes a real date and time"},
         {"--clock '03-05-2024 24:00:00'", "--clock takes a real date and time"},
@@ -397,6 +398,10 @@ TEST(OrrivaneCalc, FaultyBoundaryFileHereFallsBackOnTheShippedCopy) {
     EXPECT_EQ(Lines(r.out)[19], "Text20=UMa");
     EXPECT_NE(r.err.find("the boundary file \"Constell.dat\" is passed over: the file is empty"), std::string::npos)
         << r.err;
+    // Named, the same file is a usage error.
+    const Result named = RunCalc("--fields --boundaries Constell.dat", folder);
+    EXPECT_EQ(named.status, 2);
+    EXPECT_NE(named.err.find("cannot be read as a boundary table: the file is empty"), std::string::npos) << named.err;
     std::filesystem::remove_all(folder);
 }
 

@@ -43,5 +43,14 @@ TEST(ConstellationNames, PassesOverCommentsBlankAndMalformedLines) {
     EXPECT_TRUE(LoadConstellationNames(kDataDir / "no-such-file.txt").empty());
 }
 
+// A device in the names file's place is not read: it would never end.
+TEST(ConstellationNames, DeviceGivesNoNames) {
+    const fs::path link = fs::temp_directory_path() / "orrivane-names-zero.txt";
+    fs::remove(link);
+    fs::create_symlink("/dev/zero", link);
+    EXPECT_TRUE(LoadConstellationNames(link).empty());
+    fs::remove(link);
+}
+
 }  // namespace
 }  // namespace orrivane
