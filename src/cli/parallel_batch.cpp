@@ -42,12 +42,7 @@ public:
 
     // Reader: a free block to fill, waiting for one; nullptr once stopped.
     RowBlock* TakeFree() {
-        std::unique_lock lock(mutex_);
-        changed_.wait(lock, [&] { return stopped_ || !free_.empty(); });
-        if (stopped_) return nullptr;
-        RowBlock* block = free_.front();
-        free_.pop_front();
-        return block;
+        return TakeFirst(free_, [&] { return !free_.empty(); });
     }
 
     // Reader: a filled block, queued for the workers and for the writer in
@@ -69,12 +64,7 @@ public:
 
     // Worker: the next block to run; nullptr when no more will come.
     RowBlock* TakeWork() {
-        std::unique_lock lock(mutex_);
-        changed_.wait(lock, [&] { return stopped_ || readingDone_ || !work_.empty(); });
-        if (stopped_ || work_.empty()) return nullptr;
-        RowBlock* block = work_.front();
-        work_.pop_front();
-        return block;
+        return TakeFirst(work_, [&] { return readingDone_ || !work_.empty(); });
     }
 
     // Worker: the block's rows are run.
@@ -87,14 +77,9 @@ public:
     // Writer: the oldest block handed out, once it is run; nullptr after
     // the last block, or once stopped.
     RowBlock* TakeNextInOrder() {
-        std::unique_lock lock(mutex_);
-        changed_.wait(lock, [&] {
-            return stopped_ || (!inOrder_.empty() && inOrder_.front()->done) || (readingDone_ && inOrder_.empty());
+        return TakeFirst(inOrder_, [&] {
+            return (!inOrder_.empty() && inOrder_.front()->done) || (readingDone_ && inOrder_.empty());
         });
-        if (stopped_ || inOrder_.empty()) return nullptr;
-        RowBlock* block = inOrder_.front();
-        inOrder_.pop_front();
-        return block;
     }
 
     // Writer: the block is written and may be filled again.
@@ -118,6 +103,19 @@ public:
     }
 
 private:
+    // Waits until ready() holds (under the lock) or everything is stopped,
+    // then takes the first block of queue; nullptr when stopped or when
+    // queue is empty.
+    template <typename Ready>
+    RowBlock* TakeFirst(std::deque<RowBlock*>& queue, Ready ready) {
+        std::unique_lock lock(mutex_);
+        changed_.wait(lock, [&] { return stopped_ || ready(); });
+        if (stopped_ || queue.empty()) return nullptr;
+        RowBlock* block = queue.front();
+        queue.pop_front();
+        return block;
+    }
+
     std::vector<RowBlock> blocks_;
     std::mutex mutex_;
     std::condition_variable changed_;
