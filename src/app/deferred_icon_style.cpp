@@ -51,7 +51,7 @@ private:
 
 }  // namespace
 
-DeferredIconStyle::DeferredIconStyle() = default;
+DeferredIconStyle::DeferredIconStyle(const QString& styleName) : QProxyStyle(styleName) {}
 
 QIcon DeferredIconStyle::standardIcon(StandardPixmap icon, const QStyleOption* option, const QWidget* widget) const {
     if (option != nullptr) return QProxyStyle::standardIcon(icon, option, widget);

@@ -3,6 +3,7 @@
 #include <thread>
 
 #include <QApplication>
+#include <QStyle>
 
 #include "app/application.hpp"
 #include "app/deferred_icon_style.hpp"
@@ -17,7 +18,9 @@ int main(int argc, char* argv[]) {
     std::jthread fontConfig = orrivane::StartFontConfigLoading();
     orrivane::Application application(argc, argv);
     if (fontConfig.joinable()) fontConfig.join();
-    QApplication::setStyle(new orrivane::DeferredIconStyle);
+    // The style chosen from the platform, -style or QT_STYLE_OVERRIDE, with
+    // its standard icons read on first use.
+    QApplication::setStyle(new orrivane::DeferredIconStyle(QApplication::style()->name()));
     orrivane::SubstituteFormFaces();
 
     orrivane::ProgramState state;

@@ -23,7 +23,7 @@ private slots:
     void iconsAreTheBaseStylesIcons() {
         QFETCH(int, icon);
         const auto which = static_cast<QStyle::StandardPixmap>(icon);
-        DeferredIconStyle deferred;
+        DeferredIconStyle deferred(QStringLiteral("Fusion"));
         const QIcon stand = deferred.standardIcon(which);
         const QIcon read = deferred.baseStyle()->standardIcon(which);
         QCOMPARE(stand.isNull(), read.isNull());
