@@ -19,6 +19,10 @@ namespace {
 // Rows per block: enough that handing a block over costs little beside
 // running its rows, few enough that every worker gets blocks of a short file.
 constexpr std::size_t kRowsPerBlock = 128;
+// A block takes no more rows once its values hold this many bytes, so that
+// a file of long rows (up to the longest line each) cannot make the blocks
+// in flight hold more than a few times this per worker.
+constexpr std::size_t kBytesPerBlock = 256 * 1024;
 
 // A block of consecutive rows, read by the reader, run by one worker and
 // written by the writer; blocks are reused, so their buffers keep their size.
@@ -127,10 +131,23 @@ private:
     std::exception_ptr failure_;
 };
 
-// Reads up to kRowsPerBlock rows into block.
+// The bytes of a row's values.
+std::size_t ValueBytes(const BatchRow& row) {
+    std::size_t bytes = 0;
+    for (const std::string& value : row.values) bytes += value.size();
+    return bytes;
+}
+
+// Reads rows into block until it holds kRowsPerBlock rows or
+// kBytesPerBlock bytes of values, or the rows end.
 void FillBlock(std::istream& in, BatchReading& reading, RowBlock& block) {
     block.rowCount = 0;
-    while (block.rowCount < kRowsPerBlock && ReadBatchRow(in, reading, block.rows[block.rowCount])) ++block.rowCount;
+    std::size_t bytes = 0;
+    while (block.rowCount < kRowsPerBlock && bytes < kBytesPerBlock &&
+           ReadBatchRow(in, reading, block.rows[block.rowCount])) {
+        bytes += ValueBytes(block.rows[block.rowCount]);
+        ++block.rowCount;
+    }
 }
 
 // Runs the rows of a block; a row that throws ends the block, and the
@@ -182,7 +199,7 @@ std::exception_ptr ReadBlocks(BlockPipeline& pipeline, std::istream& in, BatchRe
     try {
         while ((block = pipeline.TakeFree()) != nullptr) {
             FillBlock(in, reading, *block);
-            const bool last = block->rowCount < kRowsPerBlock;
+            const bool last = reading.ended;
             pipeline.HandOut(std::exchange(block, nullptr));
             if (last) break;
         }

@@ -70,6 +70,13 @@ TEST(RunBatchInParallel, SameRecordsInTheSameOrderAsOneThread) {
     }
 }
 
+// Rows of long values fill a block by its bytes before its row count.
+TEST(RunBatchInParallel, LongRowsInTheSameOrderAsOneThread) {
+    std::string csv = "location,date\n";
+    for (int i = 0; i < 40; ++i) csv += std::string(static_cast<std::size_t>(30000 + i * 1000), 'a' + static_cast<char>(i % 26)) + ",2024.0101\n";
+    EXPECT_EQ(Parallel(csv, 3).out, Serial(csv).out);
+}
+
 TEST(RunBatchInParallel, JsonLinesInTheSameOrderAsOneThread) {
     const std::string csv = Rows(700);
     EXPECT_EQ(Parallel(csv, 4, Settings(true)).out, Serial(csv, Settings(true)).out);
