@@ -86,8 +86,8 @@ BoundaryTable LoadFirstBoundaryCandidate() {
         if (!std::filesystem::exists(candidate)) continue;
         BoundaryTable table = LoadBoundaryTable(candidate);
         if (table.loaded) return table;
-        std::cerr << "orrivane-calc: the boundary file " << QuotedText(candidate.string())
-                  << " is passed over: " << table.fault << '\n';
+        std::cerr << "orrivane-calc: the boundary file \"" << candidate.string() << "\" is passed over: " << table.fault
+                  << '\n';
     }
     return {};
 }
@@ -133,12 +133,12 @@ int RunBatchFile(const std::string& name, unsigned jobs, const BatchSettings& se
     std::ifstream file;
     if (name != "-") {
         if (std::filesystem::is_directory(name)) {
-            std::cerr << "orrivane-calc: the batch file " << QuotedText(name) << " is a folder, not a file\n";
+            std::cerr << "orrivane-calc: the batch file \"" << name << "\" is a folder, not a file\n";
             return kExitUsage;
         }
         file.open(name, std::ios::binary);
         if (!file) {
-            std::cerr << "orrivane-calc: cannot open the batch file " << QuotedText(name) << "\n";
+            std::cerr << "orrivane-calc: cannot open the batch file \"" << name << "\"\n";
             return kExitUsage;
         }
     }
@@ -249,8 +249,8 @@ int RunTool(int argc, char** argv) {
         const BoundaryTable boundaries =
             options.boundaries ? LoadBoundaryTable(*options.boundaries) : LoadFirstBoundaryCandidate();
         if (options.boundaries && !boundaries.loaded) {
-            std::cerr << "orrivane-calc: --boundaries " << QuotedText(*options.boundaries)
-                      << " cannot be read as a boundary table: " << boundaries.fault << '\n';
+            std::cerr << "orrivane-calc: --boundaries \"" << *options.boundaries
+                      << "\" cannot be read as a boundary table: " << boundaries.fault << '\n';
             return kExitUsage;
         }
         if (!boundaries.loaded) {

@@ -94,7 +94,7 @@ LocationLoad ReadSites(SequentialReader& reader, const std::string& fileName) {
 LocationLoad LoadLocationFile(const fs::path& folder, const std::string& fileName) {
     std::error_code error;
     fs::current_path(folder, error);
-    if (error) return Refused(fileName, "the folder " + QuotedText(folder.string()) + " cannot be entered");
+    if (error) return Refused(fileName, "the folder \"" + folder.string() + "\" cannot be entered");
     return ReadLocationFile(fileName);
 }
 

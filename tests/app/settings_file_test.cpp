@@ -36,7 +36,7 @@ class SettingsFile : public ::testing::Test {
 protected:
     void SetUp() override {
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        folder_ = fs::temp_directory_path() / (std::string("orrivane-settings-") + info->name());
+        folder_ = fs::temp_directory_path() / (std::string("orrivane-settings-") + info->name() + "-" + std::to_string(getpid()));
         fs::remove_all(folder_);
         fs::create_directories(folder_);
         file_ = folder_ / kSettingsFileName;

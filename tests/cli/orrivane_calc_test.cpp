@@ -217,7 +217,7 @@ TEST(OrrivaneCalc, OutputThatCannotBeWrittenFails) {
         const int status = std::system(command.c_str());
         EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1) << arguments;
     }
-    const std::filesystem::path nights = std::filesystem::temp_directory_path() / "orrivane-full.csv";
+    const std::filesystem::path nights = std::filesystem::temp_directory_path() / ("orrivane-full-" + std::to_string(getpid()) + ".csv");
     std::ofstream(nights) << "date\n2000.0621\n";
     const std::string command = "'" ORRIVANE_CALC "' --batch '" + nights.string() + "' 2>&1 >/dev/full";
     FILE* pipe = popen(command.c_str(), "r");
@@ -390,7 +390,7 @@ TEST(OrrivaneCalc, UnusableArgumentsAreUsageErrors) {
 // An unusable Constell.dat in the working folder is reported and passed
 // over for the shipped copy.
 TEST(OrrivaneCalc, FaultyBoundaryFileHereFallsBackOnTheShippedCopy) {
-    const std::filesystem::path folder = std::filesystem::temp_directory_path() / "orrivane-calc-empty-boundaries";
+    const std::filesystem::path folder = std::filesystem::temp_directory_path() / ("orrivane-calc-empty-boundaries-" + std::to_string(getpid()));
     std::filesystem::create_directories(folder);
     std::ofstream(folder / "Constell.dat");
     const Result r = RunCalc("--fields --date 2000.0621", folder);

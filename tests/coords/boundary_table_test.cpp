@@ -1,9 +1,9 @@
 #include "coords/boundary_table.hpp"
 
-
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cmath>
 #include <filesystem>
@@ -26,7 +26,7 @@ class BoundaryFile : public ::testing::Test {
 protected:
     void SetUp() override {
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        folder_ = fs::temp_directory_path() / (std::string("orrivane-boundary-") + info->name());
+        folder_ = fs::temp_directory_path() / (std::string("orrivane-boundary-") + info->name() + "-" + std::to_string(getpid()));
         fs::remove_all(folder_);
         fs::create_directories(folder_);
     }

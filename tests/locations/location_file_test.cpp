@@ -1,16 +1,17 @@
 #include "locations/location_file.hpp"
 
-#include "numeric/read_limits.hpp"
-
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
+
+#include "numeric/read_limits.hpp"
 
 namespace orrivane {
 namespace {
@@ -27,7 +28,7 @@ protected:
     void SetUp() override {
         startFolder_ = fs::current_path();
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        folder_ = fs::temp_directory_path() / (std::string("orrivane-locations-") + info->name());
+        folder_ = fs::temp_directory_path() / (std::string("orrivane-locations-") + info->name() + "-" + std::to_string(getpid()));
         fs::remove_all(folder_);
         fs::create_directories(folder_);
     }
