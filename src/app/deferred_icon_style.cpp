@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include <QApplication>
 #include <QIconEngine>
 #include <QPointer>
 #include <QWidget>
@@ -37,13 +38,17 @@ public:
     QIconEngine* clone() const override { return new DeferredIconEngine(style_, icon_, widget_); }
 
 private:
-    // The style's icon, read on the first call.
+    // The style's icon, read on the first call; from the application's
+    // style of the moment should the style it came from be gone.
     const QIcon& Read() {
-        if (!read_) read_ = style_->standardIcon(icon_, nullptr, widget_);
+        if (!read_) {
+            const QStyle* style = style_ ? style_.data() : QApplication::style();
+            read_ = style->standardIcon(icon_, nullptr, widget_);
+        }
         return *read_;
     }
 
-    const QStyle* style_;
+    QPointer<const QStyle> style_;
     QStyle::StandardPixmap icon_;
     QPointer<const QWidget> widget_;
     std::optional<QIcon> read_;
