@@ -19,6 +19,7 @@ namespace fs = std::filesystem;
 // Enough for the affinity masks of the largest machines Linux supports.
 constexpr int kMostCpus = 8192;
 
+const fs::path kOwnCgroupFile = "/proc/self/cgroup";
 const fs::path kCgroupRoot = "/sys/fs/cgroup";
 // Where cgroup v1 mounts its cpu controller, alone or with cpuacct.
 const fs::path kCgroupV1CpuFolders[] = {"cpu", "cpu,cpuacct"};
@@ -57,9 +58,9 @@ struct CgroupPaths {
     std::optional<fs::path> cpu;
 };
 
-CgroupPaths OwnCgroups() {
+CgroupPaths OwnCgroups(const fs::path& ownCgroupFile) {
     CgroupPaths paths;
-    std::ifstream in("/proc/self/cgroup");
+    std::ifstream in(ownCgroupFile);
     for (std::string line; std::getline(in, line);) {
         // hierarchy-id:controller-list:path
         const std::size_t first = line.find(':');
@@ -88,23 +89,6 @@ std::optional<unsigned> TightestQuota(const fs::path& mount, fs::path path, Read
     }
 }
 
-std::optional<unsigned> CgroupCpuQuota() {
-    const CgroupPaths paths = OwnCgroups();
-    if (paths.unified) {
-        const auto quota = [](const fs::path& folder) { return CpusOfCpuMax(FirstLine(folder / "cpu.max")); };
-        if (const std::optional<unsigned> cpus = TightestQuota(kCgroupRoot, *paths.unified, quota)) return cpus;
-    }
-    if (paths.cpu) {
-        const auto quota = [](const fs::path& folder) {
-            return CpusOfCfsQuota(FirstLine(folder / "cpu.cfs_quota_us"), FirstLine(folder / "cpu.cfs_period_us"));
-        };
-        for (const fs::path& folder : kCgroupV1CpuFolders) {
-            if (const std::optional<unsigned> cpus = TightestQuota(kCgroupRoot / folder, *paths.cpu, quota)) return cpus;
-        }
-    }
-    return std::nullopt;
-}
-
 unsigned AffinityCpuCount() {
     cpu_set_t* set = CPU_ALLOC(kMostCpus);
     if (set == nullptr) return 1;
@@ -127,9 +111,26 @@ std::optional<unsigned> CpusOfCfsQuota(std::string_view quota, std::string_view 
     return CpusOfQuota(PositiveNumber(quota), PositiveNumber(period));
 }
 
+std::optional<unsigned> CgroupCpuQuota(const fs::path& ownCgroupFile, const fs::path& cgroupRoot) {
+    const CgroupPaths paths = OwnCgroups(ownCgroupFile);
+    if (paths.unified) {
+        const auto quota = [](const fs::path& folder) { return CpusOfCpuMax(FirstLine(folder / "cpu.max")); };
+        if (const std::optional<unsigned> cpus = TightestQuota(cgroupRoot, *paths.unified, quota)) return cpus;
+    }
+    if (paths.cpu) {
+        const auto quota = [](const fs::path& folder) {
+            return CpusOfCfsQuota(FirstLine(folder / "cpu.cfs_quota_us"), FirstLine(folder / "cpu.cfs_period_us"));
+        };
+        for (const fs::path& folder : kCgroupV1CpuFolders) {
+            if (const std::optional<unsigned> cpus = TightestQuota(cgroupRoot / folder, *paths.cpu, quota)) return cpus;
+        }
+    }
+    return std::nullopt;
+}
+
 unsigned UsableCpuCount() {
     const unsigned affinity = AffinityCpuCount();
-    const std::optional<unsigned> quota = CgroupCpuQuota();
+    const std::optional<unsigned> quota = CgroupCpuQuota(kOwnCgroupFile, kCgroupRoot);
     return quota ? std::min(affinity, *quota) : affinity;
 }
 

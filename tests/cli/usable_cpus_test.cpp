@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <sched.h>
+#include <unistd.h>
 
+#include <filesystem>
+#include <fstream>
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "cli/usable_cpus.hpp"
@@ -27,6 +31,55 @@ TEST(UsableCpus, QuotaOfCgroupV1RoundsUp) {
     EXPECT_EQ(CpusOfCfsQuota("250000", "100000"), 3U);
     EXPECT_EQ(CpusOfCfsQuota("-1\n", "100000\n"), std::nullopt);
     EXPECT_EQ(CpusOfCfsQuota("", ""), std::nullopt);
+}
+
+namespace fs = std::filesystem;
+
+// A cgroup file system of its own: the process's cgroup list and the
+// quota files, each written as the kernel shows it.
+class CgroupFolder : public ::testing::Test {
+protected:
+    void SetUp() override {
+        root_ = fs::temp_directory_path() / ("orrivane-cgroup-" + std::to_string(getpid()));
+        fs::remove_all(root_);
+        fs::create_directories(root_);
+    }
+    void TearDown() override { fs::remove_all(root_); }
+
+    void Write(const fs::path& file, const std::string& text) {
+        fs::create_directories((root_ / file).parent_path());
+        std::ofstream(root_ / file) << text;
+    }
+    std::optional<unsigned> Quota() { return CgroupCpuQuota(root_ / "self-cgroup", root_ / "fs"); }
+
+    fs::path root_;
+};
+
+TEST_F(CgroupFolder, TightestQuotaAlongTheCgroupV2Path) {
+    Write("self-cgroup", "0::/jobs/build\n");
+    Write("fs/cpu.max", "max 100000\n");
+    Write("fs/jobs/cpu.max", "250000 100000\n");
+    Write("fs/jobs/build/cpu.max", "max 100000\n");
+    EXPECT_EQ(Quota(), 3U);
+    Write("fs/jobs/build/cpu.max", "100000 100000\n");
+    EXPECT_EQ(Quota(), 1U);
+}
+
+TEST_F(CgroupFolder, CgroupV1CpuControllerQuota) {
+    Write("self-cgroup", "5:memory:/job\n4:cpu,cpuacct:/job\n0::/\n");
+    Write("fs/cpu,cpuacct/job/cpu.cfs_quota_us", "200000\n");
+    Write("fs/cpu,cpuacct/job/cpu.cfs_period_us", "100000\n");
+    EXPECT_EQ(Quota(), 2U);
+}
+
+TEST_F(CgroupFolder, NoQuotaNoFilesOrNoCgroups) {
+    Write("self-cgroup", "0::/\n");
+    Write("fs/cpu.max", "max 100000\n");
+    EXPECT_EQ(Quota(), std::nullopt);
+    fs::remove(root_ / "fs/cpu.max");
+    EXPECT_EQ(Quota(), std::nullopt);
+    fs::remove(root_ / "self-cgroup");
+    EXPECT_EQ(Quota(), std::nullopt);
 }
 
 TEST(UsableCpus, NoMoreThanTheAffinityMaskAllows) {
