@@ -3,6 +3,8 @@
 
 #include <CLI/CLI.hpp>
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <charconv>
 #include <clocale>
@@ -259,7 +261,10 @@ int RunTool(int argc, char** argv) {
         const ConstellationNames names = options.json ? LoadNames() : ConstellationNames{};
 
         if (options.batch) {
-            const unsigned jobs = options.jobs.value_or(std::min(UsableCpuCount(), kMostBatchJobs));
+            // Rows typed at a terminal run one at a time, each answered as
+            // it is typed; a worker would wait for a block of rows first.
+            const bool typed = *options.batch == "-" && isatty(STDIN_FILENO) == 1;
+            const unsigned jobs = options.jobs.value_or(typed ? 1U : std::min(UsableCpuCount(), kMostBatchJobs));
             return RunBatchFile(*options.batch, jobs, {base, *settings, *clock, boundaries, names, sites, options.json});
         }
 
@@ -294,8 +299,6 @@ int main(int argc, char** argv) {
     // Numbers are written and read the same under every locale; the C
     // library's numeric locale stays "C" all the same.
     std::setlocale(LC_NUMERIC, "C");
-    // Nothing here writes through C stdio, so the C++ streams may buffer on their own.
-    std::ios::sync_with_stdio(false);
     try {
         const int status = RunTool(argc, argv);
         FinishOutput(std::cout);
