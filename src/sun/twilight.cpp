@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "numeric/legacy_constants.hpp"
 #include "numeric/number_text.hpp"
 #include "numeric/packed_dms.hpp"
 #include "time/sidereal_time.hpp"
@@ -10,7 +11,6 @@ namespace orrivane {
 
 namespace {
 
-constexpr double kDegreesPerRadian = 57.29577951;
 constexpr double kDegreesPerHour = 15;
 constexpr double kHoursPerDay = 24;
 constexpr int kHalvings = 12;
@@ -32,10 +32,10 @@ struct SunAtSite {
 
     // Sine of the sun's altitude at the Julian Date t (days).
     double AltitudeSine(double t) const {
-        const double hourAngleHours = LocalSiderealTime(t, longitude) - raHours;
-        return std::sin(DegToRad(decDeg)) * std::sin(DegToRad(latitude)) +
-               std::cos(DegToRad(latitude)) * std::cos(DegToRad(decDeg)) *
-                   std::cos(DegToRad(kDegreesPerHour * hourAngleHours));
+        const double hourAngleHours = static_cast<double>(LocalSiderealTime(t, longitude)) - raHours;
+        return std::sin(twilight::DegToRad(decDeg)) * std::sin(twilight::DegToRad(latitude)) +
+               std::cos(twilight::DegToRad(latitude)) * std::cos(twilight::DegToRad(decDeg)) *
+                   std::cos(twilight::DegToRad(kDegreesPerHour * hourAngleHours));
     }
 };
 
@@ -68,12 +68,12 @@ SunAtSite SunSeenFrom(double longitude, double latitude, float sunRa, float sunD
 
 }  // namespace
 
-double DegToRad(double degrees) { return degrees / kDegreesPerRadian; }
+double twilight::DegToRad(double degrees) { return degrees / kTwilightDegreesPerRadian; }
 
 float DuskTime(double longitude, double latitude, double twilightAltitude, double jdMidnight, float sunRa,
                float sunDec) {
     const double midpoint =
-        CrossingMidpoint(SunSeenFrom(longitude, latitude, sunRa, sunDec), std::sin(DegToRad(twilightAltitude)),
+        CrossingMidpoint(SunSeenFrom(longitude, latitude, sunRa, sunDec), std::sin(twilight::DegToRad(twilightAltitude)),
                          Crossing::kSetting, jdMidnight - kDuskWindowStartDays, jdMidnight + kDuskWindowEndDays);
     return PackDmsValue(kHoursPerDay - kHoursPerDay * (jdMidnight - midpoint));
 }
@@ -81,7 +81,7 @@ float DuskTime(double longitude, double latitude, double twilightAltitude, doubl
 float DawnTime(double longitude, double latitude, double twilightAltitude, double jdMidnight, float sunRa,
                float sunDec) {
     const double midpoint =
-        CrossingMidpoint(SunSeenFrom(longitude, latitude, sunRa, sunDec), std::sin(DegToRad(twilightAltitude)),
+        CrossingMidpoint(SunSeenFrom(longitude, latitude, sunRa, sunDec), std::sin(twilight::DegToRad(twilightAltitude)),
                          Crossing::kRising, jdMidnight, jdMidnight + kDawnWindowEndDays);
     return PackDmsValue(kHoursPerDay * (midpoint - jdMidnight));
 }

@@ -124,9 +124,9 @@ TEST(TwilightFieldText, CutToEightNotWrapped) {
 }
 
 TEST(DegToRad, UsesTheTwilightSearchFactor) {
-    EXPECT_EQ(DegToRad(57.29577951), 1.0);
-    EXPECT_EQ(DegToRad(0.0), 0.0);
-    EXPECT_NE(DegToRad(180.0), 180.0 / 57.295779513086);
+    EXPECT_EQ(twilight::DegToRad(57.29577951), 1.0);
+    EXPECT_EQ(twilight::DegToRad(0.0), 0.0);
+    EXPECT_NE(twilight::DegToRad(180.0), 180.0 / 57.295779513086);
 }
 
 }  // namespace

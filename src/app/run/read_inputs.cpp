@@ -7,6 +7,7 @@
 #include "app/run/run_refused.hpp"
 #include "numeric/int16.hpp"
 #include "numeric/leading_number.hpp"
+#include "numeric/legacy_constants.hpp"
 #include "numeric/number_text.hpp"
 #include "numeric/packed_dms.hpp"
 
@@ -14,7 +15,6 @@ namespace orrivane {
 
 namespace {
 
-constexpr double kDegreesPerRadian = 57.295779513086;
 constexpr double kDegreesPerHour = 15;
 
 // The leading-number value of an input field; a text that reads as a number
@@ -129,8 +129,8 @@ void RollToUniversalTime(Observation& o, std::int16_t hour) {
 
 // Steps 5 and 6, the target, the epochs and the twilight altitude.
 void ReadTargetAndEpochs(FieldTexts& f, Observation& o) {
-    o.raRad = NormalisePacked(f, kRightAscensionField).decimal * kDegreesPerHour / kDegreesPerRadian;
-    o.decRad = NormalisePacked(f, kDeclinationField).decimal / kDegreesPerRadian;
+    o.raRad = NormalisePacked(f, kRightAscensionField).decimal * kDegreesPerHour / kRunDegreesPerRadian;
+    o.decRad = NormalisePacked(f, kDeclinationField).decimal / kRunDegreesPerRadian;
     o.aboveEpoch = NormaliseNumber(f, kAboveEpochField);
     o.newEpoch = NormaliseNumber(f, kNewEpochField);
     o.newEpochFromDate = o.newEpoch == 0;
