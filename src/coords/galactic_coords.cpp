@@ -40,7 +40,7 @@ GalacticPosition GalacticCoords(double raRad, double decRad) {
 }
 
 std::string GalacticLongitudeFieldText(double longitudeRad) {
-    const double packedDegrees = PackDms(longitudeRad * kRunDegreesPerRadian);
+    const double packedDegrees = static_cast<double>(PackDms(longitudeRad * kRunDegreesPerRadian));
     return CutText(BlankLedText(packedDegrees), kFieldWidth);
 }
 

@@ -83,7 +83,7 @@ std::string AirMassFieldText(double airMass) {
 }
 
 std::string ZenithAngleFieldText(double apparentZenithRad) {
-    const double packedDegrees = PackDms(apparentZenithRad * kRunDegreesPerRadian);
+    const double packedDegrees = static_cast<double>(PackDms(apparentZenithRad * kRunDegreesPerRadian));
     return CutText(BlankLedText(packedDegrees), kZenithAngleWidth);
 }
 

@@ -63,7 +63,7 @@ double CrossingMidpoint(const SunAtSite& sun, double twilightSine, Crossing cros
 }
 
 SunAtSite SunSeenFrom(double longitude, double latitude, float sunRa, float sunDec) {
-    return {longitude, latitude, UnpackDmsValue(sunRa), UnpackDmsValue(sunDec)};
+    return {longitude, latitude, UnpackDmsValue(static_cast<double>(sunRa)), UnpackDmsValue(static_cast<double>(sunDec))};
 }
 
 }  // namespace

@@ -64,7 +64,7 @@ void ObserverStages(FieldTexts& f, Observation& o) {
         return HeliocentricCorrectionFieldText(HeliocentricCorrection(o.jd, o.jdJan1, o.raNewRad, o.decNewRad));
     });
     f[kSiderealTimeField] = ForField(kSiderealTimeField, [&] {
-        o.lstHours = LocalSiderealTime(o.jd, o.longitude);
+        o.lstHours = static_cast<double>(LocalSiderealTime(o.jd, o.longitude));
         return SiderealTimeFieldText(o.lstHours);
     });
     f[kHourAngleField] = ForField(kHourAngleField, [&] {

@@ -76,7 +76,7 @@ void ReadDateAndTime(FieldTexts& f, Observation& o, const Clock& clock, std::int
     ForField(kDateField, [&] {
         o.year = CheckedInt16(static_cast<long long>(date.whole) * date.sign, "the year");
         o.month = date.minutes;
-        o.day = RoundHalfEvenToInt16(date.seconds, "the day");
+        o.day = RoundHalfEvenToInt16(static_cast<double>(date.seconds), "the day");
     });
 
     const DmsParts time = ForField(kTimeField, [&] { return UnpackDms(InputValue(f, kTimeField)); });
