@@ -8,12 +8,11 @@
 #include "numeric/legacy_constants.hpp"
 #include "numeric/number_text.hpp"
 #include "numeric/packed_dms.hpp"
+#include "numeric/time_units.hpp"
 
 namespace orrivane {
 
 namespace {
-
-constexpr double kDegreesPerHour = 15;
 
 // Air mass from the secant s of the zenith angle, u = s - 1:
 // s - 0.0018167 u - 0.002875 u^2 - 0.0008083 u^3.

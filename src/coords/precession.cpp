@@ -7,6 +7,7 @@
 #include "numeric/legacy_constants.hpp"
 #include "numeric/number_text.hpp"
 #include "numeric/packed_dms.hpp"
+#include "numeric/time_units.hpp"
 
 namespace orrivane {
 
@@ -14,8 +15,6 @@ namespace {
 
 using Vector = std::array<double, 3>;
 using Matrix = std::array<Vector, 3>;
-
-constexpr double kDegreesPerHour = 15;
 
 // T = (E1 + E2) / 200 - 19: centuries from 1900.0 to the mean of the epochs.
 constexpr double kEpochSumPerCentury = 200;

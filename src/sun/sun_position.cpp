@@ -6,6 +6,7 @@
 #include "numeric/legacy_constants.hpp"
 #include "numeric/number_text.hpp"
 #include "numeric/packed_dms.hpp"
+#include "numeric/time_units.hpp"
 
 namespace orrivane {
 
@@ -19,7 +20,6 @@ constexpr double kEccentricity = 0.01672;
 constexpr double kObliquityDeg = 23.433;
 constexpr double kFullCircleDeg = 360;
 constexpr double kQuadrantDeg = 90;
-constexpr double kDegreesPerHour = 15;
 constexpr std::size_t kFieldWidth = 8;
 
 // The sun's ecliptic longitude at jd (days), degrees, in 0..360.

@@ -5,14 +5,13 @@
 #include "numeric/legacy_constants.hpp"
 #include "numeric/number_text.hpp"
 #include "numeric/packed_dms.hpp"
+#include "numeric/time_units.hpp"
 #include "time/sidereal_time.hpp"
 
 namespace orrivane {
 
 namespace {
 
-constexpr double kDegreesPerHour = 15;
-constexpr double kHoursPerDay = 24;
 constexpr int kHalvings = 12;
 
 // Dusk window: from 16h local on the evening before midnight to 1h after it.

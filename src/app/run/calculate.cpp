@@ -10,6 +10,7 @@
 #include "coords/horizontal_coords.hpp"
 #include "coords/precession.hpp"
 #include "numeric/legacy_constants.hpp"
+#include "numeric/time_units.hpp"
 #include "sun/sun_position.hpp"
 #include "sun/twilight.hpp"
 #include "time/heliocentric_correction.hpp"
@@ -20,7 +21,6 @@ namespace orrivane {
 
 namespace {
 
-constexpr double kDegreesPerHour = 15;
 constexpr double kConstellationEpoch = 1875.0;
 constexpr double kGalacticEpoch = 2000.0;
 

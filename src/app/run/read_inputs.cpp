@@ -10,12 +10,11 @@
 #include "numeric/legacy_constants.hpp"
 #include "numeric/number_text.hpp"
 #include "numeric/packed_dms.hpp"
+#include "numeric/time_units.hpp"
 
 namespace orrivane {
 
 namespace {
-
-constexpr double kDegreesPerHour = 15;
 
 // The leading-number value of an input field; a text that reads as a number
 // too large for a double refuses the run.
@@ -96,7 +95,6 @@ bool IsLeapYear(std::int16_t year) {
 void RollToUniversalTime(Observation& o, std::int16_t hour) {
     ForField(kTimeZoneField, [&] { o.utHour = CheckedInt16(static_cast<long long>(hour) + o.zone, "the UT hour"); });
     ForField(kDateField, [&] {
-        constexpr int kHoursPerDay = 24;
         if (o.utHour > kHoursPerDay) {
             o.utHour = static_cast<std::int16_t>(o.utHour - kHoursPerDay);
             o.day = CheckedInt16(o.day + 1, "the day");
