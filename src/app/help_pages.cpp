@@ -178,7 +178,8 @@ HelpPage::HelpPage(int page, QWidget* owner) : QDialog(owner) {
 }
 
 HelpPages::HelpPages(QWidget* owner) {
-    for (int page = 1; page <= kPageCount; ++page) pages_[static_cast<std::size_t>(page - 1)] = new HelpPage(page, owner);
+    for (int page = 1; page <= kPageCount; ++page)
+        pages_[static_cast<std::size_t>(page - 1)] = new HelpPage(page, owner);
     for (int page = 1; page < kPageCount; ++page) {
         HelpPage* earlier = this->page(page);
         HelpPage* later = this->page(page + 1);

@@ -168,19 +168,18 @@ void MainWindow::buildMenus() {
     connect(NamedItem(file->addAction(QStringLiteral("Open ...")), "mnuOpen"), &QAction::triggered, this,
             &MainWindow::openLocationFile);
     file->addSeparator();
-    connect(NamedItem(file->addAction(QStringLiteral("Exit")), "mnuExit"), &QAction::triggered, this,
-            &QWidget::close);
+    connect(NamedItem(file->addAction(QStringLiteral("Exit")), "mnuExit"), &QAction::triggered, this, &QWidget::close);
 
-    connect(NamedItem(menuBar()->addAction(QStringLiteral("Select Loc'n")), "mnuSelectLocation"),
-            &QAction::triggered, this, &MainWindow::selectLocation);
+    connect(NamedItem(menuBar()->addAction(QStringLiteral("Select Loc'n")), "mnuSelectLocation"), &QAction::triggered,
+            this, &MainWindow::selectLocation);
 
     QMenu* help = AddMenu(menuBar(), "mnuHelp", QStringLiteral("Help"));
     const char* const pageItems[HelpPages::kPageCount] = {"Help1 - Input", "Help2 - Output", "Help3 - Justification"};
     const char* const pageNames[HelpPages::kPageCount] = {"mnuHelp1", "mnuHelp2", "mnuHelp3"};
     for (int page = 1; page <= HelpPages::kPageCount; ++page) {
         const auto item = static_cast<std::size_t>(page - 1);
-        connect(NamedItem(help->addAction(QString::fromLatin1(pageItems[item])), pageNames[item]),
-                &QAction::triggered, this, [this, page] { showHelpPage(page); });
+        connect(NamedItem(help->addAction(QString::fromLatin1(pageItems[item])), pageNames[item]), &QAction::triggered,
+                this, [this, page] { showHelpPage(page); });
     }
     help->addSeparator();
     connect(NamedItem(help->addAction(QStringLiteral("About")), "mnuAbout"), &QAction::triggered, this,

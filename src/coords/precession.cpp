@@ -79,8 +79,7 @@ RaDec Precess(double fromEpoch, double raRad, double decRad, double toEpoch) {
     if (!std::isfinite(centuries) || !std::isfinite(turn)) {
         throw std::domain_error("the epochs are too large to precess between");
     }
-    const double obliquity =
-        (kObliquity1900Deg - centuries * kObliquityDecreaseDegPerCentury) / kRunDegreesPerRadian;
+    const double obliquity = (kObliquity1900Deg - centuries * kObliquityDecreaseDegPerCentury) / kRunDegreesPerRadian;
 
     const Vector p{std::cos(raRad) * std::cos(decRad), std::sin(raRad) * std::cos(decRad), std::sin(decRad)};
     const Vector q = Turned(EclipticPoleTurn(obliquity, turn), p);

@@ -31,7 +31,8 @@ double EclipticLongitudeDeg(double jd) {
     if (meanLongitude < 0) meanLongitude += kFullCircleDeg;
     double meanAnomaly = meanLongitude + kLongitudeAtEpochDeg - kPerigeeLongitudeDeg;
     if (meanAnomaly < 0) meanAnomaly += kFullCircleDeg;
-    const double centre = std::sin(meanAnomaly / kSunDegreesPerRadian) * (kEccentricity * (kFullCircleDeg / kArcCosHalfTurn));
+    const double centre =
+        std::sin(meanAnomaly / kSunDegreesPerRadian) * (kEccentricity * (kFullCircleDeg / kArcCosHalfTurn));
     double longitude = meanLongitude + centre + kLongitudeAtEpochDeg;
     if (longitude > kFullCircleDeg) longitude -= kFullCircleDeg;
     return longitude;
@@ -52,8 +53,9 @@ float SunRightAscension(double jd) {
     const double longitude = EclipticLongitudeDeg(jd);
     // The arctangent lies strictly between -90 and 90 degrees; the
     // quadrants put it into the quadrant of the longitude.
-    const double a = std::atan(std::tan(longitude / kSunDegreesPerRadian) * std::cos(kObliquityDeg / kSunDegreesPerRadian)) *
-                     kSunDegreesPerRadian;
+    const double a =
+        std::atan(std::tan(longitude / kSunDegreesPerRadian) * std::cos(kObliquityDeg / kSunDegreesPerRadian)) *
+        kSunDegreesPerRadian;
     const int aQuadrant = a < 0 ? 0 : 1;
     const double raDeg = a + kQuadrantDeg * (LongitudeQuadrant(longitude) - aQuadrant);
     return PackDms(raDeg / kDegreesPerHour);

@@ -62,7 +62,8 @@ double CrossingMidpoint(const SunAtSite& sun, double twilightSine, Crossing cros
 }
 
 SunAtSite SunSeenFrom(double longitude, double latitude, float sunRa, float sunDec) {
-    return {longitude, latitude, UnpackDmsValue(static_cast<double>(sunRa)), UnpackDmsValue(static_cast<double>(sunDec))};
+    return {longitude, latitude, UnpackDmsValue(static_cast<double>(sunRa)),
+            UnpackDmsValue(static_cast<double>(sunDec))};
 }
 
 }  // namespace
@@ -71,17 +72,17 @@ double twilight::DegToRad(double degrees) { return degrees / kTwilightDegreesPer
 
 float DuskTime(double longitude, double latitude, double twilightAltitude, double jdMidnight, float sunRa,
                float sunDec) {
-    const double midpoint =
-        CrossingMidpoint(SunSeenFrom(longitude, latitude, sunRa, sunDec), std::sin(twilight::DegToRad(twilightAltitude)),
-                         Crossing::kSetting, jdMidnight - kDuskWindowStartDays, jdMidnight + kDuskWindowEndDays);
+    const double midpoint = CrossingMidpoint(SunSeenFrom(longitude, latitude, sunRa, sunDec),
+                                             std::sin(twilight::DegToRad(twilightAltitude)), Crossing::kSetting,
+                                             jdMidnight - kDuskWindowStartDays, jdMidnight + kDuskWindowEndDays);
     return PackDmsValue(kHoursPerDay - kHoursPerDay * (jdMidnight - midpoint));
 }
 
 float DawnTime(double longitude, double latitude, double twilightAltitude, double jdMidnight, float sunRa,
                float sunDec) {
-    const double midpoint =
-        CrossingMidpoint(SunSeenFrom(longitude, latitude, sunRa, sunDec), std::sin(twilight::DegToRad(twilightAltitude)),
-                         Crossing::kRising, jdMidnight, jdMidnight + kDawnWindowEndDays);
+    const double midpoint = CrossingMidpoint(SunSeenFrom(longitude, latitude, sunRa, sunDec),
+                                             std::sin(twilight::DegToRad(twilightAltitude)), Crossing::kRising,
+                                             jdMidnight, jdMidnight + kDawnWindowEndDays);
     return PackDmsValue(kHoursPerDay * (midpoint - jdMidnight));
 }
 
