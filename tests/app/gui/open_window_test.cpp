@@ -5,15 +5,12 @@
 #include <initializer_list>
 #include <memory>
 
-#include <QAction>
 #include <QComboBox>
 #include <QDir>
 #include <QFontInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QMenu>
-#include <QMenuBar>
 #include <QPushButton>
 #include <QStorageInfo>
 #include <QTreeWidget>

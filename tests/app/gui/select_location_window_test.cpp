@@ -4,13 +4,9 @@
 // following each new location file.
 #include <memory>
 
-#include <QAction>
 #include <QApplication>
 #include <QFontInfo>
-#include <QLabel>
-#include <QLineEdit>
 #include <QListWidget>
-#include <QMenuBar>
 #include <QPushButton>
 #include <QtTest>
 

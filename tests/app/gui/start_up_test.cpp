@@ -4,14 +4,8 @@
 // and twilight fields, and a settings file that cannot be written.
 #include <memory>
 
-#include <QAction>
 #include <QApplication>
 #include <QFile>
-#include <QLabel>
-#include <QLineEdit>
-#include <QMenu>
-#include <QMenuBar>
-#include <QPushButton>
 #include <QTimer>
 #include <QtTest>
 
