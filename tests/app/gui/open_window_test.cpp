@@ -390,7 +390,6 @@ private:
     QTreeWidget* folderTree() const { return open_->findChild<QTreeWidget*>(QStringLiteral("Dir1")); }
     QComboBox* driveList() const { return open_->findChild<QComboBox*>(QStringLiteral("Drive1")); }
 
-
     OpenWindow* open_ = nullptr;
 };
 
