@@ -188,13 +188,13 @@ void MainWindow::buildMenus() {
 
 // Down the input column, then "Calculate", then down the output column.
 void MainWindow::orderTabs() {
-    QWidget* previous = fields_[kLocationField - 1];
+    QWidget* previous = field(kLocationField);
     const auto next = [&previous](QWidget* widget) {
         QWidget::setTabOrder(previous, widget);
         previous = widget;
     };
     for (int field = kLongitudeField; field <= kNewEpochField; ++field) next(this->field(field));
-    next(fields_[kTwilightAltitudeField - 1]);
+    next(field(kTwilightAltitudeField));
     next(centralWidget()->findChild<QPushButton*>(QStringLiteral("Command1")));
     for (int field = kNewRightAscensionField; field <= kDawnField; ++field) next(this->field(field));
 }

@@ -18,6 +18,9 @@ constexpr double kLongitudeAtEpochDeg = 279.04147;   // mean ecliptic longitude 
 constexpr double kPerigeeLongitudeDeg = 282.510396;  // longitude of perigee
 constexpr double kEccentricity = 0.01672;
 constexpr double kObliquityDeg = 23.433;
+// The pi of the equation-of-centre factor 360 / pi: the rounded value that is
+// also ArcCos's half turn.
+constexpr double kPi = kArcCosHalfTurn;
 constexpr double kFullCircleDeg = 360;
 constexpr double kQuadrantDeg = 90;
 constexpr std::size_t kFieldWidth = 8;
@@ -31,8 +34,7 @@ double EclipticLongitudeDeg(double jd) {
     if (meanLongitude < 0) meanLongitude += kFullCircleDeg;
     double meanAnomaly = meanLongitude + kLongitudeAtEpochDeg - kPerigeeLongitudeDeg;
     if (meanAnomaly < 0) meanAnomaly += kFullCircleDeg;
-    const double centre =
-        std::sin(meanAnomaly / kSunDegreesPerRadian) * (kEccentricity * (kFullCircleDeg / kArcCosHalfTurn));
+    const double centre = std::sin(meanAnomaly / kSunDegreesPerRadian) * (kEccentricity * (kFullCircleDeg / kPi));
     double longitude = meanLongitude + centre + kLongitudeAtEpochDeg;
     if (longitude > kFullCircleDeg) longitude -= kFullCircleDeg;
     return longitude;
