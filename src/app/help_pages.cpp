@@ -1,5 +1,6 @@
 #include "app/help_pages.hpp"
 
+#include <cstddef>
 #include <span>
 
 #include <QLabel>
@@ -177,10 +178,11 @@ HelpPage::HelpPage(int page, QWidget* owner) : QDialog(owner) {
 }
 
 HelpPages::HelpPages(QWidget* owner) {
-    for (int page = 1; page <= kPageCount; ++page) pages_[page - 1] = new HelpPage(page, owner);
+    for (int page = 1; page <= kPageCount; ++page)
+        pages_[static_cast<std::size_t>(page - 1)] = new HelpPage(page, owner);
     for (int page = 1; page < kPageCount; ++page) {
-        HelpPage* earlier = pages_[page - 1];
-        HelpPage* later = pages_[page];
+        HelpPage* earlier = this->page(page);
+        HelpPage* later = this->page(page + 1);
         QObject::connect(earlier, &HelpPage::nextPageRequested, later, [later] { ShowWindow(later); });
         QObject::connect(later, &HelpPage::previousPageRequested, earlier, [earlier] { ShowWindow(earlier); });
     }

@@ -7,15 +7,14 @@
 #include "app/run/run_refused.hpp"
 #include "numeric/int16.hpp"
 #include "numeric/leading_number.hpp"
+#include "numeric/legacy_constants.hpp"
 #include "numeric/number_text.hpp"
 #include "numeric/packed_dms.hpp"
+#include "numeric/time_units.hpp"
 
 namespace orrivane {
 
 namespace {
-
-constexpr double kDegreesPerRadian = 57.295779513086;
-constexpr double kDegreesPerHour = 15;
 
 // The leading-number value of an input field; a text that reads as a number
 // too large for a double refuses the run.
@@ -71,7 +70,7 @@ void ReadDateAndTime(FieldTexts& f, Observation& o, const Clock& clock, std::int
     ForField(kDateField, [&] {
         o.year = CheckedInt16(static_cast<long long>(date.whole) * date.sign, "the year");
         o.month = date.minutes;
-        o.day = RoundHalfEvenToInt16(date.seconds, "the day");
+        o.day = RoundHalfEvenToInt16(static_cast<double>(date.seconds), "the day");
     });
 
     const DmsParts time = ForField(kTimeField, [&] { return UnpackDms(InputValue(f, kTimeField)); });
@@ -91,7 +90,6 @@ bool IsLeapYear(std::int16_t year) {
 void RollToUniversalTime(Observation& o, std::int16_t hour) {
     ForField(kTimeZoneField, [&] { o.utHour = CheckedInt16(static_cast<long long>(hour) + o.zone, "the UT hour"); });
     ForField(kDateField, [&] {
-        constexpr int kHoursPerDay = 24;
         if (o.utHour > kHoursPerDay) {
             o.utHour = static_cast<std::int16_t>(o.utHour - kHoursPerDay);
             o.day = CheckedInt16(o.day + 1, "the day");
@@ -124,8 +122,8 @@ void RollToUniversalTime(Observation& o, std::int16_t hour) {
 
 // Steps 5 and 6, the target, the epochs and the twilight altitude.
 void ReadTargetAndEpochs(FieldTexts& f, Observation& o) {
-    o.raRad = NormalisePacked(f, kRightAscensionField).decimal * kDegreesPerHour / kDegreesPerRadian;
-    o.decRad = NormalisePacked(f, kDeclinationField).decimal / kDegreesPerRadian;
+    o.raRad = NormalisePacked(f, kRightAscensionField).decimal * kDegreesPerHour / kRunDegreesPerRadian;
+    o.decRad = NormalisePacked(f, kDeclinationField).decimal / kRunDegreesPerRadian;
     o.aboveEpoch = NormaliseNumber(f, kAboveEpochField);
     o.newEpoch = NormaliseNumber(f, kNewEpochField);
     o.newEpochFromDate = o.newEpoch == 0;
