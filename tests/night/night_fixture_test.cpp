@@ -284,7 +284,7 @@ TEST_P(NightAgainstAstropy, MoonIllumination) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Sites, NightAgainstAstropy, testing::ValuesIn(CaseNames()),
-                         [](const testing::TestParamInfo<std::string>& info) { return info.param; });
+                         [](const testing::TestParamInfo<std::string>& param) { return param.param; });
 
 }  // namespace
 }  // namespace orrivane::night
