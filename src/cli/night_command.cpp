@@ -13,6 +13,7 @@
 #include "night/night_json.hpp"
 #include "night/night_summary.hpp"
 #include "night/plan_night.hpp"
+#include "numeric/leading_number.hpp"
 
 namespace orrivane {
 
@@ -93,7 +94,8 @@ night::NightRequest NightRequestOf(const NightOptions& options, const FieldTexts
     request.tzName = options.tz;
     request.date = texts[kDateField];
     request.time = texts[kTimeField];
-    request.timeTyped = Typed(options, kTimeField);
+    // As in the single run: a time counts as typed only when its text holds a number.
+    request.timeTyped = Typed(options, kTimeField) && !SplitLeadingNumber(texts[kTimeField]).read.empty();
     request.twilight = texts[kTwilightAltitudeField];
     request.heightM = options.heightM;
     request.stepMinutes = options.stepMinutes;
