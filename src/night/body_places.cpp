@@ -1,16 +1,13 @@
 // The sun at one instant, from a sky built for the hours around it.
 #include "night/body_places.hpp"
 
-#include <numbers>
-
+#include "night/angle_units.hpp"
 #include "night/night_sky.hpp"
 
 namespace orrivane::night {
 
 namespace {
 
-constexpr double kDegPerRad = 180.0 / std::numbers::pi;
-constexpr double kHoursPerRad = 12.0 / std::numbers::pi;
 constexpr double kHalfSpanDays = 1.0 / 24.0;
 
 Horizontal HorizontalOf(const Observed& place) {

@@ -4,8 +4,8 @@
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
-#include <numbers>
 
+#include "night/angle_units.hpp"
 #include "numeric/int16.hpp"
 #include "numeric/leading_number.hpp"
 #include "numeric/packed_dms.hpp"
@@ -14,8 +14,6 @@ namespace orrivane::night {
 
 namespace {
 
-constexpr double kRadPerDeg = std::numbers::pi / 180.0;
-constexpr double kDegPerHour = 15.0;
 constexpr double kMaxZoneHours = 15.0;
 constexpr double kMinHeightM = -500.0;    // below the lowest dry land
 constexpr double kMaxHeightM = 10000.0;   // above the highest summit

@@ -5,16 +5,15 @@
 #include <cmath>
 #include <numbers>
 
+#include "night/angle_units.hpp"
+
 namespace orrivane::night {
 
 namespace {
 
-constexpr double kRadPerDeg = std::numbers::pi / 180.0;
-constexpr double kTwoPi = 2.0 * std::numbers::pi;
 constexpr double kTtMinusTaiS = 32.184;
 constexpr double kNodeStepDays = 3.0 / 24.0;   // Earth and Moon series every three hours
 constexpr double kContextStepDays = 1.0 / 24.0; // one astrometry context per hour
-constexpr double kHoursPerRadian = 12.0 / std::numbers::pi;
 constexpr int kNodeMargin = 2;  // nodes before the span, for the four-point interpolation
 
 // Refraction conditions for apparent altitudes.
@@ -224,7 +223,7 @@ std::array<double, 2> TargetCirsAt(const NightSky& sky, const SkyTarget& target,
 }
 
 double ApparentSiderealHours(const NightSky& sky, double jdUtc) {
-    return eraAnp(eraEra00(jdUtc, 0.0) + sky.elongRad - sky.eoRad) * kHoursPerRadian;
+    return eraAnp(eraEra00(jdUtc, 0.0) + sky.elongRad - sky.eoRad) * kHoursPerRad;
 }
 
 Barycentric BarycentricAt(const NightSky& sky, const SkyTarget& target, double jdUtc) {

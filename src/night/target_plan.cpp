@@ -4,14 +4,13 @@
 #include <cmath>
 #include <numbers>
 
+#include "night/angle_units.hpp"
 #include "night/night_scene.hpp"
 
 namespace orrivane::night {
 
 namespace {
 
-constexpr double kDegPerRad = 180.0 / std::numbers::pi;
-constexpr double kHoursPerRad = 12.0 / std::numbers::pi;
 constexpr double kHoursPerDay = 24.0;
 // Sidereal turns of the Earth per solar day: the hour angle's rate.
 constexpr double kSiderealTurnsPerDay = 1.00273781191135448;
