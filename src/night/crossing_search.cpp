@@ -8,7 +8,7 @@ namespace orrivane::night {
 namespace {
 
 // Half-width of the central difference that gives the altitude's rate.
-constexpr double kRateHalfStepDays = 10.0 / 86400.0;
+constexpr double kRateHalfStepDays = 10.0 * kSecondDays;
 
 // Degrees per day, by a central difference.
 double Rate(const AltitudeFunction& altitude, double jd) {

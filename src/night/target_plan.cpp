@@ -158,7 +158,7 @@ TargetReport PlanTarget(const NightScene& scene, const TargetInput& input, const
     report.atTime.moonAltDeg = ObserveVector(frame, moonAtTime.topocentric).altRad * kDegPerRad;
     const Barycentric barycentric = BarycentricAt(scene.sky, target, jd);
     report.atTime.bjdTdb = barycentric.bjdTdb;
-    report.atTime.barycentricCorrectionS = (barycentric.bjdTdb - barycentric.jdTdb) * 86400.0;
+    report.atTime.barycentricCorrectionS = (barycentric.bjdTdb - barycentric.jdTdb) * ERFA_DAYSEC;
     return report;
 }
 
