@@ -10,6 +10,7 @@
 #include <string>
 
 #include "cli/field_names.hpp"
+#include "night/night_request.hpp"
 
 namespace orrivane {
 
@@ -22,8 +23,8 @@ struct NightOptions {
     std::optional<std::string> targets;
     std::optional<std::string> clock;
     double heightM = 0.0;
-    double stepMinutes = 10.0;
-    double minAltitudeDeg = 30.0;
+    double stepMinutes = night::kDefaultStepMinutes;
+    double minAltitudeDeg = night::kDefaultMinAltitudeDeg;
     bool json = false;
     bool csv = false;
 };
