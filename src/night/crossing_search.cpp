@@ -1,0 +1,79 @@
+// Crossings and extrema of an altitude curve.
+#include "night/crossing_search.hpp"
+
+#include <cmath>
+
+namespace orrivane::night {
+
+namespace {
+
+// 1 / golden ratio: the golden-section search keeps this share of the bracket.
+const double kGoldenShare = (std::sqrt(5.0) - 1.0) / 2.0;
+
+}  // namespace
+
+std::optional<double> FindCrossing(const AltitudeFunction& altitude, double levelDeg, double jdFrom, double jdTo,
+                                   double toleranceDays) {
+    double lowJd = jdFrom;
+    double highJd = jdTo;
+    const double lowSide = altitude(lowJd) - levelDeg;
+    const double highSide = altitude(highJd) - levelDeg;
+    if (lowSide == 0.0) return lowJd;
+    if (highSide == 0.0) return highJd;
+    if ((lowSide < 0.0) == (highSide < 0.0)) return std::nullopt;
+    while (highJd - lowJd > toleranceDays) {
+        const double middle = 0.5 * (lowJd + highJd);
+        const double side = altitude(middle) - levelDeg;
+        if ((side < 0.0) == (lowSide < 0.0)) {
+            lowJd = middle;
+        } else {
+            highJd = middle;
+        }
+    }
+    return 0.5 * (lowJd + highJd);
+}
+
+double FindExtremum(const AltitudeFunction& altitude, double jdFrom, double jdTo, int sign, double toleranceDays) {
+    const double direction = sign >= 0 ? 1.0 : -1.0;
+    double a = jdFrom;
+    double b = jdTo;
+    double c = b - kGoldenShare * (b - a);
+    double d = a + kGoldenShare * (b - a);
+    double fc = direction * altitude(c);
+    double fd = direction * altitude(d);
+    while (b - a > toleranceDays) {
+        if (fc > fd) {
+            b = d;
+            d = c;
+            fd = fc;
+            c = b - kGoldenShare * (b - a);
+            fc = direction * altitude(c);
+        } else {
+            a = c;
+            c = d;
+            fc = fd;
+            d = a + kGoldenShare * (b - a);
+            fd = direction * altitude(d);
+        }
+    }
+    return 0.5 * (a + b);
+}
+
+std::vector<Crossing> FindCrossings(const AltitudeFunction& altitude, double levelDeg, double jdFrom, double jdTo,
+                                    const std::vector<double>& extrema, double toleranceDays) {
+    std::vector<double> edges{jdFrom};
+    for (const double jd : extrema) {
+        if (jd > edges.back() && jd < jdTo) edges.push_back(jd);
+    }
+    edges.push_back(jdTo);
+    std::vector<Crossing> crossings;
+    for (std::size_t i = 0; i + 1 < edges.size(); ++i) {
+        const std::optional<double> jd = FindCrossing(altitude, levelDeg, edges[i], edges[i + 1], toleranceDays);
+        if (!jd) continue;
+        const bool rising = altitude(edges[i + 1]) > altitude(edges[i]);
+        crossings.push_back({*jd, rising});
+    }
+    return crossings;
+}
+
+}  // namespace orrivane::night
