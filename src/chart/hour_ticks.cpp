@@ -9,25 +9,27 @@ namespace {
 
 constexpr double kHoursPerDay = 24.0;
 constexpr int kMinutesPerHour = 60;
-constexpr int kMinutesPerDay = 24 * kMinutesPerHour;
+constexpr long kSecondsPerMinute = 60;
+constexpr long kSecondsPerHour = 3600;
+constexpr double kHalfSecondHours = 0.5 / kSecondsPerHour;
 
 // "YYYY-MM-DDTHH:MM:SS" comes before the offset of a local time.
 constexpr std::size_t kOffsetStart = 19;
 
-// Minutes of the local clock (0 to 1440, with the seconds as a fraction) at
-// the instant of a local time text.
-double LocalClockMinutes(std::string_view local) {
+// Seconds of the local clock (0 to 86399) at the instant of a local time
+// text.
+long LocalClockSeconds(std::string_view local) {
     constexpr std::size_t kHourStart = 11;
-    if (local.size() < kOffsetStart) return 0.0;
-    const auto twoDigits = [local](std::size_t at) { return (local[at] - '0') * 10 + (local[at + 1] - '0'); };
-    return twoDigits(kHourStart) * kMinutesPerHour + twoDigits(kHourStart + 3) +
-           twoDigits(kHourStart + 6) / static_cast<double>(kMinutesPerHour);
+    if (local.size() < kOffsetStart) return 0;
+    const auto twoDigits = [local](std::size_t at) { return (local[at] - '0') * 10L + (local[at + 1] - '0'); };
+    return (twoDigits(kHourStart) * kMinutesPerHour + twoDigits(kHourStart + 3)) * kSecondsPerMinute +
+           twoDigits(kHourStart + 6);
 }
 
-std::string HourLabel(int clockMinutes) {
-    const int hour = ((clockMinutes / kMinutesPerHour) % 24 + 24) % 24;
+std::string HourLabel(long clockSeconds) {
+    const long hour = clockSeconds / kSecondsPerHour % 24;
     char label[8];
-    std::snprintf(label, sizeof label, "%02d:00", hour);
+    std::snprintf(label, sizeof label, "%02ld:00", hour);
     return label;
 }
 
@@ -50,17 +52,18 @@ std::vector<HourTick> LocalHourTicks(const night::NightPlan& plan, int everyHour
     std::vector<HourTick> ticks;
     const auto& samples = plan.samples;
     if (samples.empty() || everyHours < 1) return ticks;
-    const double tickMinutes = everyHours * kMinutesPerHour;
+    const long tickSeconds = everyHours * kSecondsPerHour;
     for (std::size_t i = 0; i < samples.size(); ++i) {
         const double from = HoursSinceStart(plan, samples[i].when);
         const bool last = i + 1 == samples.size();
-        const double to = last ? from : HoursSinceStart(plan, samples[i + 1].when);
-        // The local clock at this sample and the next whole tick from it.
-        const double clock = LocalClockMinutes(samples[i].when.local);
-        for (double tick = std::ceil(clock / tickMinutes) * tickMinutes;; tick += tickMinutes) {
-            const double at = from + (tick - clock) / kMinutesPerHour;
-            if (last ? at > from : at >= to) break;
-            ticks.push_back({at, HourLabel(static_cast<int>(tick) % kMinutesPerDay)});
+        // The local texts are rounded to the second: a tick within half a
+        // second of the next sample belongs to that sample.
+        const double to = last ? from + kHalfSecondHours : HoursSinceStart(plan, samples[i + 1].when) - kHalfSecondHours;
+        const long clock = LocalClockSeconds(samples[i].when.local);
+        for (long tick = (clock + tickSeconds - 1) / tickSeconds * tickSeconds;; tick += tickSeconds) {
+            const double at = from + static_cast<double>(tick - clock) / kSecondsPerHour;
+            if (at >= to) break;
+            ticks.push_back({at, HourLabel(tick)});
         }
     }
     return ticks;

@@ -25,8 +25,9 @@ namespace {
 constexpr double kTopAltitudeDeg = 90.0;
 constexpr int kAltitudeTickCount = 10;  // every 10 degrees from 0 to 90
 // Whole-span charts (no sunset or no sunrise) label every second hour, so
-// that 24 labels do not crowd the axis.
-constexpr double kLongChartHours = 16.0;
+// that 24 labels do not crowd the axis; the longest nights with their hour
+// before and after stay below this.
+constexpr double kLongChartHours = 20.0;
 // Where the twilight line's label stands, degrees of altitude.
 constexpr double kTwilightLabelAltitudeDeg = 84.0;
 constexpr int kSecondsPerMinute = 60;
