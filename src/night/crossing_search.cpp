@@ -1,6 +1,7 @@
 // Crossings and extrema of an altitude curve.
 #include "night/crossing_search.hpp"
 
+#include <algorithm>
 #include <cmath>
 
 namespace orrivane::night {
@@ -9,6 +10,14 @@ namespace {
 
 // 1 / golden ratio: the golden-section search keeps this share of the bracket.
 const double kGoldenShare = (std::sqrt(5.0) - 1.0) / 2.0;
+
+// Half-width of the central difference that gives the altitude's rate.
+constexpr double kRateHalfStepDays = 10.0 / 86400.0;
+
+// Degrees per day, by a central difference.
+double Rate(const AltitudeFunction& altitude, double jd) {
+    return (altitude(jd + kRateHalfStepDays) - altitude(jd - kRateHalfStepDays)) / (2.0 * kRateHalfStepDays);
+}
 
 }  // namespace
 
@@ -57,6 +66,25 @@ double FindExtremum(const AltitudeFunction& altitude, double jdFrom, double jdTo
         }
     }
     return 0.5 * (a + b);
+}
+
+std::vector<double> FindRateExtrema(const AltitudeFunction& altitude, double jdFrom, double jdTo, double scanDays,
+                                    double toleranceDays) {
+    const AltitudeFunction rate = [&altitude](double jd) { return Rate(altitude, jd); };
+    std::vector<double> extrema;
+    double previousJd = jdFrom;
+    double previousRate = rate(jdFrom);
+    while (previousJd < jdTo) {
+        const double jd = std::min(previousJd + scanDays, jdTo);
+        const double nextRate = rate(jd);
+        if ((previousRate < 0.0) != (nextRate < 0.0)) {
+            const std::optional<double> turn = FindCrossing(rate, 0.0, previousJd, jd, toleranceDays);
+            if (turn) extrema.push_back(*turn);
+        }
+        previousJd = jd;
+        previousRate = nextRate;
+    }
+    return extrema;
 }
 
 std::vector<Crossing> FindCrossings(const AltitudeFunction& altitude, double levelDeg, double jdFrom, double jdTo,

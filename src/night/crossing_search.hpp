@@ -25,6 +25,15 @@ std::optional<double> FindCrossing(const AltitudeFunction& altitude, double leve
 double FindExtremum(const AltitudeFunction& altitude, double jdFrom, double jdTo, int sign,
                     double toleranceDays = kSecondDays);
 
+// The instants in [jdFrom, jdTo] where the altitude's rate of change
+// turns sign (its maxima and minima), for a body whose extrema lie away
+// from its transits (the sun and the Moon change declination).  The rate
+// is looked at every `scanDays`; each turn is refined by bisection of the
+// rate to `toleranceDays`.  Two extrema closer together than `scanDays`
+// bound an altitude change far below a second of arc's worth of time.
+std::vector<double> FindRateExtrema(const AltitudeFunction& altitude, double jdFrom, double jdTo, double scanDays,
+                                    double toleranceDays = kSecondDays);
+
 // One crossing of a level: its instant and whether the curve rises through it.
 struct Crossing {
     double jd = 0.0;

@@ -39,6 +39,9 @@ struct NightRequest {
     // "MM-DD-YYYY HH:MM:SS" read as the site's local time when the date is 0;
     // without it a date of 0 takes the present instant, shown in the site's zone.
     std::optional<std::string> clock;
+    // True when the targets come from a targets file: refusals then name
+    // "targets" and the row instead of "ra", "dec" or "epoch".
+    bool targetsFromFile = false;
 };
 
 // Refusal of a request: `field` names the input at fault with the name of
