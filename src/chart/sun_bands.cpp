@@ -3,6 +3,7 @@
 #include <array>
 
 #include "chart/hour_ticks.hpp"
+#include "night/night_scene.hpp"
 
 namespace orrivane::chart {
 
@@ -10,7 +11,8 @@ namespace {
 
 // The upper altitude (degrees) of each state below day: the sun's centre at
 // sunset, then the civil, nautical and astronomical twilight altitudes.
-constexpr std::array<double, kSunStateCount - 1> kUpperAltitudeDeg{-0.8333, -6.0, -12.0, -18.0};
+constexpr std::array<double, kSunStateCount - 1> kUpperAltitudeDeg{night::kSunriseAltitudeDeg, night::kCivilDeg,
+                                                                   night::kNauticalDeg, night::kAstronomicalDeg};
 
 // The altitude that parts two neighbouring states, a and b, a above b.
 double BoundaryAltitude(SunState a, SunState b) {

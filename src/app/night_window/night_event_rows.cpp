@@ -3,11 +3,12 @@
 #include <algorithm>
 #include <charconv>
 
+#include "night/night_scene.hpp"
+
 namespace orrivane {
 
 namespace {
 
-constexpr double kSunsetAltitudeDeg = -0.8333;
 constexpr std::size_t kClockStart = 11;  // "YYYY-MM-DDT" comes before the clock
 constexpr std::size_t kClockLength = 8;  // "HH:MM:SS"
 const std::string kMinusSign = "\xE2\x88\x92";
@@ -65,9 +66,9 @@ std::string TargetEventText(const night::TargetEvent& event) {
 void AddSunRows(std::vector<EventRow>& rows, const night::NightPlan& plan) {
     const night::SunEvents& sun = plan.sun;
     std::vector<SunCrossing> crossings{
-        {"Civil", -6.0, &sun.civilDusk, &sun.civilDawn},
-        {"Nautical", -12.0, &sun.nauticalDusk, &sun.nauticalDawn},
-        {"Astronomical", -18.0, &sun.astronomicalDusk, &sun.astronomicalDawn},
+        {"Civil", night::kCivilDeg, &sun.civilDusk, &sun.civilDawn},
+        {"Nautical", night::kNauticalDeg, &sun.nauticalDusk, &sun.nauticalDawn},
+        {"Astronomical", night::kAstronomicalDeg, &sun.astronomicalDusk, &sun.astronomicalDawn},
         {"Twilight", plan.twilightAltitudeDeg, &sun.twilightDusk, &sun.twilightDawn},
     };
     std::stable_sort(crossings.begin(), crossings.end(),
@@ -76,12 +77,12 @@ void AddSunRows(std::vector<EventRow>& rows, const night::NightPlan& plan) {
         rows.push_back({crossing.name + " " + part + " (" + DegreesText(crossing.altitudeDeg, 0) + ")",
                         SunEventText(event, crossing.altitudeDeg, false)});
     };
-    rows.push_back({"Sunset", SunEventText(sun.sunset, kSunsetAltitudeDeg, true)});
+    rows.push_back({"Sunset", SunEventText(sun.sunset, night::kSunriseAltitudeDeg, true)});
     for (const SunCrossing& crossing : crossings) row(crossing, *crossing.dusk, "dusk");
     for (auto crossing = crossings.rbegin(); crossing != crossings.rend(); ++crossing) {
         row(*crossing, *crossing->dawn, "dawn");
     }
-    rows.push_back({"Sunrise", SunEventText(sun.sunrise, kSunsetAltitudeDeg, true)});
+    rows.push_back({"Sunrise", SunEventText(sun.sunrise, night::kSunriseAltitudeDeg, true)});
 }
 
 void AddMoonRows(std::vector<EventRow>& rows, const night::MoonReport& moon) {

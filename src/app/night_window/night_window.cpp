@@ -34,7 +34,7 @@ constexpr QSize kStartSize(1180, 660);
 constexpr QSize kChartMinimum(640, 420);
 constexpr int kTableWidth = 330;
 constexpr double kLowestHeightM = -500.0;
-constexpr double kHighestHeightM = 9000.0;
+constexpr double kHighestHeightM = 10000.0;
 constexpr double kHeightStepM = 10.0;
 constexpr int kHeightDecimals = 0;
 constexpr int kLimitDecimals = 1;
