@@ -29,7 +29,7 @@ long LocalClockSeconds(std::string_view local) {
 std::string HourLabel(long clockSeconds) {
     const long hour = clockSeconds / kSecondsPerHour % 24;
     char label[8];
-    std::snprintf(label, sizeof label, "%02ld:00", hour);
+    std::snprintf(label, sizeof label, "%02ldh", hour);
     return label;
 }
 

@@ -11,7 +11,7 @@
 namespace orrivane::chart {
 
 // One tick: its place on the time axis (hours since the night's starting
-// noon) and its label, the local clock's "HH:00".
+// noon) and its label, the local clock's hour ("18h").
 struct HourTick {
     double hours = 0.0;
     std::string label;

@@ -48,9 +48,9 @@ struct BandLook {
     QRgb colour;
 };
 constexpr std::array<BandLook, 4> kBandLooks{{
-    {SunState::kCivil, "Civil twilight", qRgb(214, 224, 243)},
-    {SunState::kNautical, "Nautical twilight", qRgb(158, 178, 220)},
-    {SunState::kAstronomical, "Astronomical twilight", qRgb(98, 118, 178)},
+    {SunState::kCivil, "Civil", qRgb(214, 224, 243)},
+    {SunState::kNautical, "Nautical", qRgb(158, 178, 220)},
+    {SunState::kAstronomical, "Astronomical", qRgb(98, 118, 178)},
     {SunState::kNight, "Night", qRgb(44, 54, 104)},
 }};
 
@@ -128,7 +128,8 @@ void AddBands(QChart& chart, const std::vector<SunBand>& bands) {
 // The user's twilight altitude at dusk and at dawn: a dotted line with its
 // altitude written at the top.
 void AddTwilightLines(QChart& chart, const night::NightPlan& plan) {
-    const QString label = QStringLiteral("%1°").arg(plan.twilightAltitudeDeg);
+    // The altitude with a minus sign, as the events table writes it.
+    const QString label = QStringLiteral("%1°").arg(plan.twilightAltitudeDeg).replace(QLatin1Char('-'), QChar(0x2212));
     QPen pen(QColor(kTwilightColour), 2.0, Qt::DotLine);
     auto* labels = new QScatterSeries(&chart);
     labels->setObjectName(QStringLiteral("twilightLabels"));
@@ -142,7 +143,7 @@ void AddTwilightLines(QChart& chart, const night::NightPlan& plan) {
     for (const night::NightEvent* event : {&plan.sun.twilightDusk, &plan.sun.twilightDawn}) {
         if (event->state != night::EventState::kInstant) continue;
         const double hours = HoursSinceStart(plan, event->when);
-        QLineSeries* line = AddVerticalLine(chart, kTwilightSeriesName, QStringLiteral("Twilight, sun at %1").arg(label),
+        QLineSeries* line = AddVerticalLine(chart, kTwilightSeriesName, QStringLiteral("%1 twilight").arg(label),
                                             pen, hours);
         if (!first) HideFromLegend(chart, line);
         first = false;
@@ -172,10 +173,10 @@ QCategoryAxis* TimeAxis(const night::NightPlan& plan, double fromHours, double t
 
 QValueAxis* AltitudeAxis() {
     auto* axis = new QValueAxis;
-    axis->setTitleText(QStringLiteral("Altitude"));
+    axis->setTitleText(QStringLiteral("Altitude (°)"));
     axis->setRange(0.0, kTopAltitudeDeg);
     axis->setTickCount(kAltitudeTickCount);
-    axis->setLabelFormat(QStringLiteral("%.0f°"));
+    axis->setLabelFormat(QStringLiteral("%.0f"));
     return axis;
 }
 
@@ -208,7 +209,7 @@ void DrawNightChart(QChart& chart, const night::NightPlan& plan, const QString& 
     AddBands(chart, SunBands(plan));
 
     const QString moonLegend =
-        QStringLiteral("Moon, %1% lit").arg(std::lround(plan.moon.illuminationMidnight.fraction * 100.0));
+        QStringLiteral("Moon (%1% lit)").arg(std::lround(plan.moon.illuminationMidnight.fraction * 100.0));
     QPen moonPen(QColor(kMoonColour), 2.0, Qt::DashLine);
     QLineSeries* moon = AddLine(chart, kMoonSeriesName, moonLegend, moonPen);
     QLineSeries* target = nullptr;
@@ -226,7 +227,7 @@ void DrawNightChart(QChart& chart, const night::NightPlan& plan, const QString& 
     const double observation = HoursSinceStart(plan, plan.observation);
     if (observation >= fromHours && observation <= toHours) {
         AddVerticalLine(chart, kObservationSeriesName,
-                        QStringLiteral("Observation %1").arg(QString::fromStdString(plan.observation.local.substr(11, 5))),
+                        QStringLiteral("%1 observation").arg(QString::fromStdString(plan.observation.local.substr(11, 5))),
                         QPen(QColor(kObservationColour), 2.0), observation);
     }
 

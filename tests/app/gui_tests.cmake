@@ -9,6 +9,10 @@ function(orrivane_add_gui_test name)
 endfunction()
 
 orrivane_add_gui_test(main_window_tests gui/main_window_test.cpp)
+# The "Night" item loads the night window module from where it was built.
+target_compile_definitions(main_window_tests PRIVATE
+  ORRIVANE_NIGHT_WINDOW_DIR="$<TARGET_FILE_DIR:orrivane_night_window>")
+add_dependencies(main_window_tests orrivane_night_window)
 orrivane_add_gui_test(help_pages_tests gui/help_pages_test.cpp)
 orrivane_add_gui_test(open_window_tests gui/open_window_test.cpp)
 orrivane_add_gui_test(select_location_window_tests gui/select_location_window_test.cpp)

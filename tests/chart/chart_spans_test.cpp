@@ -45,9 +45,9 @@ TEST(LocalHourTicks, StandWhereTheLocalClockShowsAWholeHour) {
         const std::vector<HourTick> ticks = LocalHourTicks(FixturePlan(night), 1);
         ASSERT_GE(ticks.size(), 3u) << c.name;
         EXPECT_NEAR(ticks[0].hours, c.firstTick, kHoursTolerance) << c.name;
-        EXPECT_EQ(ticks[0].label, "17:00") << c.name;
+        EXPECT_EQ(ticks[0].label, "17h") << c.name;
         EXPECT_NEAR(ticks[1].hours, c.firstTick + 1.0, kHoursTolerance) << c.name;
-        EXPECT_EQ(ticks[1].label, "18:00") << c.name;
+        EXPECT_EQ(ticks[1].label, "18h") << c.name;
     }
 }
 
@@ -57,7 +57,7 @@ TEST(LocalHourTicks, RunPastMidnightAndSkipOddHoursWhenAskedForEveryOther) {
     night.sampleCount = 13 * 6 + 1;  // to 07:00 local
     std::vector<std::string> labels;
     for (const HourTick& tick : LocalHourTicks(FixturePlan(night), 2)) labels.push_back(tick.label);
-    EXPECT_EQ(labels, (std::vector<std::string>{"18:00", "20:00", "22:00", "00:00", "02:00", "04:00", "06:00"}));
+    EXPECT_EQ(labels, (std::vector<std::string>{"18h", "20h", "22h", "00h", "02h", "04h", "06h"}));
 }
 
 TEST(LocalHourTicks, FollowTheNewClockAfterADaylightSavingChange) {
@@ -72,7 +72,7 @@ TEST(LocalHourTicks, FollowTheNewClockAfterADaylightSavingChange) {
         labels.push_back(tick.label);
         places.push_back(tick.hours);
     }
-    EXPECT_EQ(labels, (std::vector<std::string>{"00:00", "01:00", "03:00", "04:00", "05:00"}));
+    EXPECT_EQ(labels, (std::vector<std::string>{"00h", "01h", "03h", "04h", "05h"}));
     EXPECT_NEAR(places[2], 14.0, kHoursTolerance);
 }
 

@@ -112,9 +112,9 @@ private slots:
         QCOMPARE(bottom.size(), 1);
         auto* time = qobject_cast<QCategoryAxis*>(bottom.front());
         QVERIFY(time);
-        QCOMPARE(time->categoriesLabels().front(), QStringLiteral("17:00"));
-        QVERIFY(qAbs(time->endValue(QStringLiteral("17:00")) - 5.0) < 1e-6);
-        QVERIFY(time->categoriesLabels().contains(QStringLiteral("00:00")));
+        QCOMPARE(time->categoriesLabels().front(), QStringLiteral("17h"));
+        QVERIFY(qAbs(time->endValue(QStringLiteral("17h")) - 5.0) < 1e-6);
+        QVERIFY(time->categoriesLabels().contains(QStringLiteral("00h")));
         QVERIFY(qAbs(time->min() - 4.0) < 1e-6 && qAbs(time->max() - 20.0) < 1e-6);
         QValueAxis* altitude = nullptr;
         QCategoryAxis* airMass = nullptr;
