@@ -1,0 +1,42 @@
+// orrivane-calc night --chart FILE and --chart-size WxH: the night's chart
+// drawn by the chart writer module, which the tool loads only for a chart,
+// so that its other runs start without the Qt libraries.
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <stdexcept>
+#include <string_view>
+#include <vector>
+
+#include "chart/night_chart_job.hpp"
+
+namespace orrivane {
+
+// A chart's size in pixels.
+struct ChartSize {
+    int width = 1200;
+    int height = 700;
+};
+
+// "1200x700" as a size; none unless both are whole numbers from 100 to
+// 10000 joined by "x".
+std::optional<ChartSize> ParseChartSize(std::string_view text);
+
+// Where the module is looked for, in this order: beside the executable, and
+// in <prefix>/lib/orrivane beside <prefix>/bin.
+std::vector<std::filesystem::path> ChartWriterCandidates(const std::filesystem::path& executableDir);
+
+// A chart that could not be drawn or written; what() names the file and the
+// reason.
+class ChartWriteError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// Loads the module from the first candidate that exists and has it write the
+// job's chart.  Throws ChartWriteError when the module cannot be loaded or
+// the file cannot be written; no file is then left behind.
+void WriteNightChart(const chart::NightChartJob& job, const std::filesystem::path& executableDir);
+
+}  // namespace orrivane
