@@ -23,7 +23,7 @@
 #include "chart/atomic_save.hpp"
 #include "chart/chart_file.hpp"
 #include "chart/night_chart.hpp"
-// PENDING_CSV #include "night/night_csv.hpp"
+#include "night/night_csv.hpp"
 #include "night/plan_night.hpp"
 
 namespace orrivane {
@@ -222,7 +222,7 @@ bool NightWindow::saveChart(const QString& path) {
 bool NightWindow::saveTable(const QString& path) {
     if (!plan_) return false;
     std::ostringstream csv;
-    csv << "PENDING_CSV\n";
+    night::WriteNightCsv(csv, *plan_);
     const std::string text = csv.str();
     const QString reason = chart::SaveAtomically(path, [&text](QIODevice& device) {
         return device.write(text.data(), static_cast<qint64>(text.size())) == static_cast<qint64>(text.size());

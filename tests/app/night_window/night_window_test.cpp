@@ -17,11 +17,14 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <sstream>
+
 #include "../gui/message_catcher.hpp"
 #include "app/night_window/night_event_rows.hpp"
 #include "app/night_window/night_window.hpp"
 #include "chart/hour_ticks.hpp"
 #include "chart/night_chart.hpp"
+#include "night/night_csv.hpp"
 #include "night/plan_night.hpp"
 
 namespace orrivane {
@@ -174,10 +177,13 @@ private slots:
         QVERIFY(document.setContent(&drawing));
         QFile table(csv);
         QVERIFY(table.open(QIODevice::ReadOnly));
-        const QList<QByteArray> lines = table.readAll().split('\n');
-        QVERIFY(lines.front().startsWith("local,"));
-        // A header, one line per sample and target, and the last line end.
-        QCOMPARE(lines.size(), static_cast<qsizetype>(window_->plan()->samples.size()) + 2);
+        // The tool's CSV of the same night, byte for byte.
+        std::ostringstream expected;
+        night::WriteNightCsv(expected, *window_->plan());
+        const QByteArray written = table.readAll();
+        QCOMPARE(written, QByteArray::fromStdString(expected.str()));
+        QVERIFY(written.startsWith("local,"));
+        QCOMPARE(written.count("\r\n"), static_cast<qsizetype>(window_->plan()->samples.size()) + 1);
     }
 
     void aFailedSaveNamesTheFileAndLeavesNothing() {
