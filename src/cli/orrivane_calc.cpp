@@ -16,6 +16,7 @@
 #include "cli/batch.hpp"
 #include "cli/data_files.hpp"
 #include "cli/field_names.hpp"
+#include "cli/night_command.hpp"
 #include "cli/reports.hpp"
 #include "cli/site_lookup.hpp"
 #include "cli/tool_run.hpp"
@@ -150,6 +151,8 @@ int main(int argc, char** argv) {
     CLI::App app{kDescription, "orrivane-calc"};
     Options options;
     AddOptions(app, options);
+    NightOptions night;
+    const CLI::App* nightCommand = AddNightCommand(app, night);
     try {
         // CLI11 takes the arguments last first.
         std::vector<std::string> arguments = ArgumentsWithEmptyValues(argc, argv);
@@ -161,6 +164,7 @@ int main(int argc, char** argv) {
         app.exit(e);
         return kExitUsage;
     }
+    if (nightCommand->parsed()) return RunNightCommand(night, ExecutableDir(), std::cout, std::cerr);
     if (options.version) {
         std::cout << "orrivane-calc " << ORRIVANE_VERSION << '\n';
         return 0;

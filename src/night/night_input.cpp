@@ -61,6 +61,8 @@ bool ValidTimeOfDay(int hour, int minute, int second) {
     return hour >= 0 && hour < 24 && minute >= 0 && minute < 60 && second >= 0 && second < 60;
 }
 
+LocalDateTime TypedTime(const NightRequest& request);
+
 // The typed local date (packed YYYY.MMDD) and time (packed H.MMSS).
 LocalDateTime TypedLocal(const NightRequest& request) {
     const double dateValue = LeadingNumberValue(request.date);
@@ -76,6 +78,16 @@ LocalDateTime TypedLocal(const NightRequest& request) {
     local.month = date.minutes;
     local.day = static_cast<int>(std::lround(date.seconds));
     if (!ValidDate(local.year, local.month, local.day)) Refuse("date", "\"" + request.date + "\" is not a date YYYY.MMDD");
+    const LocalDateTime time = TypedTime(request);
+    local.hour = time.hour;
+    local.minute = time.minute;
+    local.second = time.second;
+    return local;
+}
+
+// The typed time of day (packed H.MMSS; the sign is not used), to the nearest second.
+LocalDateTime TypedTime(const NightRequest& request) {
+    LocalDateTime local;
     const double hours = std::fabs(PackedValue(request.time, "time"));
     const long long seconds = std::llround(hours * 3600.0);
     local.hour = static_cast<int>(seconds / 3600);
@@ -151,6 +163,12 @@ NightInput ReadNightInput(const NightRequest& request, double nowUnixSeconds) {
             input.observationLocal = *clock;
         } else {
             input.observationLocal = LocalOf(input.zone, static_cast<std::int64_t>(std::floor(nowUnixSeconds)));
+        }
+        if (request.timeTyped) {
+            const LocalDateTime typed = TypedTime(request);
+            input.observationLocal.hour = typed.hour;
+            input.observationLocal.minute = typed.minute;
+            input.observationLocal.second = typed.second;
         }
     } else {
         input.observationLocal = TypedLocal(request);
