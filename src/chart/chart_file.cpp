@@ -13,6 +13,9 @@ namespace orrivane::chart {
 
 namespace {
 
+// An SVG drawing's pixels are CSS pixels, 96 to the inch.
+constexpr int kScreenDotsPerInch = 96;
+
 bool WritePng(QChartView& view, QIODevice& device) {
     QImage image(view.size(), QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::white);
@@ -27,6 +30,7 @@ bool WriteSvg(QChartView& view, QIODevice& device) {
     QSvgGenerator svg;
     svg.setOutputDevice(&device);
     svg.setSize(view.size());
+    svg.setResolution(kScreenDotsPerInch);
     svg.setViewBox(QRect(QPoint(0, 0), view.size()));
     svg.setTitle(view.chart()->title());
     QPainter painter;

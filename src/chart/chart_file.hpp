@@ -11,9 +11,6 @@ QT_END_NAMESPACE
 
 namespace orrivane::chart {
 
-// The size of a chart drawn by the command-line tool, pixels.
-inline constexpr QSize kDefaultChartSize(1200, 700);
-
 // Gives a chart view that was never shown its size, in pixels, and lays the
 // chart out in it, so that it renders at that size and not as a collapsed
 // thumbnail.

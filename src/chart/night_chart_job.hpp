@@ -10,6 +10,10 @@
 
 namespace orrivane::chart {
 
+// The size of a chart drawn by the command-line tool, pixels.
+inline constexpr int kDefaultChartWidthPx = 1200;
+inline constexpr int kDefaultChartHeightPx = 700;
+
 struct NightChartJob {
     const night::NightPlan* plan = nullptr;
     // The target's coordinates as typed, for the title: packed hours,
@@ -18,8 +22,8 @@ struct NightChartJob {
     std::string dec;
     std::string epoch;
     std::string path;  // ends in .png or .svg
-    int widthPx = 1200;
-    int heightPx = 700;
+    int widthPx = kDefaultChartWidthPx;
+    int heightPx = kDefaultChartHeightPx;
 };
 
 // The module's entry point: draws the job's chart offscreen and writes it;

@@ -2,6 +2,8 @@
 
 #include <dlfcn.h>
 
+#include <algorithm>
+#include <cctype>
 #include <charconv>
 #include <string>
 
@@ -56,6 +58,31 @@ std::optional<ChartSize> ParseChartSize(std::string_view text) {
 std::vector<std::filesystem::path> ChartWriterCandidates(const std::filesystem::path& executableDir) {
     return {executableDir / chart::kChartWriterModuleName,
             executableDir.parent_path() / "lib" / "orrivane" / chart::kChartWriterModuleName};
+}
+
+void AddNightChartOptions(CLI::App& night, NightChartOptions& options) {
+    night.add_option("--chart", options.path, "Also draw the night's chart into FILE.png or FILE.svg")
+        ->type_name("FILE")
+        ->check([](const std::string& path) -> std::string {
+            const auto endsWith = [&path](std::string_view suffix) {
+                return path.size() >= suffix.size() &&
+                       std::equal(suffix.rbegin(), suffix.rend(), path.rbegin(),
+                                  [](char a, char b) { return a == std::tolower(static_cast<unsigned char>(b)); });
+            };
+            return endsWith(".png") || endsWith(".svg") ? "" : "the chart's name must end in .png or .svg";
+        });
+    night.add_option("--chart-size", options.size, "The chart's size in pixels (default 1200x700)")
+        ->type_name("WxH")
+        ->check([](const std::string& size) -> std::string {
+            return ParseChartSize(size) ? "" : "takes WIDTHxHEIGHT, each 100 to 10000 pixels";
+        });
+}
+
+void DrawNightChartIfAsked(const NightChartOptions& options, const night::NightPlan& plan,
+                           const night::TargetText& target, const std::filesystem::path& executableDir) {
+    if (!options.path) return;
+    const ChartSize size = options.size ? ParseChartSize(*options.size).value_or(ChartSize{}) : ChartSize{};
+    WriteNightChart({&plan, target.ra, target.dec, target.epoch, *options.path, size.width, size.height}, executableDir);
 }
 
 void WriteNightChart(const chart::NightChartJob& job, const std::filesystem::path& executableDir) {

@@ -3,20 +3,41 @@
 // so that its other runs start without the Qt libraries.
 #pragma once
 
+#include <CLI/CLI.hpp>
+
 #include <filesystem>
 #include <optional>
 #include <stdexcept>
+#include <string>
 #include <string_view>
 #include <vector>
 
 #include "chart/night_chart_job.hpp"
+#include "night/night_request.hpp"
 
 namespace orrivane {
 
+// --chart FILE.png|FILE.svg and --chart-size WxH as typed.
+struct NightChartOptions {
+    std::optional<std::string> path;
+    std::optional<std::string> size;  // the default size when not given
+};
+
+// Adds --chart and --chart-size to the night subcommand; a name that ends
+// neither in .png nor in .svg, or a malformed size, is a usage error.  In
+// builds without Qt it adds nothing.
+void AddNightChartOptions(CLI::App& night, NightChartOptions& options);
+
+// When --chart was given, draws the plan's chart for its first target
+// (whose typed coordinates go in the title) and writes it.  Throws
+// ChartWriteError when it cannot.
+void DrawNightChartIfAsked(const NightChartOptions& options, const night::NightPlan& plan,
+                           const night::TargetText& target, const std::filesystem::path& executableDir);
+
 // A chart's size in pixels.
 struct ChartSize {
-    int width = 1200;
-    int height = 700;
+    int width = chart::kDefaultChartWidthPx;
+    int height = chart::kDefaultChartHeightPx;
 };
 
 // "1200x700" as a size; none unless both are whole numbers from 100 to
