@@ -163,7 +163,7 @@ void NightWindow::showEvent(QShowEvent* event) {
 }
 
 void NightWindow::readMainWindow() {
-    if (host_.fieldTexts) fields_ = host_.fieldTexts();
+    fields_ = host_.fieldTexts();
     const bool mainWindowZone = zone_->currentText() == zone_->itemText(0);
     zone_->setItemText(0, ToQString(MainWindowZoneChoice(fields_)));
     if (mainWindowZone) zone_->setCurrentIndex(0);
@@ -172,9 +172,7 @@ void NightWindow::readMainWindow() {
 
 void NightWindow::replan() {
     try {
-        const FixedClock noClock({"01-01-2000", "00:00:00"});
-        const Clock& clock = host_.clock != nullptr ? *host_.clock : noClock;
-        plan_ = night::PlanNight(NightRequestFromFields(fields_, settings(), clock));
+        plan_ = night::PlanNight(NightRequestFromFields(fields_, settings(), *host_.clock));
     } catch (const night::NightInputError& refusal) {
         showRefusal(RefusalLine(refusal));
         return;

@@ -17,11 +17,11 @@ class QWidget;
 namespace orrivane {
 
 // The main window as the night window sees it.  Everything in it must
-// outlive the night window.
+// outlive the night window; fieldTexts and clock are required.
 struct NightWindowHost {
     std::function<FieldTexts()> fieldTexts;  // the fields' texts as they stand
     const Clock* clock = nullptr;            // read when the date is 0
-    QAbstractButton* calculate = nullptr;    // "Calculate"; the window follows each press
+    QAbstractButton* calculate = nullptr;    // "Calculate", whose every press the window follows; may be null
 };
 
 class NightWindowFactory {
