@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <iomanip>
+#include <optional>
 #include <string_view>
 
 #include "cli/calendar_text.hpp"
@@ -22,6 +23,7 @@ constexpr int kCaptionWidth = 40;
 constexpr std::array<std::string_view, 4> kPackedUnits{"H.MS", "D.MS", "H.M", "D.M"};
 constexpr std::string_view kPackedDateUnit = "Y.MD";
 
+// One line of the table: caption, text and unit label.
 void WriteRow(std::ostream& out, const FieldTexts& fields, int field) {
     out << std::left << std::setw(kCaptionWidth) << FieldCaption(field) << fields[field];
     const std::string_view unit = FieldUnit(field);
@@ -29,6 +31,7 @@ void WriteRow(std::ostream& out, const FieldTexts& fields, int field) {
     out << '\n';
 }
 
+// The text without its leading and trailing blanks.
 std::string_view Trimmed(std::string_view text) {
     const std::size_t first = text.find_first_not_of(' ');
     if (first == std::string_view::npos) return {};
@@ -58,6 +61,7 @@ std::optional<DmsParts> UnpackedParts(double packed) {
     }
 }
 
+// One field as its JSON object (see FieldsJson).
 nlohmann::ordered_json FieldJson(const FieldTexts& fields, int field, const ConstellationNames& names) {
     const std::string& text = fields[field];
     const std::string_view unit = Trimmed(FieldUnit(field));

@@ -36,28 +36,35 @@ std::vector<std::string> NamesOf(const std::vector<const Location*>& sites) {
     return names;
 }
 
-// Levenshtein distance between two texts: the fewest single-byte
-// insertions, deletions and substitutions that turn one into the other.
-std::size_t EditDistance(std::string_view a, std::string_view b) {
-    std::vector<std::size_t> row(b.size() + 1);
-    for (std::size_t j = 0; j <= b.size(); ++j) row[j] = j;
-    for (std::size_t i = 1; i <= a.size(); ++i) {
+// The fewest single-byte insertions, deletions and substitutions that turn
+// typed into name (the Levenshtein distance), or, when anywhere, into some
+// part of name: the parts of name before and after cost nothing.
+std::size_t EditDistance(std::string_view typed, std::string_view name, bool anywhere) {
+    std::vector<std::size_t> row(name.size() + 1);
+    for (std::size_t j = 0; j <= name.size(); ++j) row[j] = anywhere ? 0 : j;
+    for (std::size_t i = 1; i <= typed.size(); ++i) {
         std::size_t diagonal = row[0];
         row[0] = i;
-        for (std::size_t j = 1; j <= b.size(); ++j) {
+        for (std::size_t j = 1; j <= name.size(); ++j) {
             const std::size_t above = row[j];
-            row[j] = std::min({row[j] + 1, row[j - 1] + 1, diagonal + (a[i - 1] == b[j - 1] ? 0 : 1)});
+            row[j] = std::min({row[j] + 1, row[j - 1] + 1, diagonal + (typed[i - 1] == name[j - 1] ? 0 : 1)});
             diagonal = above;
         }
     }
-    return row[b.size()];
+    return anywhere ? *std::min_element(row.begin(), row.end()) : row[name.size()];
 }
 
-// The names nearest the typed one by edit distance, case aside.
+// The names nearest the typed one, case aside: first by the edits that
+// make it a part of the name ("kit peek" is 2 from "Kitt Peak National
+// Observatory"), then by the edits that make it the whole name, then in
+// table order.
 std::vector<std::string> NearestNames(const LocationTable& table, const std::string& lowerTyped) {
-    std::vector<const Location*> sites = FirstOfEachName(table, [](const std::string&) { return true; });
-    std::vector<std::size_t> distance;
-    for (const Location* site : sites) distance.push_back(EditDistance(AsciiLower(site->name), lowerTyped));
+    const std::vector<const Location*> sites = FirstOfEachName(table, [](const std::string&) { return true; });
+    std::vector<std::pair<std::size_t, std::size_t>> distance;
+    for (const Location* site : sites) {
+        const std::string name = AsciiLower(site->name);
+        distance.emplace_back(EditDistance(lowerTyped, name, true), EditDistance(lowerTyped, name, false));
+    }
     std::vector<std::size_t> order(sites.size());
     for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
     std::stable_sort(order.begin(), order.end(), [&](std::size_t x, std::size_t y) { return distance[x] < distance[y]; });

@@ -27,8 +27,9 @@ struct SiteMatch {
 // holds it (case aside).  Several sites of one name count as one: the first
 // is taken.  When two or more names fit at the prefix or the substring
 // step, the lookup is ambiguous and offers them in table order; when none
-// fits, it offers the nearest names by edit distance (case aside), nearest
-// first, ties in table order.
+// fits, it offers the nearest names by edit distance (case aside): first
+// by the edits that make the typed name a part of the site's name, then by
+// those that make it the whole name, ties in table order.
 SiteMatch MatchSite(const LocationTable& table, std::string_view typed);
 
 }  // namespace orrivane

@@ -9,7 +9,7 @@ namespace orrivane::night {
 
 namespace {
 
-using nlohmann::json;
+using json = nlohmann::ordered_json;
 
 // Rounding of the reported numbers: 1e-8 day is under a millisecond,
 // 1e-5 deg is 0.036".

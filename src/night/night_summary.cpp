@@ -14,6 +14,7 @@ namespace {
 constexpr std::size_t kLabelWidth = 24;
 constexpr std::size_t kColumnWidth = 10;
 constexpr std::size_t kLocalTimeColumns = 16;  // "2024-03-05 18:05"
+constexpr double kHourSlack = 1e-6;            // hours: a sample on a whole hour counts as on it
 
 // "2024-03-05 18:05:01-08:00" from the local ISO text.
 std::string LocalShown(const NightInstant& instant) {
@@ -38,6 +39,14 @@ std::string RightAligned(const std::string& text, std::size_t width) {
 
 std::string Degrees(double value, int decimals) { return FixedText(value, decimals) + " deg"; }
 
+// A setting as typed: up to four decimals, trailing zeros dropped ("-18", "-10.5").
+std::string SettingText(double value) {
+    std::string text = FixedText(value, 4);
+    while (text.back() == '0') text.pop_back();
+    if (text.back() == '.') text.pop_back();
+    return text;
+}
+
 void WriteSun(std::ostream& out, const NightPlan& plan) {
     const SunEvents& sun = plan.sun;
     out << "Sun" << std::string(kLabelWidth - 3, ' ') << Padded("evening", 28) << "morning\n";
@@ -48,7 +57,7 @@ void WriteSun(std::ostream& out, const NightPlan& plan) {
     row("civil (-6)", sun.civilDusk, sun.civilDawn);
     row("nautical (-12)", sun.nauticalDusk, sun.nauticalDawn);
     row("astronomical (-18)", sun.astronomicalDusk, sun.astronomicalDawn);
-    row("twilight (" + FixedText(plan.twilightAltitudeDeg, 2) + ")", sun.twilightDusk, sun.twilightDawn);
+    row("twilight (" + SettingText(plan.twilightAltitudeDeg) + ")", sun.twilightDusk, sun.twilightDawn);
 }
 
 void WriteMoon(std::ostream& out, const MoonReport& moon) {
@@ -76,7 +85,7 @@ void WriteTarget(std::ostream& out, const NightPlan& plan, const TargetReport& t
     out << "  " << Padded("rise", kLabelWidth - 2) << TargetEventShown(target.rise, false) << '\n';
     out << "  " << Padded("transit", kLabelWidth - 2) << TargetEventShown(target.transit, true) << '\n';
     out << "  " << Padded("set", kLabelWidth - 2) << TargetEventShown(target.set, false) << '\n';
-    out << "  " << Padded("dark hours above " + FixedText(plan.minAltitudeDeg, 1), kLabelWidth - 2)
+    out << "  " << Padded("dark hours above " + SettingText(plan.minAltitudeDeg), kLabelWidth - 2)
         << FixedText(target.darkHoursAboveLimit, 2) << " h\n";
     out << "  " << Padded("best", kLabelWidth - 2)
         << (target.best ? LocalShown(target.best->when) + " at " + Degrees(target.best->altitudeDeg, 3)
@@ -94,7 +103,7 @@ void WriteTarget(std::ostream& out, const NightPlan& plan, const TargetReport& t
         << " s)\n";
 }
 
-// One sample per local hour: the first sample of each hour counted from the night's noon.
+// One sample per hour: the first at or after each whole hour counted from the night's noon.
 void WriteHourlyTable(std::ostream& out, const NightPlan& plan) {
     out << "Hourly\n  " << Padded("local", kLocalTimeColumns + 2) << RightAligned("sun", kColumnWidth)
         << RightAligned("moon", kColumnWidth);
@@ -102,11 +111,12 @@ void WriteHourlyTable(std::ostream& out, const NightPlan& plan) {
         out << RightAligned(target.name.substr(0, kColumnWidth - 1), kColumnWidth) << RightAligned("airmass", kColumnWidth);
     }
     out << '\n';
-    double lastHour = -1.0;
+    double nextHour = -1.0;
     for (const NightSample& sample : plan.samples) {
-        const double hour = std::floor((sample.when.jd - plan.night.from.jd) * 24.0 + 1e-6);
-        if (hour == lastHour) continue;
-        lastHour = hour;
+        const double hours = (sample.when.jd - plan.night.from.jd) * 24.0 + kHourSlack;
+        if (nextHour < 0.0) nextHour = std::ceil(hours - 2.0 * kHourSlack);
+        if (hours < nextHour) continue;
+        nextHour = std::floor(hours) + 1.0;
         out << "  " << Padded(LocalShown(sample.when).substr(0, kLocalTimeColumns), kLocalTimeColumns + 2)
             << RightAligned(FixedText(sample.sunAltDeg, 1), kColumnWidth)
             << RightAligned(FixedText(sample.moonAltDeg, 1), kColumnWidth);

@@ -85,6 +85,16 @@ TEST(MatchSite, UnknownNamesOfferTheNearestFirst) {
     EXPECT_EQ(std::count(match.closeNames.begin(), match.closeNames.end(), "Kitt Peak"), 1);
 }
 
+// A short typed name is nearest the long name it is nearly a part of, not
+// the short name it is fewest edits from as a whole.
+TEST(MatchSite, ShortTypoFindsTheLongNameItIsPartOf) {
+    LocationTable table;
+    table.rows = {{"Lowell", 0, 0, 0}, {"Siding Spring Observatory", 0, 0, 0}, {"Kitt Peak National Observatory", 0, 0, 0}};
+    const SiteMatch match = MatchSite(table, "kit peek");
+    EXPECT_EQ(match.closeNames,
+              (std::vector<std::string>{"Kitt Peak National Observatory", "Lowell", "Siding Spring Observatory"}));
+}
+
 TEST(MatchSite, AtMostTenNamesAreOffered) {
     LocationTable table;
     for (int i = 1; i <= 12; ++i) table.rows.push_back({"Site " + std::to_string(i), 0, 0, 0});
