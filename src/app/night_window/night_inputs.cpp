@@ -22,18 +22,16 @@ struct InputPlace {
 };
 
 std::string_view InputPlaceName(std::string_view input) {
-    static constexpr std::array<InputPlace, 5> kOwnBoxes{{
+    static constexpr std::array<InputPlace, 4> kOwnBoxes{{
         {"tz", "Time-zone box"},
         {"height", "Height box"},
         {"min-altitude", "Minimum-altitude box"},
-        {"step", "Sample step"},
         {"clock", "Clock"},
     }};
     for (const InputPlace& box : kOwnBoxes) {
         if (box.input == input) return box.place;
     }
-    static constexpr std::array<std::pair<std::string_view, int>, 11> kFields{{
-        {"location", kLocationField},
+    static constexpr std::array<std::pair<std::string_view, int>, 10> kFields{{
         {"longitude", kLongitudeField},
         {"latitude", kLatitudeField},
         {"zone", kTimeZoneField},
@@ -95,10 +93,12 @@ std::optional<double> FixedOffsetHoursWest(std::string_view text) {
 
 std::string MainWindowZoneChoice(const FieldTexts& fields) {
     const double west = LeadingNumberValue(fields[kTimeZoneField]);
-    std::string offset(kUtc);
-    if (std::isfinite(west) && std::fabs(west) <= kMaxOffsetHours && west != 0.0) {
-        offset += (west > 0.0 ? std::string(kMinusSign) : std::string("+")) + OffsetMagnitudeText(west);
+    // A zone the planner will refuse is shown as typed.
+    if (!std::isfinite(west) || std::fabs(west) > kMaxOffsetHours) {
+        return "From the main window (" + fields[kTimeZoneField] + ")";
     }
+    std::string offset(kUtc);
+    if (west != 0.0) offset += (west > 0.0 ? std::string(kMinusSign) : std::string("+")) + OffsetMagnitudeText(west);
     return "From the main window (" + offset + ")";
 }
 

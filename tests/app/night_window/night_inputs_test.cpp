@@ -30,7 +30,8 @@ TEST(MainWindowZoneChoice, ShowsTheTimeZoneFieldAsAnOffsetFromUtc) {
     for (const Case& c : {Case{"8", "From the main window (UTC\xE2\x88\x92" "8)"},
                           Case{"-5.5", "From the main window (UTC+5:30)"},
                           Case{"9.75", "From the main window (UTC\xE2\x88\x92" "9:45)"},
-                          Case{"0", "From the main window (UTC)"}, Case{"abc", "From the main window (UTC)"}}) {
+                          Case{"0", "From the main window (UTC)"}, Case{"abc", "From the main window (UTC)"},
+                          Case{"20", "From the main window (20)"}}) {
         FieldTexts fields = DefaultFieldTexts();
         fields[kTimeZoneField] = c.zone;
         EXPECT_EQ(MainWindowZoneChoice(fields), c.choice) << c.zone;
