@@ -9,10 +9,12 @@ function(orrivane_add_gui_test name)
 endfunction()
 
 orrivane_add_gui_test(main_window_tests gui/main_window_test.cpp)
+orrivane_add_gui_test(night_window_opener_tests gui/night_window_opener_test.cpp)
 # The "Night" item loads the night window module from where it was built.
-target_compile_definitions(main_window_tests PRIVATE
-  ORRIVANE_NIGHT_WINDOW_DIR="$<TARGET_FILE_DIR:orrivane_night_window>")
-add_dependencies(main_window_tests orrivane_night_window)
+foreach(test main_window_tests night_window_opener_tests)
+  target_compile_definitions(${test} PRIVATE ORRIVANE_NIGHT_WINDOW_DIR="$<TARGET_FILE_DIR:orrivane_night_window>")
+  add_dependencies(${test} orrivane_night_window)
+endforeach()
 orrivane_add_gui_test(help_pages_tests gui/help_pages_test.cpp)
 orrivane_add_gui_test(open_window_tests gui/open_window_test.cpp)
 orrivane_add_gui_test(select_location_window_tests gui/select_location_window_test.cpp)
