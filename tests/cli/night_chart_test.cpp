@@ -6,6 +6,8 @@
 #include <QFile>
 #include <QXmlStreamReader>
 
+#include <clocale>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -71,6 +73,23 @@ TEST_F(NightChartOption, WritesAPngOfTheAskedSizeAndLeavesTheReportAsItWas) {
     const NightRun sized = RunNight(png.string(), "640x480");
     EXPECT_EQ(sized.status, 0) << sized.err;
     EXPECT_EQ(PngSize(png), (std::pair<int, int>{640, 480}));
+}
+
+TEST_F(NightChartOption, KeepsTheNumericLocaleAtC) {
+    // The Qt application that draws the chart takes the locale from the
+    // environment; the tool's numbers must not.
+    const char* previous = std::getenv("LC_ALL");
+    const std::string kept = previous != nullptr ? previous : "";
+    setenv("LC_ALL", "C.UTF-8", 1);
+    const NightRun run = RunNight((folder_ / "night.png").string());
+    if (previous != nullptr) {
+        setenv("LC_ALL", kept.c_str(), 1);
+    } else {
+        unsetenv("LC_ALL");
+    }
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_STREQ(std::setlocale(LC_NUMERIC, nullptr), "C");
+    EXPECT_STRNE(std::setlocale(LC_CTYPE, nullptr), "C");
 }
 
 TEST_F(NightChartOption, WritesAWellFormedSvg) {
