@@ -2,47 +2,40 @@
 
 #include <cmath>
 #include <cstdio>
+#include <string_view>
 
 namespace orrivane::chart {
 
 namespace {
 
 constexpr double kHoursPerDay = 24.0;
-constexpr int kMinutesPerHour = 60;
+constexpr long kClockHours = 24;
+constexpr long kMinutesPerHour = 60;
 constexpr long kSecondsPerMinute = 60;
 constexpr long kSecondsPerHour = 3600;
 constexpr double kHalfSecondHours = 0.5 / kSecondsPerHour;
 
-// "YYYY-MM-DDTHH:MM:SS" comes before the offset of a local time.
-constexpr std::size_t kOffsetStart = 19;
+// "YYYY-MM-DDTHH:MM:SS": the length of a local time without its offset.
+constexpr std::size_t kLocalClockLength = 19;
 
 // Seconds of the local clock (0 to 86399) at the instant of a local time
 // text.
 long LocalClockSeconds(std::string_view local) {
     constexpr std::size_t kHourStart = 11;
-    if (local.size() < kOffsetStart) return 0;
+    if (local.size() < kLocalClockLength) return 0;
     const auto twoDigits = [local](std::size_t at) { return (local[at] - '0') * 10L + (local[at + 1] - '0'); };
     return (twoDigits(kHourStart) * kMinutesPerHour + twoDigits(kHourStart + 3)) * kSecondsPerMinute +
            twoDigits(kHourStart + 6);
 }
 
 std::string HourLabel(long clockSeconds) {
-    const long hour = clockSeconds / kSecondsPerHour % 24;
+    const long hour = clockSeconds / kSecondsPerHour % kClockHours;
     char label[8];
     std::snprintf(label, sizeof label, "%02ldh", hour);
     return label;
 }
 
 }  // namespace
-
-int LocalOffsetMinutes(std::string_view local) {
-    if (local.size() < kOffsetStart + 6) return 0;
-    const std::string_view offset = local.substr(kOffsetStart);
-    const int sign = offset[0] == '-' ? -1 : 1;
-    const int hours = (offset[1] - '0') * 10 + (offset[2] - '0');
-    const int minutes = (offset[4] - '0') * 10 + (offset[5] - '0');
-    return sign * (hours * kMinutesPerHour + minutes);
-}
 
 double HoursSinceStart(const night::NightPlan& plan, const night::NightInstant& instant) {
     return (instant.jd - plan.night.from.jd) * kHoursPerDay;

@@ -3,7 +3,6 @@
 #pragma once
 
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "night/night_plan.hpp"
@@ -16,10 +15,6 @@ struct HourTick {
     double hours = 0.0;
     std::string label;
 };
-
-// The offset of a planner local time from UTC, in minutes east of Greenwich:
-// "2024-03-05T18:01:20-08:00" gives -480.  0 for a text without an offset.
-int LocalOffsetMinutes(std::string_view local);
 
 // Hours from the night's start to an instant.
 double HoursSinceStart(const night::NightPlan& plan, const night::NightInstant& instant);

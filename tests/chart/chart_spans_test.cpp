@@ -13,18 +13,6 @@ namespace {
 
 constexpr double kHoursTolerance = 1e-6;
 
-TEST(LocalOffsetMinutes, ReadsTheOffsetOfALocalTime) {
-    struct Case {
-        const char* local;
-        int minutes;
-    };
-    for (const Case& c : {Case{"2024-03-05T18:01:20-08:00", -480}, Case{"2024-03-05T18:01:20+05:30", 330},
-                          Case{"2024-03-05T18:01:20+00:00", 0}, Case{"2024-03-05T18:01:20-03:30", -210},
-                          Case{"", 0}}) {
-        EXPECT_EQ(LocalOffsetMinutes(c.local), c.minutes) << c.local;
-    }
-}
-
 TEST(LocalHourTicks, StandWhereTheLocalClockShowsAWholeHour) {
     struct Case {
         const char* name;
