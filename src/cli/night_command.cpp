@@ -13,6 +13,7 @@
 #include "night/night_json.hpp"
 #include "night/night_summary.hpp"
 #include "night/plan_night.hpp"
+#include "numeric/leading_number.hpp"
 
 namespace orrivane {
 
@@ -37,14 +38,26 @@ constexpr const char* kNightDescription =
     "Output: a readable summary with an hourly table, or --json, or --csv (the samples, one row per instant "
     "and target).\n\nExit status: 0 success; 2 usage error (the message names the option).";
 
+// What spreadsheet programs put before the first header cell of a UTF-8 file.
+constexpr std::string_view kUtf8ByteOrderMark = "\xEF\xBB\xBF";
+
+// The text without the blanks and tabs around it.
+std::string Trimmed(const std::string& text) {
+    const std::size_t first = text.find_first_not_of(" \t");
+    if (first == std::string::npos) return "";
+    return text.substr(first, text.find_last_not_of(" \t") - first + 1);
+}
+
 // The rows of a targets file: header name, ra, dec and optionally epoch
-// (else the --epoch text).  Throws NightInputError("targets") when the
+// (else the --epoch text), the header's cells and the names trimmed.  Throws NightInputError("targets") when the
 // file cannot be read or lacks a column.
 std::vector<night::TargetText> ReadTargetsFile(const std::string& path, const std::string& defaultEpoch) {
     std::ifstream file(path, std::ios::binary);
     if (!file) throw night::NightInputError("targets", "--targets: cannot open \"" + path + "\"");
     std::vector<std::string> header;
     if (!ReadCsvRecord(file, header)) throw night::NightInputError("targets", "--targets: \"" + path + "\" is empty");
+    if (header[0].starts_with(kUtf8ByteOrderMark)) header[0].erase(0, kUtf8ByteOrderMark.size());
+    for (std::string& cell : header) cell = Trimmed(cell);
     const auto column = [&](const std::string& name) -> std::optional<std::size_t> {
         for (std::size_t i = 0; i < header.size(); ++i) {
             if (header[i] == name) return i;
@@ -61,7 +74,7 @@ std::vector<night::TargetText> ReadTargetsFile(const std::string& path, const st
     while (ReadCsvRecord(file, fields)) {
         if (fields.size() == 1 && fields[0].empty()) continue;  // a blank line
         fields.resize(header.size());
-        targets.push_back({fields[*name], fields[*ra], fields[*dec], epoch ? fields[*epoch] : defaultEpoch});
+        targets.push_back({Trimmed(fields[*name]), fields[*ra], fields[*dec], epoch ? fields[*epoch] : defaultEpoch});
     }
     if (targets.empty()) throw night::NightInputError("targets", "--targets: \"" + path + "\" has no target rows");
     return targets;
@@ -94,7 +107,8 @@ night::NightRequest NightRequestOf(const NightOptions& options, const FieldTexts
     request.tzName = options.tz;
     request.date = texts[kDateField];
     request.time = texts[kTimeField];
-    request.timeTyped = Typed(options, kTimeField);
+    // As in the single run: a time counts as typed only when its text holds a number.
+    request.timeTyped = Typed(options, kTimeField) && !SplitLeadingNumber(texts[kTimeField]).read.empty();
     request.twilight = texts[kTwilightAltitudeField];
     request.heightM = options.heightM;
     request.stepMinutes = options.stepMinutes;

@@ -1,15 +1,14 @@
 // The Moon through the night: its rises and sets, and its illuminated
 // fraction at local midnight and at the observation instant.
 #include <cmath>
-#include <numbers>
 
+#include "night/angle_units.hpp"
 #include "night/night_scene.hpp"
 
 namespace orrivane::night {
 
 namespace {
 
-constexpr double kDegPerRad = 180.0 / std::numbers::pi;
 // The Moon's altitude turns faster than the sun's: its rate is looked at every hour.
 constexpr double kMoonScanDays = 1.0 / 24.0;
 

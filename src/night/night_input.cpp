@@ -4,8 +4,8 @@
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
-#include <numbers>
 
+#include "night/angle_units.hpp"
 #include "numeric/int16.hpp"
 #include "numeric/leading_number.hpp"
 #include "numeric/packed_dms.hpp"
@@ -14,8 +14,6 @@ namespace orrivane::night {
 
 namespace {
 
-constexpr double kRadPerDeg = std::numbers::pi / 180.0;
-constexpr double kDegPerHour = 15.0;
 constexpr double kMaxZoneHours = 15.0;
 constexpr double kMinHeightM = -500.0;    // below the lowest dry land
 constexpr double kMaxHeightM = 10000.0;   // above the highest summit
@@ -31,12 +29,14 @@ constexpr int kClockTextLength = 19;      // "MM-DD-YYYY HH:MM:SS"
 // Decimal units of a packed text; refuses a value too large for the notation.
 double PackedValue(const std::string& text, const std::string& field) {
     const double value = LeadingNumberValue(text);
-    try {
-        if (!std::isfinite(value)) throw Int16Overflow(field, value);
-        return UnpackDmsValue(value);
-    } catch (const Int16Overflow&) {
-        Refuse(field, "\"" + text + "\" is too large");
+    if (std::isfinite(value)) {
+        try {
+            return UnpackDmsValue(value);
+        } catch (const Int16Overflow&) {
+            // whole units beyond 16 bits: refused below
+        }
     }
+    Refuse(field, "\"" + text + "\" is too large");
 }
 
 // A plain number within [low, high], or the refusal naming the field.
@@ -65,19 +65,20 @@ LocalDateTime TypedTime(const NightRequest& request);
 
 // The typed local date (packed YYYY.MMDD) and time (packed H.MMSS).
 LocalDateTime TypedLocal(const NightRequest& request) {
+    const std::string notADate = "\"" + request.date + "\" is not a date YYYY.MMDD";
     const double dateValue = LeadingNumberValue(request.date);
+    if (!std::isfinite(dateValue)) Refuse("date", notADate);
     DmsParts date{};
     try {
-        if (!std::isfinite(dateValue)) throw Int16Overflow("date", dateValue);
         date = UnpackDms(dateValue);
     } catch (const Int16Overflow&) {
-        Refuse("date", "\"" + request.date + "\" is not a date YYYY.MMDD");
+        Refuse("date", notADate);
     }
     LocalDateTime local;
     local.year = date.whole * date.sign;
     local.month = date.minutes;
     local.day = static_cast<int>(std::lround(date.seconds));
-    if (!ValidDate(local.year, local.month, local.day)) Refuse("date", "\"" + request.date + "\" is not a date YYYY.MMDD");
+    if (!ValidDate(local.year, local.month, local.day)) Refuse("date", notADate);
     const LocalDateTime time = TypedTime(request);
     local.hour = time.hour;
     local.minute = time.minute;

@@ -1,15 +1,15 @@
 // Samples through the night at a fixed step: the sun, the Moon and every
 // target at each instant, the sun and Moon computed once per instant.
+#include <algorithm>
 #include <cmath>
-#include <numbers>
 
+#include "night/angle_units.hpp"
 #include "night/night_scene.hpp"
 
 namespace orrivane::night {
 
 namespace {
 
-constexpr double kDegPerRad = 180.0 / std::numbers::pi;
 constexpr double kMinutesPerDay = 1440.0;
 constexpr double kSampleMarginDays = 1.0 / 24.0;  // an hour before sunset and after sunrise
 constexpr double kStepSlack = 1e-9;  // in steps: keeps a sample that falls exactly on an end

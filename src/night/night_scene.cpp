@@ -2,15 +2,9 @@
 // curves, and spans above a level.
 #include "night/night_scene.hpp"
 
-#include <numbers>
+#include "night/angle_units.hpp"
 
 namespace orrivane::night {
-
-namespace {
-
-constexpr double kDegPerRad = 180.0 / std::numbers::pi;
-
-}  // namespace
 
 NightInstant InstantOf(const NightScene& scene, double jd) {
     return NightInstant{jd, LocalText(scene.input.zone, jd), UtcText(jd)};

@@ -5,16 +5,15 @@
 #include <cmath>
 #include <numbers>
 
+#include "night/angle_units.hpp"
+
 namespace orrivane::night {
 
 namespace {
 
-constexpr double kRadPerDeg = std::numbers::pi / 180.0;
-constexpr double kTwoPi = 2.0 * std::numbers::pi;
 constexpr double kTtMinusTaiS = 32.184;
 constexpr double kNodeStepDays = 3.0 / 24.0;   // Earth and Moon series every three hours
 constexpr double kContextStepDays = 1.0 / 24.0; // one astrometry context per hour
-constexpr double kHoursPerRadian = 12.0 / std::numbers::pi;
 constexpr int kNodeMargin = 2;  // nodes before the span, for the four-point interpolation
 
 // Refraction conditions for apparent altitudes.
@@ -39,6 +38,9 @@ double TaiMinusUtcS(double jdUtc, bool& dubious) {
     return deltaAt;
 }
 
+// TT Julian Date of a UTC instant.
+double TtOf(const NightSky& sky, double jdUtc) { return jdUtc + TtMinusUtcS(sky, jdUtc) / ERFA_DAYSEC; }
+
 // Pressure (hPa) at a height (m) in the standard atmosphere used for refraction.
 double SitePressureHpa(double heightM) {
     return kSeaLevelPressureHpa * std::exp(-heightM / (kPressureScaleHeightPerKelvinM * kReferenceKelvin));
@@ -46,8 +48,8 @@ double SitePressureHpa(double heightM) {
 
 // The Earth's and the Moon's places at a UTC instant, from the series.
 SkyNode ComputeNode(const NightSky& sky, double jdUtc) {
-    const double tt = jdUtc + TtMinusUtcS(sky, jdUtc) / 86400.0;
-    const double tdb = tt + eraDtdb(tt, 0.0, 0.0, 0.0, 0.0, 0.0) / 86400.0;
+    const double tt = TtOf(sky, jdUtc);
+    const double tdb = tt + eraDtdb(tt, 0.0, 0.0, 0.0, 0.0, 0.0) / ERFA_DAYSEC;
     double heliocentric[2][3], barycentric[2][3], moon[2][3];
     eraEpv00(tdb, 0.0, heliocentric, barycentric);
     eraMoon98(tt, 0.0, moon);
@@ -123,7 +125,7 @@ NightSky BuildNightSky(const Site& site, double jdFrom, double jdTo) {
     }
     double x = 0.0, y = 0.0;
     eraBpn2xy(middle.bpn, &x, &y);
-    const double ttMiddle = jdMiddle + TtMinusUtcS(sky, jdMiddle) / 86400.0;
+    const double ttMiddle = TtOf(sky, jdMiddle);
     const double s = eraS06(ttMiddle, 0.0, x, y);
     eraRefco(SitePressureHpa(site.heightM), kTemperatureC, kRelativeHumidity, kWavelengthMicrons, &sky.refa, &sky.refb);
 
@@ -140,7 +142,7 @@ NightSky BuildNightSky(const Site& site, double jdFrom, double jdTo) {
             earth[1][i] = node[kEarthVel + i];
             helio[i] = node[kEarthHelio + i];
         }
-        const double tdb = jd + TtMinusUtcS(sky, jd) / 86400.0;
+        const double tdb = TtOf(sky, jd);  // TT for TDB: it only dates the context
         eraASTROM context;
         eraApco(tdb, 0.0, earth, helio, x, y, s, eraEra00(jd, 0.0), sky.elongRad, sky.phiRad, site.heightM, 0.0, 0.0,
                 0.0, 0.0, 0.0, &context);
@@ -171,10 +173,8 @@ CirsPlace MoonCirs(const NightSky& sky, const eraASTROM& frame, double jdUtc) {
     // The Moon where it was when the light left it, seen from the Earth
     // where it is now: the Earth's barycentric motion over the light time
     // is taken off, and aberration then puts it back.
-    const SkyNode now = InterpolateNode(sky, jdUtc);
-    const double lightDays =
-        std::sqrt(now[kMoonGeo] * now[kMoonGeo] + now[kMoonGeo + 1] * now[kMoonGeo + 1] +
-                  now[kMoonGeo + 2] * now[kMoonGeo + 2]) * ERFA_AULT / 86400.0;
+    SkyNode now = InterpolateNode(sky, jdUtc);
+    const double lightDays = eraPm(&now[kMoonGeo]) * ERFA_AULT / ERFA_DAYSEC;
     const SkyNode then = InterpolateNode(sky, jdUtc - lightDays);
     double moon[3];
     for (std::size_t i = 0; i < 3; ++i) moon[i] = then[kMoonGeo + i] - now[kEarthVel + i] * lightDays;
@@ -224,7 +224,7 @@ std::array<double, 2> TargetCirsAt(const NightSky& sky, const SkyTarget& target,
 }
 
 double ApparentSiderealHours(const NightSky& sky, double jdUtc) {
-    return eraAnp(eraEra00(jdUtc, 0.0) + sky.elongRad - sky.eoRad) * kHoursPerRadian;
+    return eraAnp(eraEra00(jdUtc, 0.0) + sky.elongRad - sky.eoRad) * kHoursPerRad;
 }
 
 Barycentric BarycentricAt(const NightSky& sky, const SkyTarget& target, double jdUtc) {
@@ -232,10 +232,10 @@ Barycentric BarycentricAt(const NightSky& sky, const SkyTarget& target, double j
     eraGd2gc(1, sky.elongRad, sky.phiRad, sky.site.heightM, geocentric);
     const double spinDistanceKm = std::hypot(geocentric[0], geocentric[1]) / 1000.0;
     const double equatorDistanceKm = geocentric[2] / 1000.0;
-    const double tt = jdUtc + TtMinusUtcS(sky, jdUtc) / 86400.0;
+    const double tt = TtOf(sky, jdUtc);
     const double dayFraction = jdUtc - 0.5 - std::floor(jdUtc - 0.5);
     const double tdb =
-        tt + eraDtdb(tt, 0.0, dayFraction, sky.elongRad, spinDistanceKm, equatorDistanceKm) / 86400.0;
+        tt + eraDtdb(tt, 0.0, dayFraction, sky.elongRad, spinDistanceKm, equatorDistanceKm) / ERFA_DAYSEC;
 
     // The site's barycentric position: the Earth's, plus the site's
     // geocentric place turned from CIRS to GCRS axes.
@@ -246,7 +246,7 @@ Barycentric BarycentricAt(const NightSky& sky, const SkyTarget& target, double j
     const SkyNode node = InterpolateNode(sky, jdUtc);
     double projection = 0.0;
     for (std::size_t i = 0; i < 3; ++i) projection += (node[kEarthPos + i] + siteGcrs[i] / ERFA_DAU) * target.icrs[i];
-    return Barycentric{tdb, tdb + projection * ERFA_AULT / 86400.0};
+    return Barycentric{tdb, tdb + projection * ERFA_AULT / ERFA_DAYSEC};
 }
 
 }  // namespace orrivane::night

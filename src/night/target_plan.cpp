@@ -4,14 +4,13 @@
 #include <cmath>
 #include <numbers>
 
+#include "night/angle_units.hpp"
 #include "night/night_scene.hpp"
 
 namespace orrivane::night {
 
 namespace {
 
-constexpr double kDegPerRad = 180.0 / std::numbers::pi;
-constexpr double kHoursPerRad = 12.0 / std::numbers::pi;
 constexpr double kHoursPerDay = 24.0;
 // Sidereal turns of the Earth per solar day: the hour angle's rate.
 constexpr double kSiderealTurnsPerDay = 1.00273781191135448;
@@ -159,7 +158,7 @@ TargetReport PlanTarget(const NightScene& scene, const TargetInput& input, const
     report.atTime.moonAltDeg = ObserveVector(frame, moonAtTime.topocentric).altRad * kDegPerRad;
     const Barycentric barycentric = BarycentricAt(scene.sky, target, jd);
     report.atTime.bjdTdb = barycentric.bjdTdb;
-    report.atTime.barycentricCorrectionS = (barycentric.bjdTdb - barycentric.jdTdb) * 86400.0;
+    report.atTime.barycentricCorrectionS = (barycentric.bjdTdb - barycentric.jdTdb) * ERFA_DAYSEC;
     return report;
 }
 

@@ -138,6 +138,20 @@ TEST(NightCommand, CsvHasOneRowPerInstantAndTarget) {
     EXPECT_EQ(rows[0].substr(0, 25), rows[1].substr(0, 25));  // the same instant
 }
 
+TEST(NightCommand, TargetsFileFromASpreadsheetWithoutEpochColumn) {
+    // A byte-order mark, blanks after the commas, no epoch column (the
+    // --epoch text serves), a blank line.
+    const std::filesystem::path targets = WriteFile(
+        "orrivane_night_spreadsheet.csv", "\xEF\xBB\xBFname, ra, dec\r\n M42 , 5.3517, -5.2328\r\n\r\nM31,0.4244,41.1609\r\n");
+    const NightResult r = RunNight(Palomar({"--json", "--targets", targets.string(), "--epoch", "2000"}));
+    ASSERT_EQ(r.status, 0) << r.err;
+    const auto plan = nlohmann::json::parse(r.out);
+    ASSERT_EQ(plan["targets"].size(), 2u);
+    EXPECT_EQ(plan["targets"][0]["name"], "M42");
+    EXPECT_EQ(plan["targets"][1]["name"], "M31");
+    EXPECT_EQ(plan["samples"][0]["targets"].size(), 2u);
+}
+
 TEST(NightCommand, SummaryNamesTheSiteAndHasAnHourlyTable) {
     const NightResult r = RunNight(Palomar({"--location", "Palomar"}));
     ASSERT_EQ(r.status, 0) << r.err;

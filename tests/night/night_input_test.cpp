@@ -6,25 +6,13 @@
 
 #include "night/night_input.hpp"
 #include "night/plan_night.hpp"
+#include "palomar_request.hpp"
 
 namespace orrivane::night {
 namespace {
 
 // 2024-03-05 21:05:34 UTC, the present instant for a date of 0 without a clock.
 constexpr double kNow = 1709672734.0;
-
-NightRequest Palomar() {
-    NightRequest request;
-    request.siteName = "Palomar";
-    request.longitude = "116.5154";
-    request.latitude = "33.2123";
-    request.zone = "8";
-    request.date = "2024.0305";
-    request.time = "22";
-    request.twilight = "-18";
-    request.targets.push_back({"m42", "5.3517", "-5.2328", "2000"});
-    return request;
-}
 
 struct BadInput {
     const char* what;
@@ -55,7 +43,7 @@ TEST(ReadNightInput, RefusalsNameTheField) {
         {"packed value too large", [](NightRequest& r) { r.longitude = "1e9"; }, "longitude"},
     };
     for (const BadInput& c : cases) {
-        NightRequest request = Palomar();
+        NightRequest request = PalomarRequest();
         c.change(request);
         try {
             ReadNightInput(request, kNow);
@@ -68,7 +56,7 @@ TEST(ReadNightInput, RefusalsNameTheField) {
 }
 
 TEST(ReadNightInput, AutumnOverlapTakesTheEarlierOffset) {
-    NightRequest request = Palomar();
+    NightRequest request = PalomarRequest();
     request.tzName = "Europe/Madrid";
     request.date = "2024.1027";
     request.time = "2.3";
@@ -79,7 +67,7 @@ TEST(ReadNightInput, AutumnOverlapTakesTheEarlierOffset) {
 }
 
 TEST(ReadNightInput, DateZeroReadsTheClockAsSiteLocalTime) {
-    NightRequest request = Palomar();
+    NightRequest request = PalomarRequest();
     request.date = "0";
     request.clock = "03-05-2024 21:05:34";
     const NightInput fixed = ReadNightInput(request, kNow);
@@ -91,7 +79,7 @@ TEST(ReadNightInput, DateZeroReadsTheClockAsSiteLocalTime) {
 }
 
 TEST(ReadNightInput, FieldTextsAreReadAsPacked) {
-    NightRequest request = Palomar();
+    NightRequest request = PalomarRequest();
     request.zone = "-5.5";  // not rounded
     const NightInput input = ReadNightInput(request, kNow);
     EXPECT_NEAR(input.site.longitudeWestDeg, 116.0 + 51.0 / 60.0 + 54.0 / 3600.0, 1e-9);

@@ -6,33 +6,22 @@
 #include <string>
 
 #include "night/plan_night.hpp"
+#include "palomar_request.hpp"
 
 namespace orrivane::night {
 namespace {
 
-NightRequest Palomar(const std::string& date, const std::string& time) {
-    NightRequest request;
-    request.longitude = "116.5154";
-    request.latitude = "33.2123";
-    request.zone = "8";
-    request.date = date;
-    request.time = time;
-    request.twilight = "-18";
-    request.targets.push_back({"m42", "5.3517", "-5.2328", "2000"});
-    return request;
-}
-
 TEST(PlanNight, EarlyMorningBelongsToTheEveningsNight) {
-    const NightPlan plan = PlanNight(Palomar("2024.0322", "3"));
+    const NightPlan plan = PlanNight(PalomarRequest("2024.0322", "3"));
     EXPECT_EQ(plan.night.date, "2024-03-21");
     EXPECT_EQ(plan.night.from.local, "2024-03-21T12:00:00-08:00");
     EXPECT_EQ(plan.night.to.local, "2024-03-22T12:00:00-08:00");
     EXPECT_EQ(plan.observation.local, "2024-03-22T03:00:00-08:00");
-    EXPECT_EQ(PlanNight(Palomar("2024.0322", "12")).night.date, "2024-03-22");
+    EXPECT_EQ(PlanNight(PalomarRequest("2024.0322", "12")).night.date, "2024-03-22");
 }
 
 TEST(PlanNight, SamplesRunFromAnHourBeforeSunsetToAnHourAfterSunriseOnWholeSteps) {
-    NightRequest request = Palomar("2024.0305", "22");
+    NightRequest request = PalomarRequest("2024.0305", "22");
     request.stepMinutes = 15;
     const NightPlan plan = PlanNight(request);
     ASSERT_EQ(plan.sun.sunset.state, EventState::kInstant);
@@ -51,7 +40,7 @@ TEST(PlanNight, SamplesRunFromAnHourBeforeSunsetToAnHourAfterSunriseOnWholeSteps
 }
 
 TEST(PlanNight, DarkHoursAndBestAgreeWithTheSamples) {
-    NightRequest request = Palomar("2024.0305", "22");
+    NightRequest request = PalomarRequest("2024.0305", "22");
     request.stepMinutes = 1;
     const NightPlan plan = PlanNight(request);
     const TargetReport& target = plan.targets[0];
@@ -80,7 +69,7 @@ TEST(PlanNight, TwoTransitsInTheSpanGiveTheOneNearerMidnight) {
     // A target of RA 0h finds where the sky stands; the target whose
     // transit comes three minutes after the span's noon transits again
     // a minute before the next noon, farther from midnight.
-    NightRequest request = Palomar("2024.0921", "22");
+    NightRequest request = PalomarRequest("2024.0921", "22");
     request.targets[0] = {"probe", "0", "10", "2000"};
     const NightPlan probe = PlanNight(request);
     const double fromJd = probe.night.from.jd;
@@ -98,7 +87,7 @@ TEST(PlanNight, TwoTransitsInTheSpanGiveTheOneNearerMidnight) {
 }
 
 TEST(PlanNight, NoTwilightDarknessLeavesNoBestInstant) {
-    NightRequest request = Palomar("2024.0621", "23");
+    NightRequest request = PalomarRequest("2024.0621", "23");
     request.latitude = "69";
     const NightPlan plan = PlanNight(request);
     EXPECT_EQ(plan.sun.astronomicalDusk.state, EventState::kAlwaysAbove);
@@ -110,7 +99,7 @@ TEST(PlanNight, NoTwilightDarknessLeavesNoBestInstant) {
 }
 
 TEST(PlanNight, AirMassOnlyAboveTheHorizon) {
-    const NightPlan plan = PlanNight(Palomar("2024.0305", "22"));
+    const NightPlan plan = PlanNight(PalomarRequest("2024.0305", "22"));
     for (const NightSample& sample : plan.samples) {
         const TargetPlace& place = sample.targets[0];
         EXPECT_EQ(place.airmass.has_value(), place.apparentAltDeg >= 0.0) << sample.when.local;
@@ -121,10 +110,10 @@ TEST(PlanNight, AirMassOnlyAboveTheHorizon) {
 }
 
 TEST(PlanNight, YearsBeyondLeapSecondTableWarn) {
-    const NightPlan plan = PlanNight(Palomar("2090.0305", "22"));
+    const NightPlan plan = PlanNight(PalomarRequest("2090.0305", "22"));
     ASSERT_EQ(plan.warnings.size(), 1u);
     EXPECT_NE(plan.warnings[0].find("2090"), std::string::npos);
-    EXPECT_TRUE(PlanNight(Palomar("2024.0305", "22")).warnings.empty());
+    EXPECT_TRUE(PlanNight(PalomarRequest("2024.0305", "22")).warnings.empty());
 }
 
 }  // namespace
