@@ -37,7 +37,12 @@ constexpr double kLowestHeightM = -500.0;
 constexpr double kHighestHeightM = 10000.0;
 constexpr double kHeightStepM = 10.0;
 constexpr int kHeightDecimals = 0;
+constexpr double kLowestLimitDeg = 0.0;
+constexpr double kHighestLimitDeg = 90.0;
 constexpr int kLimitDecimals = 1;
+// The time-zone box is wide enough for "From the main window (UTC−10:30)".
+constexpr int kZoneBoxCharacters = 32;
+constexpr int kControlGap = 12;  // pixels between a box and the next label
 constexpr QRgb kProblemColour = qRgb(176, 0, 0);
 
 QString ToQString(const std::string& text) { return QString::fromStdString(text); }
@@ -82,7 +87,7 @@ void NightWindow::buildControls() {
     zone_->setObjectName(QStringLiteral("cboZone"));
     zone_->setEditable(true);
     zone_->setInsertPolicy(QComboBox::NoInsert);
-    zone_->setMinimumContentsLength(28);
+    zone_->setMinimumContentsLength(kZoneBoxCharacters);
     zone_->addItem(ToQString(MainWindowZoneChoice(fields_)));
     for (const QByteArray& name : QTimeZone::availableTimeZoneIds()) {
         if (name.contains('/')) zone_->addItem(QString::fromLatin1(name));
@@ -90,8 +95,8 @@ void NightWindow::buildControls() {
     height_ = AddNumberBox(this, "txtHeight", kLowestHeightM, kHighestHeightM, 0.0, QStringLiteral(" m"),
                            kHeightDecimals);
     height_->setSingleStep(kHeightStepM);
-    limit_ = AddNumberBox(this, "txtMinAltitude", 0.0, 90.0, night::kDefaultMinAltitudeDeg, QStringLiteral("°"),
-                          kLimitDecimals);
+    limit_ = AddNumberBox(this, "txtMinAltitude", kLowestLimitDeg, kHighestLimitDeg, night::kDefaultMinAltitudeDeg,
+                          QStringLiteral("°"), kLimitDecimals);
     saveChart_ = new QPushButton(QStringLiteral("Save &Chart…"), this);
     saveChart_->setObjectName(QStringLiteral("cmdSaveChart"));
     saveTable_ = new QPushButton(QStringLiteral("Save &Table…"), this);
@@ -122,10 +127,10 @@ void NightWindow::buildControls() {
     auto* controls = new QHBoxLayout;
     controls->addWidget(AddBuddyLabel(this, QStringLiteral("Time &zone"), zone_));
     controls->addWidget(zone_);
-    controls->addSpacing(12);
+    controls->addSpacing(kControlGap);
     controls->addWidget(AddBuddyLabel(this, QStringLiteral("&Height"), height_));
     controls->addWidget(height_);
-    controls->addSpacing(12);
+    controls->addSpacing(kControlGap);
     controls->addWidget(AddBuddyLabel(this, QStringLiteral("&Minimum altitude"), limit_));
     controls->addWidget(limit_);
     controls->addStretch();
