@@ -11,6 +11,7 @@
 
 #include "cli/field_names.hpp"
 #include "cli/night_chart_option.hpp"
+#include "night/night_request.hpp"
 
 namespace orrivane {
 
@@ -23,8 +24,8 @@ struct NightOptions {
     std::optional<std::string> targets;
     std::optional<std::string> clock;
     double heightM = 0.0;
-    double stepMinutes = 10.0;
-    double minAltitudeDeg = 30.0;
+    double stepMinutes = night::kDefaultStepMinutes;
+    double minAltitudeDeg = night::kDefaultMinAltitudeDeg;
     bool json = false;
     bool csv = false;
     NightChartOptions chart;  // --chart and --chart-size, in builds with Qt
