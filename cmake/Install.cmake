@@ -16,6 +16,10 @@ if(TARGET orrivane)
   install(PROGRAMS packaging/orrivane-launch DESTINATION ${CMAKE_INSTALL_BINDIR})
   install(FILES packaging/orrivane.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
   install(FILES src/app/resources/orrivane.png DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/64x64/apps)
+  # The modules loaded on first use: the night window by the program, the
+  # chart writer by orrivane-calc's --chart; both look in lib/orrivane
+  # beside their bin folder.
+  install(TARGETS orrivane_night_window orrivane_chart_writer LIBRARY DESTINATION lib/orrivane)
 endif()
 
 set(CPACK_GENERATOR DEB)

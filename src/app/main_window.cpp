@@ -94,7 +94,8 @@ MainWindow::MainWindow(ProgramState& state, const Clock& clock, QWidget* parent)
       helpPages_(this),
       about_(new AboutWindow(this)),
       open_(new OpenWindow(state.locations, this)),
-      chooser_(new SelectLocationWindow(state.locations, this)) {
+      chooser_(new SelectLocationWindow(state.locations, this)),
+      night_(this) {
     setObjectName(QStringLiteral("frmMain"));
     setWindowTitle(QStringLiteral("Orrivane for Windows"));
     setWindowIcon(QIcon(QStringLiteral(":/orrivane/orrivane.png")));
@@ -184,6 +185,9 @@ void MainWindow::buildMenus() {
     help->addSeparator();
     connect(NamedItem(help->addAction(QStringLiteral("About")), "mnuAbout"), &QAction::triggered, this,
             &MainWindow::showAbout);
+
+    connect(NamedItem(menuBar()->addAction(QStringLiteral("&Night")), "mnuNight"), &QAction::triggered, this,
+            &MainWindow::showNight);
 }
 
 // Down the input column, then "Calculate", then down the output column.
@@ -258,6 +262,11 @@ void MainWindow::setSite(const SiteTexts& site) {
 void MainWindow::showHelpPage(int page) { helpPages_.showPage(page); }
 
 void MainWindow::showAbout() { ShowWindow(about_); }
+
+void MainWindow::showNight() {
+    night_.show({[this] { return fieldTexts(); }, &clock_,
+                 centralWidget()->findChild<QPushButton*>(QStringLiteral("Command1"))});
+}
 
 void MainWindow::closeEvent(QCloseEvent* event) {
     shutdown();

@@ -8,6 +8,7 @@
 #include <QMainWindow>
 
 #include "app/help_pages.hpp"
+#include "app/night_window_opener.hpp"
 #include "app/program_state.hpp"
 #include "app/run/clock.hpp"
 #include "app/run/field_texts.hpp"
@@ -61,6 +62,9 @@ public slots:
     // "About".
     void showAbout();
 
+    // "Night": the night window, which follows the fields.
+    void showNight();
+
 protected:
     // "Exit" and the window's close box both end the program here.
     void closeEvent(QCloseEvent* event) override;
@@ -92,6 +96,7 @@ private:
     AboutWindow* about_;
     OpenWindow* open_;
     SelectLocationWindow* chooser_;
+    NightWindowOpener night_;
 };
 
 }  // namespace orrivane

@@ -19,6 +19,7 @@ namespace orrivane {
 
 namespace {
 
+constexpr int kExitFailure = 1;
 constexpr int kExitUsage = 2;
 
 // Friendly options that a night does not use: it keeps the typed epoch.
@@ -149,13 +150,16 @@ CLI::App* AddNightCommand(CLI::App& app, NightOptions& options) {
     night->add_option("--clock", options.clock, "Fix the clock a date of 0 reads, as the site's local time: \"MM-DD-YYYY HH:MM:SS\"");
     auto* csvFlag = night->add_flag("--csv", options.csv, "Print the samples as CSV, one row per instant and target");
     night->add_flag("--json", options.json, "Print the whole plan as JSON")->excludes(csvFlag);
+    AddNightChartOptions(*night, options.chart);
     return night;
 }
 
 int RunNightCommand(const NightOptions& options, const std::filesystem::path& executableDir, std::ostream& out,
                     std::ostream& err) {
     try {
-        const night::NightPlan plan = night::PlanNight(NightRequestOf(options, NightFieldTexts(options, executableDir)));
+        const night::NightRequest request = NightRequestOf(options, NightFieldTexts(options, executableDir));
+        const night::NightPlan plan = night::PlanNight(request);
+        DrawNightChartIfAsked(options.chart, plan, request.targets.front(), executableDir);
         if (options.json) {
             night::WriteNightJson(out, plan);
         } else if (options.csv) {
@@ -170,6 +174,9 @@ int RunNightCommand(const NightOptions& options, const std::filesystem::path& ex
     } catch (const SiteLookupError& e) {
         err << "orrivane-calc night: --site: " << e.what() << '\n';
         return kExitUsage;
+    } catch (const ChartWriteError& e) {
+        err << "orrivane-calc night: --chart: " << e.what() << '\n';
+        return kExitFailure;
     }
     return 0;
 }

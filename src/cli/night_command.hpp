@@ -10,6 +10,7 @@
 #include <string>
 
 #include "cli/field_names.hpp"
+#include "cli/night_chart_option.hpp"
 #include "night/night_request.hpp"
 
 namespace orrivane {
@@ -27,14 +28,16 @@ struct NightOptions {
     double minAltitudeDeg = night::kDefaultMinAltitudeDeg;
     bool json = false;
     bool csv = false;
+    NightChartOptions chart;  // --chart and --chart-size, in builds with Qt
 };
 
 // Adds the "night" subcommand and its options to the tool.
 CLI::App* AddNightCommand(CLI::App& app, NightOptions& options);
 
-// Plans the night and writes the summary, JSON or CSV to `out`.  Returns
-// the exit status: 0, or 2 with a message naming the option on `err` for
-// bad input.
+// Plans the night, draws its chart when --chart asks for one, and writes
+// the summary, JSON or CSV to `out`.  Returns the exit status: 0; 1 with a
+// message on `err` when the chart cannot be written; or 2 with a message
+// naming the option for bad input.
 int RunNightCommand(const NightOptions& options, const std::filesystem::path& executableDir, std::ostream& out,
                     std::ostream& err);
 

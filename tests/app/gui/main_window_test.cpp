@@ -54,7 +54,10 @@ class MainWindowTest : public QObject, protected MainWindowFixture {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { SubstituteFormFaces(); }
+    void initTestCase() {
+        SubstituteFormFaces();
+        QCoreApplication::addLibraryPath(QStringLiteral(ORRIVANE_NIGHT_WINDOW_DIR));
+    }
 
     // Each test runs in a folder of its own, where "Exit" writes the
     // settings file.
@@ -262,10 +265,12 @@ private slots:
 
     void menusHaveTheirItemsInOrder() {
         const QList<QAction*> bar = window_->menuBar()->actions();
-        QCOMPARE(ItemCaptions(bar), (QStringList{"File", "Select Loc'n", "Help"}));
+        QCOMPARE(ItemCaptions(bar), (QStringList{"File", "Select Loc'n", "Help", "&Night"}));
         QVERIFY(bar[0]->menu() != nullptr);
         QVERIFY(bar[1]->menu() == nullptr);
         QVERIFY(bar[2]->menu() != nullptr);
+        QVERIFY(bar[3]->menu() == nullptr);
+        QCOMPARE(bar[3]->objectName(), QStringLiteral("mnuNight"));
         QCOMPARE(ItemCaptions(bar[0]->menu()->actions()), (QStringList{"Open ...", "-", "Exit"}));
         QCOMPARE(ItemCaptions(bar[2]->menu()->actions()),
                  (QStringList{"Help1 - Input", "Help2 - Output", "Help3 - Justification", "-", "About"}));
@@ -312,6 +317,24 @@ private slots:
         action->trigger();
         QCOMPARE(OpenWindowsNamed(window), 1);
         QVERIFY(window_->isVisible());
+    }
+
+    // The night window is made on the first use of "Night" and shown again
+    // on the next; it reads the fields without writing to them.
+    void nightItemOpensOneWindow() {
+        QAction* night = window_->findChild<QAction*>(QStringLiteral("mnuNight"));
+        QVERIFY(night);
+        QVERIFY(window_->findChild<QWidget*>(QStringLiteral("frmNight")) == nullptr);
+        const FieldTexts before = window_->fieldTexts();
+        night->trigger();
+        auto* first = window_->findChild<QWidget*>(QStringLiteral("frmNight"));
+        QVERIFY(first);
+        QVERIFY(first->isVisible());
+        first->hide();
+        night->trigger();
+        QCOMPARE(window_->findChild<QWidget*>(QStringLiteral("frmNight")), first);
+        QCOMPARE(OpenWindowsNamed(QStringLiteral("frmNight")), 1);
+        QVERIFY(window_->fieldTexts() == before);
     }
 
     void exitEndsTheProgram() {
