@@ -8,6 +8,7 @@ target_include_directories(orrivane_form_style PUBLIC ${PROJECT_SOURCE_DIR}/src)
 target_link_libraries(orrivane_form_style PUBLIC Qt6::Widgets)
 
 add_library(orrivane_gui STATIC
+  application.cpp
   help_pages.cpp
   about_window.cpp
   main_window.cpp

@@ -3,6 +3,7 @@
 
 #include <QApplication>
 
+#include "app/application.hpp"
 #include "app/form_style.hpp"
 #include "app/main_window.hpp"
 #include "app/program_state.hpp"
@@ -10,7 +11,7 @@
 #include "app/start_up.hpp"
 
 int main(int argc, char* argv[]) {
-    QApplication application(argc, argv);
+    orrivane::Application application(argc, argv);
     orrivane::SubstituteFormFaces();
 
     orrivane::ProgramState state;

@@ -1,14 +1,20 @@
 #include "app/settings_file.hpp"
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <fstream>
 #include <stdexcept>
 #include <string_view>
 #include <system_error>
 
+#include "numeric/byte_order_mark.hpp"
 #include "numeric/leading_number.hpp"
 #include "numeric/number_text.hpp"
+#include "numeric/read_limits.hpp"
 #include "numeric/sequential_file.hpp"
 
 namespace orrivane {
@@ -19,6 +25,19 @@ namespace {
 
 // What takes the place of a double quote inside a written text.
 constexpr char kQuoteStandIn = '\'';
+
+// The largest settings file read, in bytes (8 MiB): five texts of at most
+// 1 MiB each, with their quotes and line ends, and room to spare.
+constexpr std::uintmax_t kLargestSettingsFile = std::uintmax_t{8} << 20;
+
+// Moves a file stream past a byte-order mark at its start, if one stands there.
+void SkipByteOrderMark(std::ifstream& in) {
+    std::string start(kUtf8ByteOrderMark.size(), '\0');
+    in.read(start.data(), static_cast<std::streamsize>(start.size()));
+    if (in && start == kUtf8ByteOrderMark) return;
+    in.clear();
+    in.seekg(0);
+}
 
 // Moves i past the characters of set that stand there; returns how many.
 std::size_t SkipAll(const std::string& text, std::size_t& i, std::string_view set) {
@@ -88,11 +107,24 @@ fs::path TemporaryPath(const fs::path& file) {
     return temporary;
 }
 
+// Where the new settings go: the file that a symbolic link owned by this user
+// leads to, so that the link is kept; otherwise the file itself, and a link
+// owned by someone else is replaced by a file rather than followed.
+fs::path SaveTarget(const fs::path& file) {
+    struct stat link {};
+    if (lstat(file.c_str(), &link) != 0 || !S_ISLNK(link.st_mode) || link.st_uid != geteuid()) return file;
+    std::error_code error;
+    const fs::path target = fs::weakly_canonical(file, error);
+    return error ? file : target;
+}
+
 }  // namespace
 
 std::optional<Settings> ReadSettings(const fs::path& file) {
+    if (!SmallFileFault(file, kLargestSettingsFile).empty()) return std::nullopt;
     std::ifstream in(file, std::ios::binary);
     if (!in) return std::nullopt;
+    SkipByteOrderMark(in);
 
     SequentialReader reader(in);
     try {
@@ -105,11 +137,14 @@ std::optional<Settings> ReadSettings(const fs::path& file) {
         return s;
     } catch (const PastEndOfFile&) {
         return std::nullopt;
+    } catch (const ItemTooLong&) {
+        return std::nullopt;
     }
 }
 
 void SaveSettings(const fs::path& file, const Settings& s) {
-    const fs::path temporary = TemporaryPath(file);
+    const fs::path target = SaveTarget(file);
+    const fs::path temporary = TemporaryPath(target);
     std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
     if (!out) CannotWrite(file, "\"" + temporary.string() + "\" cannot be created");
     for (const std::string* text : {&s.location, &s.longitude, &s.latitude, &s.zone, &s.twilight}) {
@@ -119,7 +154,7 @@ void SaveSettings(const fs::path& file, const Settings& s) {
     if (!out) Abandon(file, temporary, "writing \"" + temporary.string() + "\" failed");
 
     std::error_code error;
-    fs::rename(temporary, file, error);
+    fs::rename(temporary, target, error);
     if (error) Abandon(file, temporary, "\"" + temporary.string() + "\" cannot replace it (" + error.message() + ")");
 }
 

@@ -23,14 +23,18 @@ struct Settings {
 
 // Reads five items: the first four as text, the fifth as text when quoted
 // and, when unquoted and it is a number, as that number's plain number text
-// (-12.50 gives "-12.5").  Nothing when the file is missing or ends before
-// the fifth item, so that the caller changes no field.
+// (-12.50 gives "-12.5").  A byte-order mark before the first item is
+// skipped.  Nothing when the file is missing, is not a regular file (a
+// device, a FIFO), ends before the fifth item or inside a quoted item, or
+// holds an item longer than 1 MiB, so that the caller changes no field.
 std::optional<Settings> ReadSettings(const std::filesystem::path& file);
 
 // Writes the five texts, each in double quotes on a line of its own ended by
 // CR LF; a double quote inside a text is written as an apostrophe, so that
 // every item reads back.  The file is written beside the old one and then
-// renamed over it, so a failure part way leaves the old settings whole.
+// renamed over it, so a failure part way leaves the old settings whole.  A
+// settings file that is a symbolic link owned by this user stays a link: the
+// file it leads to is replaced in the same way, beside itself.
 // Throws std::runtime_error, naming the file, when it cannot write.
 void SaveSettings(const std::filesystem::path& file, const Settings& s);
 

@@ -2,25 +2,43 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "cli/checked_output.hpp"
 #include "cli/csv.hpp"
 #include "cli/field_names.hpp"
 #include "cli/reports.hpp"
+#include "numeric/quoted_text.hpp"
+#include "numeric/read_limits.hpp"
 
 namespace orrivane {
 
 namespace {
+
+// Spreadsheets begin a UTF-8 file with a byte-order mark.
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
 // What a header column holds: a field's text, or the row's site name.
 struct Column {
     std::optional<int> field;  // none for the site column
 };
 
-// The columns named by the header, in column order.
-std::vector<Column> HeaderColumns(std::istream& in) {
+// The columns named by the header, in column order; blank lines before the
+// header are skipped and counted in row, and so is the header.
+std::vector<Column> HeaderColumns(std::istream& in, long long& row) {
     std::vector<std::string> header;
-    if (!ReadCsvRecord(in, header)) throw BatchHeaderError("the batch file is empty: it needs a header row naming fields");
+    CsvRead read = CsvRead::kBlankLine;
+    while (read == CsvRead::kBlankLine) {
+        read = ReadCsvRecord(in, header);
+        ++row;
+    }
+    if (read == CsvRead::kEnd) throw BatchHeaderError("the batch file is empty: it needs a header row naming fields");
+    if (read == CsvRead::kOpenQuote) throw BatchHeaderError("the batch header has a quoted name that is never closed");
+    if (read == CsvRead::kTooLong) {
+        throw BatchHeaderError("the batch header is longer than " + std::to_string(kLongestLine) + " bytes");
+    }
+    if (header.front().starts_with(kByteOrderMark)) header.front().erase(0, kByteOrderMark.size());
     std::vector<Column> columns;
     for (const std::string& name : header) {
         if (name == kSiteColumn) {
@@ -29,8 +47,8 @@ std::vector<Column> HeaderColumns(std::istream& in) {
         }
         const std::optional<int> field = FieldByName(name);
         if (!field) {
-            throw BatchHeaderError("the batch header names no field \"" + name +
-                                   "\" (use Text1 to Text27, a friendly name such as ra, or site)");
+            throw BatchHeaderError("the batch header names no field " + QuotedText(name) +
+                                   " (use Text1 to Text27, a friendly name such as ra, or site)");
         }
         columns.push_back({field});
     }
@@ -45,14 +63,31 @@ void WriteOutputHeader(std::ostream& out) {
     WriteCsvRecord(out, header);
 }
 
+// Why a row read as it was cannot be run, empty when it can.
+std::string RowFault(CsvRead read, const std::vector<std::string>& values, const std::vector<Column>& columns,
+                     long long row) {
+    const std::string name = "row " + std::to_string(row);
+    if (read == CsvRead::kOpenQuote) return name + " has a quoted value that is not closed before the end of the file";
+    if (read == CsvRead::kTooLong) return name + " is longer than " + std::to_string(kLongestLine) + " bytes";
+    if (values.size() > columns.size()) return name + " has more values than the header has columns";
+    if (values.size() < columns.size()) return name + " has fewer values than the header has columns";
+    for (std::size_t i = 0; i < values.size(); ++i) {
+        if (values[i].find_first_of("\r\n") == std::string::npos) continue;
+        const std::string column = columns[i].field ? FieldName(*columns[i].field) : std::string(kSiteColumn);
+        return name + ": the value for " + column + " holds a line break (a text box holds one line)";
+    }
+    return {};
+}
+
 // One row's run: its texts built layer by layer, then the run, or the
-// refusal of a row that cannot be run.
-ToolRun RunRow(const std::vector<Column>& columns, const std::vector<std::string>& row, long long line,
+// refusal of a row that cannot be run.  The values of a row that was not
+// read whole (an open quote, a row too long) are not taken.
+ToolRun RunRow(const std::vector<Column>& columns, const std::vector<std::string>& row, CsvRead read, long long line,
                const BatchSettings& settings) {
     FieldTexts texts = settings.base;
     FieldSettings own;
-    std::string refusal;
-    for (std::size_t i = 0; i < row.size() && i < columns.size(); ++i) {
+    std::string refusal = RowFault(read, row, columns, line);
+    for (std::size_t i = 0; read == CsvRead::kRecord && i < row.size() && i < columns.size(); ++i) {
         if (columns[i].field) {
             own[*columns[i].field] = row[i];
         } else if (!row[i].empty()) {
@@ -60,13 +95,12 @@ ToolRun RunRow(const std::vector<Column>& columns, const std::vector<std::string
             try {
                 ApplySite(LookUpSite(file, row[i]), texts);
             } catch (const SiteLookupError& e) {
-                refusal = std::string("row ") + std::to_string(line) + ": " + e.what();
+                if (refusal.empty()) refusal = std::string("row ") + std::to_string(line) + ": " + e.what();
             }
         }
     }
     ApplyFieldSettings(settings.options, texts);
     ApplyFieldSettings(own, texts);
-    if (row.size() > columns.size()) refusal = "row " + std::to_string(line) + " has more values than the header has columns";
     if (!refusal.empty()) return {texts, {texts, refusal, {}}, {}};
     const bool timeGiven = settings.options.contains(kTimeField) || own.contains(kTimeField);
     return RunWithNotes(texts, timeGiven, settings.clock, settings.boundaries);
@@ -91,22 +125,28 @@ void WriteJsonLine(std::ostream& out, const ToolRun& run, const ConstellationNam
 }  // namespace
 
 long long RunBatch(std::istream& in, std::ostream& out, const BatchSettings& settings) {
-    const std::vector<Column> columns = HeaderColumns(in);
+    long long line = 0;
+    const std::vector<Column> columns = HeaderColumns(in, line);
     if (!settings.jsonLines) WriteOutputHeader(out);
+    CheckOutput(out);
 
     long long refused = 0;
-    long long line = 1;
     std::vector<std::string> row;
     std::vector<std::string> record;
-    while (ReadCsvRecord(in, row)) {
+    for (CsvRead read = ReadCsvRecord(in, row); read != CsvRead::kEnd; read = ReadCsvRecord(in, row)) {
         ++line;
-        const ToolRun run = RunRow(columns, row, line, settings);
+        if (read == CsvRead::kBlankLine) continue;
+        const ToolRun run = RunRow(columns, row, read, line, settings);
         if (run.outcome.Refused()) ++refused;
         if (settings.jsonLines) {
             WriteJsonLine(out, run, settings.names);
         } else {
             WriteCsvRow(out, run, record);
         }
+        CheckOutput(out);
+        // An open quote took the rest of the file; a row too long cannot be
+        // told from the next one.  Either way nothing more can be read.
+        if (read != CsvRead::kRecord) break;
     }
     return refused;
 }

@@ -42,10 +42,16 @@ struct BatchSettings {
 // column (the notes joined by "; ").  JSON Lines output: one object per
 // row, { "fields": ..., "notes": [...], "error": null or the message }.  A
 // refused row keeps its texts as they stood before the run and carries the
-// message; an unknown site name refuses its row.  Rows stream: one is read,
-// run and written before the next is read.  Returns the number of refused
-// rows; throws BatchHeaderError for an empty file or an unknown column
-// name, and SiteLookupError when the location file cannot be read.
+// message; an unknown site name refuses its row, and so do a row with more
+// or fewer values than the header has columns, a value over two lines, a
+// quoted value never closed (the last row read) and a row longer than
+// kLongestLine bytes (where the reading stops).  Blank lines are skipped,
+// but count in the row numbers of the messages; a byte-order mark before the
+// header is skipped.  Rows stream: one is read, run and written before the
+// next is read, and each write is checked (OutputFailure).  Returns the
+// number of refused rows; throws BatchHeaderError for an empty file or a
+// header that does not name fields, and SiteLookupError when the location
+// file cannot be read.
 long long RunBatch(std::istream& in, std::ostream& out, const BatchSettings& settings);
 
 }  // namespace orrivane

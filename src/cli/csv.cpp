@@ -1,5 +1,7 @@
 #include "cli/csv.hpp"
 
+#include "numeric/read_limits.hpp"
+
 namespace orrivane {
 
 namespace {
@@ -17,15 +19,24 @@ void SkipRecordEnd(std::istream& in) {
 
 }  // namespace
 
-bool ReadCsvRecord(std::istream& in, std::vector<std::string>& fields) {
+CsvRead ReadCsvRecord(std::istream& in, std::vector<std::string>& fields) {
     fields.clear();
-    if (in.peek() == kEnd) return false;
+    if (in.peek() == kEnd) return CsvRead::kEnd;
     std::string field;
     bool quoted = false;
+    bool onlyBlanks = true;  // no character but blanks and tabs so far
+    std::size_t length = 0;
     while (true) {
         const auto c = in.peek();
+        if (c != kEnd && ++length > kLongestLine) {
+            fields.push_back(field);
+            return CsvRead::kTooLong;
+        }
         if (quoted) {
-            if (c == kEnd) break;
+            if (c == kEnd) {
+                fields.push_back(field);
+                return CsvRead::kOpenQuote;
+            }
             in.get();
             if (c == kQuote) {
                 if (in.peek() == kQuote) {
@@ -37,25 +48,26 @@ bool ReadCsvRecord(std::istream& in, std::vector<std::string>& fields) {
             } else {
                 field.push_back(static_cast<char>(c));
             }
-        } else if (c == kEnd) {
-            break;
-        } else if (c == '\n' || c == '\r') {
+            continue;
+        }
+        if (c == kEnd) break;
+        if (c == '\n' || c == '\r') {
             SkipRecordEnd(in);
             break;
-        } else if (c == kComma) {
-            in.get();
+        }
+        in.get();
+        onlyBlanks = onlyBlanks && (c == ' ' || c == '\t');
+        if (c == kComma) {
             fields.push_back(field);
             field.clear();
         } else if (c == kQuote) {
-            in.get();
             quoted = true;
         } else {
-            in.get();
             field.push_back(static_cast<char>(c));
         }
     }
     fields.push_back(field);
-    return true;
+    return onlyBlanks ? CsvRead::kBlankLine : CsvRead::kRecord;
 }
 
 void WriteCsvRecord(std::ostream& out, const std::vector<std::string>& fields) {

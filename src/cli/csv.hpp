@@ -10,10 +10,20 @@
 
 namespace orrivane {
 
-// Reads the next record of a CSV stream into fields; false at the end of the
-// stream.  Quoted fields may hold commas, doubled quotes and line ends; CR LF
-// and LF both end a record.  Reads one record at a time, never the whole stream.
-bool ReadCsvRecord(std::istream& in, std::vector<std::string>& fields);
+// What reading one record found.
+enum class CsvRead {
+    kRecord,     // a record, in fields
+    kBlankLine,  // a line that holds nothing, or only blanks and tabs
+    kEnd,        // the end of the stream, before any character of a record
+    kOpenQuote,  // the stream ended inside a quoted field; fields hold what was read
+    kTooLong,    // the record runs past kLongestLine bytes; reading stopped there
+};
+
+// Reads the next record of a CSV stream into fields.  Quoted fields may hold
+// commas, doubled quotes and line ends; CR LF and LF both end a record.
+// Reads one record at a time, never the whole stream, and never more than
+// kLongestLine bytes of it.
+CsvRead ReadCsvRecord(std::istream& in, std::vector<std::string>& fields);
 
 // Writes one record, quoting the fields that need it, ended by CR LF.
 void WriteCsvRecord(std::ostream& out, const std::vector<std::string>& fields);

@@ -13,7 +13,9 @@
 #include "night/night_json.hpp"
 #include "night/night_summary.hpp"
 #include "night/plan_night.hpp"
+#include "numeric/byte_order_mark.hpp"
 #include "numeric/leading_number.hpp"
+#include "numeric/read_limits.hpp"
 
 namespace orrivane {
 
@@ -38,14 +40,32 @@ constexpr const char* kNightDescription =
     "Output: a readable summary with an hourly table, or --json, or --csv (the samples, one row per instant "
     "and target).\n\nExit status: 0 success; 2 usage error (the message names the option).";
 
-// What spreadsheet programs put before the first header cell of a UTF-8 file.
-constexpr std::string_view kUtf8ByteOrderMark = "\xEF\xBB\xBF";
-
 // The text without the blanks and tabs around it.
 std::string Trimmed(const std::string& text) {
     const std::size_t first = text.find_first_not_of(" \t");
     if (first == std::string::npos) return "";
     return text.substr(first, text.find_last_not_of(" \t") - first + 1);
+}
+
+// The next record of the targets file at path into fields, past blank
+// lines; false at the end of the file.  Throws NightInputError("targets")
+// for a quoted value never closed or a line past the longest line.
+bool NextTargetsRecord(std::istream& in, const std::string& path, std::vector<std::string>& fields) {
+    for (;;) {
+        switch (ReadCsvRecord(in, fields)) {
+            case CsvRead::kRecord:
+                return true;
+            case CsvRead::kBlankLine:
+                continue;
+            case CsvRead::kEnd:
+                return false;
+            case CsvRead::kOpenQuote:
+                throw night::NightInputError("targets", "--targets: \"" + path + "\" ends inside a quoted value");
+            case CsvRead::kTooLong:
+                throw night::NightInputError("targets", "--targets: \"" + path + "\" has a line longer than " +
+                                                            std::to_string(kLongestLine) + " bytes");
+        }
+    }
 }
 
 // The rows of a targets file: header name, ra, dec and optionally epoch
@@ -55,8 +75,10 @@ std::vector<night::TargetText> ReadTargetsFile(const std::string& path, const st
     std::ifstream file(path, std::ios::binary);
     if (!file) throw night::NightInputError("targets", "--targets: cannot open \"" + path + "\"");
     std::vector<std::string> header;
-    if (!ReadCsvRecord(file, header)) throw night::NightInputError("targets", "--targets: \"" + path + "\" is empty");
-    if (header[0].starts_with(kUtf8ByteOrderMark)) header[0].erase(0, kUtf8ByteOrderMark.size());
+    if (!NextTargetsRecord(file, path, header)) {
+        throw night::NightInputError("targets", "--targets: \"" + path + "\" is empty");
+    }
+    DropByteOrderMark(header[0]);
     for (std::string& cell : header) cell = Trimmed(cell);
     const auto column = [&](const std::string& name) -> std::optional<std::size_t> {
         for (std::size_t i = 0; i < header.size(); ++i) {
@@ -71,8 +93,7 @@ std::vector<night::TargetText> ReadTargetsFile(const std::string& path, const st
     }
     std::vector<night::TargetText> targets;
     std::vector<std::string> fields;
-    while (ReadCsvRecord(file, fields)) {
-        if (fields.size() == 1 && fields[0].empty()) continue;  // a blank line
+    while (NextTargetsRecord(file, path, fields)) {
         fields.resize(header.size());
         targets.push_back({Trimmed(fields[*name]), fields[*ra], fields[*dec], epoch ? fields[*epoch] : defaultEpoch});
     }

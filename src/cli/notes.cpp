@@ -11,6 +11,7 @@
 #include "numeric/leading_number.hpp"
 #include "numeric/number_text.hpp"
 #include "numeric/packed_dms.hpp"
+#include "numeric/quoted_text.hpp"
 #include "sun/twilight.hpp"
 
 namespace orrivane {
@@ -39,9 +40,10 @@ void AddInputNote(const FieldTexts& typed, int field, std::vector<Note>& notes) 
     const std::string caption(FieldCaption(field));
     const std::string value = PlainNumberText(LeadingNumberValue(text));
     if (split.read.empty()) {
-        notes.push_back({field, caption + " \"" + text + "\" holds no number and was read as " + value});
+        notes.push_back({field, caption + " " + QuotedText(text) + " holds no number and was read as " + value});
     } else {
-        notes.push_back({field, caption + " \"" + text + "\" was read as " + value + " (\"" + split.unread + "\" ignored)"});
+        notes.push_back({field, caption + " " + QuotedText(text) + " was read as " + value + " (" +
+                                    QuotedText(split.unread) + " ignored)"});
     }
 }
 

@@ -3,6 +3,8 @@
 
 #include <CLI/CLI.hpp>
 
+#include <clocale>
+#include <exception>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -14,6 +16,7 @@
 #include "app/run/calculate.hpp"
 #include "cli/arguments.hpp"
 #include "cli/batch.hpp"
+#include "cli/checked_output.hpp"
 #include "cli/data_files.hpp"
 #include "cli/field_names.hpp"
 #include "cli/night_command.hpp"
@@ -22,6 +25,7 @@
 #include "cli/tool_run.hpp"
 #include "coords/boundary_table.hpp"
 #include "coords/constellation_names.hpp"
+#include "numeric/quoted_text.hpp"
 
 namespace {
 
@@ -51,7 +55,8 @@ constexpr const char* kDescription =
     "of 0 took from the clock, a target below or near the horizon, no dusk or dawn inside the search "
     "window. --json gives each field as an object (text, caption, unit, value, and decimal, date or "
     "name and genitive where they apply) and the notes as an array.\n\n"
-    "Exit status: 0 success; 1 a run (or any batch row) was refused; 2 usage error.";
+    "Exit status: 0 success; 1 a run (or any batch row) was refused, or the output could not be written; "
+    "2 usage error.";
 
 struct Options {
     std::vector<std::string> settings;
@@ -67,11 +72,18 @@ struct Options {
     bool version = false;
 };
 
-// The boundary table from the named file, or from the first candidate that exists.
-BoundaryTable LoadBoundaries(const std::optional<std::string>& named) {
-    if (named) return LoadBoundaryTable(*named);
-    const std::optional<std::filesystem::path> found = FindDataFile(ExecutableDir(), kBoundaryFileName);
-    return found ? LoadBoundaryTable(*found) : BoundaryTable{};
+// The boundary table from the first candidate that loads.  A candidate that
+// is there but does not load (an empty Constell.dat in the working folder)
+// is reported and passed over for the next.
+BoundaryTable LoadFirstBoundaryCandidate() {
+    for (const std::filesystem::path& candidate : DataFileCandidates(ExecutableDir(), kBoundaryFileName)) {
+        if (!std::filesystem::exists(candidate)) continue;
+        BoundaryTable table = LoadBoundaryTable(candidate);
+        if (table.loaded) return table;
+        std::cerr << "orrivane-calc: the boundary file \"" << candidate.string() << "\" is passed over: " << table.fault
+                  << '\n';
+    }
+    return {};
 }
 
 // The constellation names from the same places as the boundary table.
@@ -80,21 +92,33 @@ ConstellationNames LoadNames() {
     return found ? LoadConstellationNames(*found) : ConstellationNames{};
 }
 
+// False, with a message, when a text for a field holds a line break: a
+// text box holds one line.
+bool IsOneLine(const std::string& text, const std::string& option) {
+    if (text.find_first_of("\r\n") == std::string::npos) return true;
+    std::cerr << "orrivane-calc: " << option << " takes one line of text, not " << QuotedText(text) << '\n';
+    return false;
+}
+
 // The texts --set TextN=TEXT and the friendly options give, the friendly
-// options last; nothing, after a message, for a malformed --set.
+// options last; nothing, after a message, for a malformed --set or a text
+// of more than one line.
 std::optional<FieldSettings> OptionSettings(const Options& options) {
     FieldSettings settings;
     for (const std::string& setting : options.settings) {
         const std::size_t equals = setting.find('=');
         const std::optional<int> field = FieldByName(setting.substr(0, equals));
         if (equals == std::string::npos || !field) {
-            std::cerr << "orrivane-calc: --set takes TextN=TEXT with N from 1 to 27, not \"" << setting << "\"\n";
+            std::cerr << "orrivane-calc: --set takes TextN=TEXT with N from 1 to 27, not " << QuotedText(setting) << "\n";
             return std::nullopt;
         }
+        if (!IsOneLine(setting.substr(equals + 1), "--set")) return std::nullopt;
         settings[*field] = setting.substr(equals + 1);
     }
     for (std::size_t i = 0; i < kFriendlyNames.size(); ++i) {
-        if (options.friendly[i]) settings[kFriendlyNames[i].field] = *options.friendly[i];
+        if (!options.friendly[i]) continue;
+        if (!IsOneLine(*options.friendly[i], "--" + std::string(kFriendlyNames[i].name))) return std::nullopt;
+        settings[kFriendlyNames[i].field] = *options.friendly[i];
     }
     return settings;
 }
@@ -102,6 +126,10 @@ std::optional<FieldSettings> OptionSettings(const Options& options) {
 int RunBatchFile(const std::string& name, const BatchSettings& settings) {
     std::ifstream file;
     if (name != "-") {
+        if (std::filesystem::is_directory(name)) {
+            std::cerr << "orrivane-calc: the batch file \"" << name << "\" is a folder, not a file\n";
+            return kExitUsage;
+        }
         file.open(name, std::ios::binary);
         if (!file) {
             std::cerr << "orrivane-calc: cannot open the batch file \"" << name << "\"\n";
@@ -145,9 +173,8 @@ void AddOptions(CLI::App& app, Options& options) {
     app.add_flag("--version", options.version, "Print the program's name and version");
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
+// The tool's work, from the command line to the exit status.
+int RunTool(int argc, char** argv) {
     CLI::App app{kDescription, "orrivane-calc"};
     Options options;
     AddOptions(app, options);
@@ -189,13 +216,22 @@ int main(int argc, char** argv) {
 
         ClockReading fixed;
         if (options.clock && !ParseClockReading(*options.clock, fixed)) {
-            std::cerr << "orrivane-calc: --clock takes \"MM-DD-YYYY HH:MM:SS\", not \"" << *options.clock << "\"\n";
+            std::cerr << "orrivane-calc: --clock takes a real date and time as \"MM-DD-YYYY HH:MM:SS\", not "
+                      << QuotedText(*options.clock) << "\n";
             return kExitUsage;
         }
         const std::unique_ptr<Clock> clock =
             options.clock ? std::unique_ptr<Clock>(std::make_unique<FixedClock>(fixed)) : std::make_unique<SystemClock>();
 
-        const BoundaryTable boundaries = LoadBoundaries(options.boundaries);
+        // A named boundary file must load; only without one does the tool
+        // fall back on the candidates.
+        const BoundaryTable boundaries =
+            options.boundaries ? LoadBoundaryTable(*options.boundaries) : LoadFirstBoundaryCandidate();
+        if (options.boundaries && !boundaries.loaded) {
+            std::cerr << "orrivane-calc: --boundaries \"" << *options.boundaries
+                      << "\" cannot be read as a boundary table: " << boundaries.fault << '\n';
+            return kExitUsage;
+        }
         if (!boundaries.loaded) {
             std::cerr << "orrivane-calc: no constellation boundary table loaded; the constellation stays empty\n";
         }
@@ -224,4 +260,26 @@ int main(int argc, char** argv) {
         return kExitUsage;
     }
     return 0;
+}
+
+}  // namespace
+
+// Every path's output is flushed and checked at the end; a write that failed
+// ends the tool with status 1.  A failure that no part of the tool expected is
+// a fault of the tool, reported the same way.  A closed pipe ("| head")
+// still ends the tool quietly by SIGPIPE.
+int main(int argc, char** argv) {
+    // Numbers are written and read the same under every locale; the C
+    // library's numeric locale stays "C" all the same.
+    std::setlocale(LC_NUMERIC, "C");
+    try {
+        const int status = RunTool(argc, argv);
+        FinishOutput(std::cout);
+        return status;
+    } catch (const OutputFailure& failure) {
+        std::cerr << "orrivane-calc: " << failure.what() << '\n';
+    } catch (const std::exception& failure) {
+        std::cerr << "orrivane-calc: internal error: " << failure.what() << '\n';
+    }
+    return kExitRefused;
 }

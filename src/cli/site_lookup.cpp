@@ -2,6 +2,7 @@
 
 #include "cli/data_files.hpp"
 #include "locations/site_match.hpp"
+#include "numeric/quoted_text.hpp"
 
 namespace orrivane {
 
@@ -12,7 +13,7 @@ std::string QuotedList(const std::vector<std::string>& names) {
     std::string list;
     for (const std::string& name : names) {
         if (!list.empty()) list += ", ";
-        list += "\"" + name + "\"";
+        list += QuotedText(name);
     }
     return list;
 }
@@ -40,10 +41,10 @@ const Location& LookUpSite(const SiteFile& file, const std::string& typed) {
     const SiteMatch match = MatchSite(file.table, typed);
     if (match.site != nullptr) return *match.site;
     if (match.ambiguous) {
-        throw SiteLookupError("the site name \"" + typed + "\" fits several sites of " + file.name + ": " +
+        throw SiteLookupError("the site name " + QuotedText(typed) + " fits several sites of " + file.name + ": " +
                               QuotedList(match.closeNames));
     }
-    std::string message = "no site \"" + typed + "\" in " + file.name;
+    std::string message = "no site " + QuotedText(typed) + " in " + file.name;
     if (!match.closeNames.empty()) message += "; the nearest names: " + QuotedList(match.closeNames);
     throw SiteLookupError(message);
 }

@@ -1,8 +1,10 @@
 #include "coords/boundary_table.hpp"
 
 #include <cmath>
+#include <cstdint>
 #include <fstream>
 
+#include "numeric/read_limits.hpp"
 #include "numeric/sequential_file.hpp"
 
 namespace orrivane {
@@ -16,6 +18,13 @@ constexpr double kPoleDegrees = 90.0;
 // How far beyond a pole a declination may stray through rounding alone, in
 // degrees: a target typed at a pole comes back from radians a hair beyond 90.
 constexpr double kPoleRounding = 1e-9;
+
+// The largest boundary file read, in bytes (1 MiB): the published table's
+// 358 records take some 12 KB, so anything far larger is not that table.
+constexpr std::uintmax_t kLargestBoundaryFile = std::uintmax_t{1} << 20;
+
+// A table that did not load, and why.
+BoundaryTable NotLoaded(const std::string& fault) { return {{}, false, fault}; }
 
 // Reads one record of four items.  Throws PastEndOfFile when the file ends
 // inside it.
@@ -39,8 +48,11 @@ double PoleRounded(double decDegrees) {
 }  // namespace
 
 BoundaryTable LoadBoundaryTable(const std::filesystem::path& file) {
+    const std::string fault = SmallFileFault(file, kLargestBoundaryFile);
+    if (!fault.empty()) return NotLoaded(fault);
     std::ifstream in(file, std::ios::binary);
-    if (!in) return {};
+    if (!in) return NotLoaded("the file cannot be opened");
+    if (in.peek() == std::char_traits<char>::eof()) return NotLoaded("the file is empty");
 
     SequentialReader reader(in);
     BoundaryTable table;
@@ -48,11 +60,16 @@ BoundaryTable LoadBoundaryTable(const std::filesystem::path& file) {
         // Each record ends with the line end that closes its last item; the
         // file ends there, or a further record begins.
         do {
-            if (table.rows.size() == kBoundaryTableCapacity) return {};
+            if (table.rows.size() == kBoundaryTableCapacity) {
+                return NotLoaded("it holds more than " + std::to_string(kBoundaryTableCapacity) + " records");
+            }
             table.rows.push_back(ReadBoundaryRow(reader));
         } while (!reader.AtEnd());
     } catch (const PastEndOfFile&) {
-        return {};
+        return NotLoaded("record " + std::to_string(table.rows.size() + 1) +
+                         " is cut short by the end of the file (a blank line counts as a record)");
+    } catch (const ItemTooLong& tooLong) {  // a file that grew while it was read
+        return NotLoaded(tooLong.what());
     }
     table.loaded = true;
     return table;

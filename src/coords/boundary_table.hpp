@@ -26,17 +26,22 @@ constexpr std::size_t kBoundaryTableCapacity = 358;
 constexpr const char* kBoundaryFileName = "Constell.dat";
 
 // The rows in the order of the file, from the north pole downward; loaded is
-// true only when the whole file was read without error.
+// true only when the whole file was read without error, and fault then says
+// why it was not ("the file does not exist").
 struct BoundaryTable {
     std::vector<BoundaryRow> rows;
     bool loaded = false;
+    std::string fault;
 };
 
 // Reads the boundary file: records of four items (lower and upper right
 // ascension in hours, lower declination in degrees, abbreviation), one after
-// another to the end of the file.  A file that cannot be opened, ends inside
-// a record (an empty file, a trailing blank line) or holds more than 358
-// records gives a table that is not loaded and has no rows.  Never throws.
+// another to the end of the file.  A file that is missing, not a regular file
+// (a device or a FIFO, after links are followed) or far larger than any
+// boundary file, that cannot be opened, ends inside a record (an empty file,
+// a trailing blank line), holds a line longer than 1 MiB or more than 358
+// records gives a table that is not loaded, has no rows, and says why in its
+// fault.  Never throws.
 BoundaryTable LoadBoundaryTable(const std::filesystem::path& file);
 
 // The abbreviation of the constellation that holds a position, raHours in

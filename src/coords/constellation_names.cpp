@@ -1,7 +1,10 @@
 #include "coords/constellation_names.hpp"
 
+#include <cstdint>
 #include <fstream>
 #include <string_view>
+
+#include "numeric/read_limits.hpp"
 
 namespace orrivane {
 
@@ -9,6 +12,10 @@ namespace {
 
 constexpr char kColumnSeparator = '\t';
 constexpr char kCommentMark = '#';
+
+// The largest names file read, in bytes (1 MiB): 88 constellations with
+// their names and genitives take some 3 KB.
+constexpr std::uintmax_t kLargestNamesFile = std::uintmax_t{1} << 20;
 
 // The line's three tab-separated columns into names; false when it has not three.
 bool ReadNamesLine(const std::string& line, std::string& abbreviation, ConstellationName& names) {
@@ -26,6 +33,7 @@ bool ReadNamesLine(const std::string& line, std::string& abbreviation, Constella
 
 ConstellationNames LoadConstellationNames(const std::filesystem::path& file) {
     ConstellationNames table;
+    if (!SmallFileFault(file, kLargestNamesFile).empty()) return table;
     std::ifstream in(file, std::ios::binary);
     for (std::string line; std::getline(in, line);) {
         if (!line.empty() && line.back() == '\r') line.pop_back();

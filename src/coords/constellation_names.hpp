@@ -23,7 +23,8 @@ using ConstellationNames = std::map<std::string, ConstellationName, std::less<>>
 // Reads the names file: UTF-8 text, one constellation a line, abbreviation,
 // name and genitive separated by tabs; lines that begin with "#" and blank
 // lines are passed over, and so is a line without three columns.  A line
-// end may be LF or CR LF.  A file that cannot be opened gives no names.
+// end may be LF or CR LF.  A file that cannot be opened, is not a regular
+// file (a device, a FIFO) or is larger than 1 MiB gives no names.
 ConstellationNames LoadConstellationNames(const std::filesystem::path& file);
 
 }  // namespace orrivane

@@ -2,9 +2,9 @@
 
 #include <array>
 #include <cmath>
-#include <stdexcept>
 
 #include "numeric/legacy_constants.hpp"
+#include "numeric/legacy_refusal.hpp"
 #include "numeric/number_text.hpp"
 #include "numeric/packed_dms.hpp"
 #include "numeric/time_units.hpp"
@@ -77,7 +77,7 @@ RaDec Precess(double fromEpoch, double raRad, double decRad, double toEpoch) {
     const double centuries = (fromEpoch + toEpoch) / kEpochSumPerCentury - kCenturiesFrom1900;
     const double turn = ((toEpoch - fromEpoch) / kPrecessionPeriodYears) * kPrecessionAngleTurn;
     if (!std::isfinite(centuries) || !std::isfinite(turn)) {
-        throw std::domain_error("the epochs are too large to precess between");
+        throw LegacyRefusal("the epochs are too large to precess between");
     }
     const double obliquity = (kObliquity1900Deg - centuries * kObliquityDecreaseDegPerCentury) / kRunDegreesPerRadian;
 

@@ -20,7 +20,7 @@ struct RaDec {
 // +-1.5707963267948966 (a quarter turn to full double precision, the value
 // the arctangent gives there) and right ascension 0; a position on the
 // plane x = 0 gets a quarter turn, or the full turn less a quarter turn, by
-// the sign of y.  Throws std::domain_error when the epochs are so large
+// the sign of y.  Throws LegacyRefusal when the epochs are so large
 // that their sum or difference is not a finite number.
 RaDec Precess(double fromEpoch, double raRad, double decRad, double toEpoch);
 

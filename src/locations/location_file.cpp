@@ -1,9 +1,15 @@
 #include "locations/location_file.hpp"
 
+#include <cmath>
+#include <cstdint>
 #include <fstream>
+#include <stdexcept>
 #include <string_view>
 #include <system_error>
 
+#include "numeric/quoted_text.hpp"
+#include "numeric/leading_number.hpp"
+#include "numeric/read_limits.hpp"
 #include "numeric/sequential_file.hpp"
 
 namespace orrivane {
@@ -16,20 +22,71 @@ namespace {
 // right ascension of "0".
 constexpr std::string_view kBoundaryFileMark = "0,";
 
+// The largest location file read, in bytes (4 MiB).  1000 sites of a
+// hundred bytes each make 100 KB; anything far larger is not a location file.
+constexpr std::uintmax_t kLargestLocationFile = std::uintmax_t{4} << 20;
+
 // A refused load: the file's name, then what is wrong with it.
 LocationLoad Refused(const std::string& fileName, const std::string& fault) {
     return {false, fileName + ": " + fault + ".", {}};
 }
 
-// Reads one record of four items.  Throws PastEndOfFile when the file ends
-// inside it.
-Location ReadLocation(SequentialReader& reader) {
+// A site whose item cannot be taken, with the reason.
+class SiteRefused : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// The next item, after any blank lines, as a finite number: a number too
+// large for a double is refused with the site's number, its name and the item.
+double ReadSiteNumber(SequentialReader& reader, std::size_t siteNumber, const Location& site, const char* item) {
+    reader.SkipBlankLines();
+    const std::string text = reader.ReadItem().text;
+    const double value = LeadingNumberValue(text);
+    if (!std::isfinite(value)) {
+        throw SiteRefused("site " + std::to_string(siteNumber) + " " + QuotedText(site.name) + ": the " + item + " " +
+                          QuotedText(text) + " is too large to compute with");
+    }
+    return value;
+}
+
+// Reads one record of four items; blank lines before any item are passed
+// over.  Throws PastEndOfFile when the file ends inside it, SiteRefused for
+// an item that is not a finite number.
+Location ReadLocation(SequentialReader& reader, std::size_t siteNumber) {
     Location site;
+    reader.SkipBlankLines();
     site.name = reader.ReadItem().text;
-    site.longitude = reader.ReadNumber();
-    site.latitude = reader.ReadNumber();
-    site.zone = reader.ReadNumber();
+    site.longitude = ReadSiteNumber(reader, siteNumber, site, "longitude");
+    site.latitude = ReadSiteNumber(reader, siteNumber, site, "latitude");
+    site.zone = ReadSiteNumber(reader, siteNumber, site, "time zone");
     return site;
+}
+
+// Reads the sites that follow the two heading lines, to the end of the file.
+LocationLoad ReadSites(SequentialReader& reader, const std::string& fileName) {
+    constexpr const char* kNoSite = "no complete site follows the two heading lines";
+    reader.SkipBlankLines();
+    if (reader.AtEnd()) return Refused(fileName, kNoSite);
+    LocationTable table;
+    do {
+        if (table.rows.size() == kLocationCapacity) {
+            return Refused(fileName, "the file holds more than " + std::to_string(kLocationCapacity) + " sites");
+        }
+        try {
+            table.rows.push_back(ReadLocation(reader, table.rows.size() + 1));
+        } catch (const PastEndOfFile&) {
+            if (table.rows.empty()) return Refused(fileName, kNoSite);
+            return Refused(fileName, "site " + std::to_string(table.rows.size() + 1) +
+                                         " is cut short by the end of the file (name, longitude, latitude, zone)");
+        } catch (const SiteRefused& refusal) {
+            return Refused(fileName, refusal.what());
+        }
+        // Blank lines after a site are passed over; the file ends there, or
+        // a further site begins.
+        reader.SkipBlankLines();
+    } while (!reader.AtEnd());
+    return {true, {}, std::move(table)};
 }
 
 }  // namespace
@@ -42,9 +99,10 @@ LocationLoad LoadLocationFile(const fs::path& folder, const std::string& fileNam
 }
 
 LocationLoad ReadLocationFile(const std::string& fileName) {
-    std::error_code error;
+    const std::string fault = SmallFileFault(fileName, kLargestLocationFile);
+    if (!fault.empty()) return Refused(fileName, fault);
     std::ifstream in(fileName, std::ios::binary);
-    if (!in || fs::is_directory(fileName, error)) return Refused(fileName, "the file cannot be opened");
+    if (!in) return Refused(fileName, "the file cannot be opened");
 
     SequentialReader reader(in);
     constexpr const char* kTooFewLines = "the file has fewer than three lines (a title, a heading and the sites)";
@@ -52,27 +110,13 @@ LocationLoad ReadLocationFile(const std::string& fileName) {
         const std::string title = reader.ReadLine();
         if (title.starts_with(kBoundaryFileMark)) return {false, kBoundaryFileRefusal, {}};
         reader.ReadLine();
+        if (reader.AtEnd()) return Refused(fileName, kTooFewLines);
+        return ReadSites(reader, fileName);
     } catch (const PastEndOfFile&) {
         return Refused(fileName, kTooFewLines);
+    } catch (const ItemTooLong& tooLong) {
+        return Refused(fileName, tooLong.what());
     }
-    if (reader.AtEnd()) return Refused(fileName, kTooFewLines);
-
-    // Each record ends with the item that closes it; the file ends there, or
-    // a further record begins.
-    LocationTable table;
-    do {
-        if (table.rows.size() == kLocationCapacity) {
-            return Refused(fileName, "the file holds more than " + std::to_string(kLocationCapacity) + " sites");
-        }
-        try {
-            table.rows.push_back(ReadLocation(reader));
-        } catch (const PastEndOfFile&) {
-            if (table.rows.empty()) return Refused(fileName, "no complete site follows the two heading lines");
-            return Refused(fileName, "site " + std::to_string(table.rows.size() + 1) +
-                                         " is cut short by the end of the file (name, longitude, latitude, zone)");
-        }
-    } while (!reader.AtEnd());
-    return {true, {}, std::move(table)};
 }
 
 const Location& LocationRow(const LocationTable& table, int row) {

@@ -49,11 +49,14 @@ LocationLoad LoadLocationFile(const std::filesystem::path& folder, const std::st
 // directory, which is left as it is): line 1 is a title, refused when it
 // begins with "0," (the mark of the boundary file); line 2 is a heading; then
 // records of four items (name, longitude, latitude, zone) to the end of the
-// file.  A file that cannot be opened, fewer
-// than three lines, no complete record, a record cut short by the end of the
-// file and more than 1000 records are refused with a message that names the
-// file and the fault; a folder that cannot be entered is LoadLocationFile's
-// refusal.
+// file; blank lines, and lines of blanks, between and inside records and
+// after the last one are passed over.  A file that is missing, not a regular
+// file or far larger than any location file, fewer than three lines, no
+// complete record, a record cut short by the end of the file, a number too
+// large for a double (named with its site and item), a line longer than
+// 1 MiB and more than 1000 records are refused, the whole file at once, with
+// a message that names the file and the fault; a folder that cannot be
+// entered is LoadLocationFile's refusal.
 LocationLoad ReadLocationFile(const std::string& fileName);
 
 // Table row r, counted from 1.  Row 0, and any row past the row count, is

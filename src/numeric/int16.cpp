@@ -33,7 +33,7 @@ std::int16_t ToInt16IfInRange(double whole, std::string_view quantity) {
 }  // namespace
 
 Int16Overflow::Int16Overflow(std::string_view quantity, double value)
-    : std::range_error(OverflowMessage(quantity, value)) {}
+    : LegacyRefusal(OverflowMessage(quantity, value)) {}
 
 std::int16_t TruncateToInt16(double value, std::string_view quantity) {
     return ToInt16IfInRange(std::trunc(value), quantity);

@@ -5,14 +5,15 @@
 #pragma once
 
 #include <cstdint>
-#include <stdexcept>
 #include <string>
 #include <string_view>
+
+#include "numeric/legacy_refusal.hpp"
 
 namespace orrivane {
 
 // A quantity that does not fit a signed 16-bit integer (-32768 to 32767).
-class Int16Overflow : public std::range_error {
+class Int16Overflow : public LegacyRefusal {
 public:
     Int16Overflow(std::string_view quantity, double value);
 };

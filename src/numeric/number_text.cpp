@@ -1,9 +1,12 @@
 #include "numeric/number_text.hpp"
 
+#include <charconv>
 #include <cmath>
-#include <cstdio>
 #include <cstdlib>
 #include <stdexcept>
+#include <system_error>
+
+#include "numeric/legacy_refusal.hpp"
 
 namespace orrivane {
 
@@ -34,25 +37,39 @@ struct Digits {
     int power;
 };
 
+// Longest scientific text of a double: sign, 17 digits, point, "e-308", with room to spare.
+constexpr std::size_t kScientificTextLength = 64;
+
+// Written with std::to_chars, which neither reads nor depends on the
+// process's locale: the point is always ".".
 Digits SignificantDigits(double magnitude, int n) {
-    char buffer[64];
-    std::snprintf(buffer, sizeof buffer, "%.*e", n - 1, magnitude);
-    const std::string text(buffer);
+    char buffer[kScientificTextLength];
+    const std::to_chars_result written =
+        std::to_chars(buffer, buffer + sizeof buffer, magnitude, std::chars_format::scientific, n - 1);
+    if (written.ec != std::errc()) throw std::logic_error("a number text does not fit its buffer");
+    const std::string_view text(buffer, static_cast<std::size_t>(written.ptr - buffer));
     const std::size_t e = text.find('e');
     std::string digits;
     for (std::size_t i = 0; i < e; ++i) {
         if (text[i] != '.') digits.push_back(text[i]);
     }
     while (digits.size() > 1 && digits.back() == '0') digits.pop_back();
-    return {digits, std::atoi(text.c_str() + e + 1)};
+    int power = 0;
+    const std::string_view exponent = text.substr(e + 1);
+    const std::size_t digitsFrom = exponent.front() == '+' ? 1 : 0;
+    std::from_chars(exponent.data() + digitsFrom, exponent.data() + exponent.size(), power);
+    return {digits, power};
 }
+
+// At least two digits of exponent: "E+07", "E-05", "E+308".
+constexpr std::size_t kExponentDigits = 2;
 
 std::string ExponentForm(const Digits& d) {
     std::string text(1, d.digits[0]);
     if (d.digits.size() > 1) text += "." + d.digits.substr(1);
-    char exponent[16];
-    std::snprintf(exponent, sizeof exponent, "E%c%02d", d.power < 0 ? '-' : '+', std::abs(d.power));
-    return text + exponent;
+    std::string exponent = std::to_string(std::abs(d.power));
+    if (exponent.size() < kExponentDigits) exponent.insert(0, kExponentDigits - exponent.size(), '0');
+    return text + (d.power < 0 ? "E-" : "E+") + exponent;
 }
 
 std::string FixedForm(const Digits& d, bool zeroBeforePoint) {
@@ -68,7 +85,7 @@ std::string FixedForm(const Digits& d, bool zeroBeforePoint) {
 
 std::string NumberText(double value, const TextStyle& style) {
     if (!std::isfinite(value)) {
-        throw std::domain_error("a result is not a finite number");
+        throw NonFiniteValue("a result is not a finite number");
     }
     const std::string sign = std::signbit(value) && value != 0.0 ? "-" : (style.leadingBlank ? " " : "");
     if (value == 0.0) return sign + "0";

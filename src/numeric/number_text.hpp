@@ -1,5 +1,7 @@
 // Number texts of the fields: plain number text for normalised inputs,
-// blank-led number text for results, and cutting to a field's width.
+// blank-led number text for results, and cutting to a field's width.  The
+// texts are the same under every process locale: "." is always the point.
+// Each text of a value that is not a finite number throws NonFiniteValue.
 #pragma once
 
 #include <cstddef>

@@ -1,6 +1,7 @@
 #include "numeric/sequential_file.hpp"
 
 #include "numeric/leading_number.hpp"
+#include "numeric/read_limits.hpp"
 
 namespace orrivane {
 
@@ -13,6 +14,9 @@ constexpr auto kEnd = std::char_traits<char>::eof();
 }  // namespace
 
 PastEndOfFile::PastEndOfFile() : std::runtime_error("the file ends before the item") {}
+
+ItemTooLong::ItemTooLong()
+    : std::runtime_error("a line or an item is longer than " + std::to_string(kLongestLine) + " bytes") {}
 
 SequentialReader::SequentialReader(std::istream& in) : in_(in) {}
 
@@ -32,10 +36,23 @@ void SequentialReader::SkipBlanks() {
     while (in_.peek() == ' ' || in_.peek() == '\t') in_.get();
 }
 
+void SequentialReader::SkipBlankLines() {
+    SkipBlanks();
+    while (AtLineEnd()) {
+        SkipLineEnd();
+        SkipBlanks();
+    }
+}
+
+void SequentialReader::Take(std::string& text) {
+    if (text.size() == kLongestLine) throw ItemTooLong();
+    text.push_back(static_cast<char>(in_.get()));
+}
+
 std::string SequentialReader::ReadLine() {
     if (AtEnd()) throw PastEndOfFile();
     std::string line;
-    while (!AtEnd() && !AtLineEnd()) line.push_back(static_cast<char>(in_.get()));
+    while (!AtEnd() && !AtLineEnd()) Take(line);
     if (AtLineEnd()) SkipLineEnd();
     return line;
 }
@@ -48,12 +65,17 @@ SequentialItem SequentialReader::ReadItem() {
     if (in_.peek() == kQuote) {
         item.quoted = true;
         in_.get();
-        while (!AtEnd() && in_.peek() != kQuote) item.text.push_back(static_cast<char>(in_.get()));
-        if (!AtEnd()) in_.get();
-        // Whatever stands between the closing quote and the separator is dropped.
-        while (!AtEnd() && !AtLineEnd() && in_.peek() != kComma) in_.get();
+        while (!AtEnd() && in_.peek() != kQuote) Take(item.text);
+        // A quoted item runs to its closing quote: without one, the file was
+        // cut inside the item.
+        if (AtEnd()) throw PastEndOfFile();
+        in_.get();
+        // Whatever stands between the closing quote and the separator is
+        // dropped, though never more than the longest line of it.
+        std::string dropped;
+        while (!AtEnd() && !AtLineEnd() && in_.peek() != kComma) Take(dropped);
     } else {
-        while (!AtEnd() && !AtLineEnd() && in_.peek() != kComma) item.text.push_back(static_cast<char>(in_.get()));
+        while (!AtEnd() && !AtLineEnd() && in_.peek() != kComma) Take(item.text);
     }
 
     if (in_.peek() == kComma) {

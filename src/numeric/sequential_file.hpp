@@ -16,6 +16,13 @@ public:
     PastEndOfFile();
 };
 
+// A line or an item longer than kLongestLine bytes: no real file holds one,
+// and reading on could take the whole memory (a file linked to /dev/zero).
+class ItemTooLong : public std::runtime_error {
+public:
+    ItemTooLong();
+};
+
 // One item as read: its text, and whether it stood in double quotes.
 struct SequentialItem {
     std::string text;
@@ -28,7 +35,8 @@ struct SequentialItem {
 // part of it, and whatever follows up to the next separator is dropped; an
 // unquoted item runs to the next comma or line end.  The separator that ends
 // an item is consumed with it, so AtEnd() after the last item of a record
-// tells whether anything follows that record's line end.
+// tells whether anything follows that record's line end.  No line or item
+// is read past kLongestLine bytes: ReadLine and ReadItem throw ItemTooLong.
 class SequentialReader {
 public:
     explicit SequentialReader(std::istream& in);
@@ -39,17 +47,24 @@ public:
     // The next whole line, without its line end.  Throws PastEndOfFile at the end.
     std::string ReadLine();
 
-    // The next item.  Throws PastEndOfFile when no item is left.
+    // The next item.  Throws PastEndOfFile when no item is left, or when the
+    // file ends inside a quoted item, before its closing quote.
     SequentialItem ReadItem();
 
     // The next item read as a leading-number value (a text without a
     // number gives 0).  Throws PastEndOfFile when no item is left.
     double ReadNumber();
 
+    // Skips blanks, tabs and line ends: any blank lines, or lines of blanks,
+    // that stand before the next item.
+    void SkipBlankLines();
+
 private:
     bool AtLineEnd();
     void SkipLineEnd();
     void SkipBlanks();
+    // Takes the next character into text, throwing ItemTooLong past the limit.
+    void Take(std::string& text);
 
     std::istream& in_;
 };

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <csignal>
@@ -35,7 +36,7 @@ class SettingsFile : public ::testing::Test {
 protected:
     void SetUp() override {
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        folder_ = fs::temp_directory_path() / (std::string("orrivane-settings-") + info->name());
+        folder_ = fs::temp_directory_path() / (std::string("orrivane-settings-") + info->name() + "-" + std::to_string(getpid()));
         fs::remove_all(folder_);
         fs::create_directories(folder_);
         file_ = folder_ / kSettingsFileName;
@@ -63,6 +64,8 @@ TEST_F(SettingsFile, MissingOrShortFileGivesNothing) {
         "",
         "\"Kestrel Ridge Astr. Observatory\"\r\n\"122.50514\"\r\n\"53.45289\"\r\n\"8\"\r\n",
         "\"Kestrel Ridge Astr. Observatory\",\"122.50514\",\"53.45289\",\"8\"",
+        // Cut inside the last item: the quote is never closed.
+        "\"Kestrel Ridge Astr. Observatory\"\r\n\"122.50514\"\r\n\"53.45289\"\r\n\"8\"\r\n\"-1",
     };
     for (const char* contents : shortFiles) {
         Write(contents);
@@ -81,6 +84,7 @@ TEST_F(SettingsFile, ItemsReadHoweverTheyAreLaidOut) {
         "\"Kestrel Ridge Astr. Observatory\"\n\"122.50514\"\n\"53.45289\"\n\"8\"\n\"-10\"\n",
         "\"Kestrel Ridge Astr. Observatory\",\"122.50514\",\"53.45289\",\"8\",\"-10\"",
         "Kestrel Ridge Astr. Observatory\r\n122.50514\r\n  53.45289\r\n8\r\n-10\r\n",
+        "\xEF\xBB\xBF\"Kestrel Ridge Astr. Observatory\"\r\n\"122.50514\"\r\n\"53.45289\"\r\n\"8\"\r\n\"-10\"\r\n",
     };
     for (const char* contents : layouts) {
         Write(contents);
@@ -180,6 +184,49 @@ TEST_F(SettingsFile, UnwritableFolderKeepsTheOldSettings) {
     }
     EXPECT_THROW(SaveSettings(file_, {"A", "1", "2", "3", "-6"}), std::runtime_error);
     EXPECT_EQ(Contents(), kDefaultBytes);
+}
+
+// A device or a FIFO in the settings file's place is not read: start-up
+// neither hangs nor fills the memory, and keeps the defaults.
+TEST_F(SettingsFile, DevicesAndFifosGiveNothing) {
+    fs::create_symlink("/dev/zero", file_);
+    EXPECT_FALSE(ReadSettings(file_).has_value());
+    fs::remove(file_);
+    ASSERT_EQ(mkfifo(file_.c_str(), 0600), 0);
+    EXPECT_FALSE(ReadSettings(file_).has_value());
+}
+
+// A settings file that is the user's own link stays a link: the file it
+// leads to takes the new settings, written beside it and renamed over it.
+TEST_F(SettingsFile, OwnLinkIsKeptAndItsFileReplaced) {
+    const fs::path elsewhere = folder_ / "dotfiles";
+    fs::create_directory(elsewhere);
+    const fs::path target = elsewhere / "orrivane.ini";
+    std::ofstream(target, std::ios::binary) << kDefaultBytes;
+    fs::create_symlink(target, file_);
+
+    const Settings typed = {"Hill site", "114.17", "51.03", "7", "-18"};
+    SaveSettings(file_, typed);
+    EXPECT_TRUE(fs::is_symlink(file_));
+    const auto read = ReadSettings(target);
+    ASSERT_TRUE(read.has_value());
+    ExpectSettings(*read, typed, "the link's file");
+    EXPECT_EQ(std::distance(fs::directory_iterator(elsewhere), fs::directory_iterator()), 1);
+}
+
+// A link owned by someone else is not followed: a file takes its place.
+TEST_F(SettingsFile, LinkOfAnotherUserIsReplacedByAFile) {
+    const fs::path target = folder_ / "theirs.ini";
+    std::ofstream(target, std::ios::binary) << kDefaultBytes;
+    fs::create_symlink(target, file_);
+    constexpr uid_t kNobody = 65534;
+    if (lchown(file_.c_str(), kNobody, kNobody) != 0) GTEST_SKIP() << "this user cannot give a link away";
+
+    SaveSettings(file_, {"A", "1", "2", "3", "-6"});
+    EXPECT_FALSE(fs::is_symlink(file_));
+    EXPECT_EQ(ReadSettings(file_)->location, "A");
+    std::ifstream theirs(target, std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(theirs), std::istreambuf_iterator<char>()), kDefaultBytes);
 }
 
 TEST_F(SettingsFile, MissingFolderThrows) {

@@ -4,7 +4,9 @@
 #include <sstream>
 
 #include "cli/batch.hpp"
+#include "cli/checked_output.hpp"
 #include "cli/csv.hpp"
+#include "numeric/read_limits.hpp"
 
 namespace orrivane {
 namespace {
@@ -33,7 +35,7 @@ std::vector<std::vector<std::string>> RunCsv(const std::string& csv, const Batch
     std::istringstream written(out.str());
     std::vector<std::vector<std::string>> records;
     std::vector<std::string> r;
-    while (ReadCsvRecord(written, r)) records.push_back(r);
+    while (ReadCsvRecord(written, r) == CsvRead::kRecord) records.push_back(r);
     return records;
 }
 
@@ -66,16 +68,75 @@ TEST(RunBatch, BaseSettingsApplyToEveryRow) {
     EXPECT_EQ(RunCsv("date\n2000.0621\n", Settings(base))[1][kTwilightAltitudeField - 1], "-18");
 }
 
-TEST(RunBatch, RowLongerThanTheHeaderIsRefused) {
+struct RowCase {
+    const char* name;
+    const char* csv;
+    long long refused;
+    std::vector<std::string> dates;   // the date field of each output row
+    std::vector<std::string> errors;  // the error column of each output row
+};
+
+// Rows that do not hold one value per column are refused as rows; blank
+// lines are skipped but counted; an open quote ends the batch with its row
+// refused.
+TEST(RunBatch, RowsAsReadOrRefused) {
+    const RowCase cases[] = {
+        {"more values than columns", "date\n2000.0621,5\n", 1, {"2000.0621"},
+         {"row 2 has more values than the header has columns"}},
+        {"fewer values than columns", "date,time\n2000.0621\n2000.0622,1\n", 1, {"2000.0621", "2000.0622"},
+         {"row 2 has fewer values than the header has columns", ""}},
+        {"blank lines anywhere", "\ndate\n\n2000.0621\n  \r\n2000.0622\n\n", 0, {"2000.0621", "2000.0622"},
+         {"", ""}},
+        {"unterminated quote", "date,Text1\n2000.0621,a\n2000.0622,\"open\n2000.0623,c\n", 1,
+         {"2000.0621", "0"},
+         {"", "row 3 has a quoted value that is not closed before the end of the file"}},
+        {"a value over two lines", "date,Text1\n2000.0621,\"two\nlines\"\n", 1, {"2000.0621"},
+         {"row 2: the value for Text1 holds a line break (a text box holds one line)"}},
+        {"byte-order mark before the header", "\xEF\xBB\xBF\"date\"\n2000.0621\n", 0, {"2000.0621"}, {""}},
+    };
+    for (const RowCase& c : cases) {
+        long long refused = 0;
+        const auto records = RunCsv(c.csv, Settings(), &refused);
+        EXPECT_EQ(refused, c.refused) << c.name;
+        ASSERT_EQ(records.size(), c.dates.size() + 1) << c.name;
+        for (std::size_t i = 0; i < c.dates.size(); ++i) {
+            EXPECT_EQ(records[i + 1][kDateField - 1], c.dates[i]) << c.name << ", row " << i + 1;
+            EXPECT_EQ(records[i + 1][kErrorColumn], c.errors[i]) << c.name << ", row " << i + 1;
+        }
+    }
+}
+
+// A row beyond the longest line ends the batch as a refused row, after
+// reading no more than that much of it.
+TEST(RunBatch, RowLongerThanTheLimitEndsTheBatch) {
     long long refused = 0;
-    EXPECT_EQ(RunCsv("date\n2000.0621,5\n", Settings(), &refused)[1][kErrorColumn],
-              "row 2 has more values than the header has columns");
+    const auto records =
+        RunCsv("date\n2000.0621\n" + std::string(kLongestLine + 10, '\0') + "\n2000.0622\n", Settings(), &refused);
     EXPECT_EQ(refused, 1);
+    ASSERT_EQ(records.size(), 3u);
+    EXPECT_EQ(records[2][kErrorColumn], "row 3 is longer than 1048576 bytes");
+}
+
+TEST(RunBatch, FailedWriteEndsTheBatch) {
+    std::istringstream in("date\n2000.0621\n2000.0622\n");
+    std::ostringstream out;
+    out.setstate(std::ios::badbit);
+    EXPECT_THROW(RunBatch(in, out, Settings()), OutputFailure);
 }
 
 TEST(RunBatch, HeaderMustNameFields) {
     for (const char* csv : {"", "date,colour\n"}) {
         EXPECT_THROW(RunCsv(csv, Settings()), BatchHeaderError) << csv;
+    }
+}
+
+// An unknown name is quoted with what would not print made visible.
+TEST(RunBatch, UnknownHeaderNameIsShownVisibly) {
+    try {
+        RunCsv("date,\xE2\x80\x8Bra\t\n", Settings());
+        FAIL() << "the header was taken";
+    } catch (const BatchHeaderError& e) {
+        EXPECT_NE(std::string(e.what()).find("\"<U+200B>ra\\t\""), std::string::npos) << e.what();
     }
 }
 

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -24,7 +27,7 @@ class BoundaryFile : public ::testing::Test {
 protected:
     void SetUp() override {
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        folder_ = fs::temp_directory_path() / (std::string("orrivane-boundary-") + info->name());
+        folder_ = fs::temp_directory_path() / (std::string("orrivane-boundary-") + info->name() + "-" + std::to_string(getpid()));
         fs::remove_all(folder_);
         fs::create_directories(folder_);
     }
@@ -91,6 +94,34 @@ TEST_F(BoundaryFile, MissingFileDoesNotLoad) {
     const BoundaryTable table = LoadBoundaryTable(folder_ / kBoundaryFileName);
     EXPECT_FALSE(table.loaded);
     EXPECT_TRUE(table.rows.empty());
+    EXPECT_EQ(table.fault, "the file does not exist");
+}
+
+// Only a regular file is read, so a device, a FIFO or a link to one can
+// neither hang the reader nor fill the memory; nor is a file far larger than
+// the table.
+TEST_F(BoundaryFile, DevicesFifosFoldersAndHugeFilesDoNotLoad) {
+    const fs::path zero = folder_ / "zero.dat";
+    fs::create_symlink("/dev/zero", zero);
+    const fs::path fifo = folder_ / "fifo.dat";
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    const fs::path huge = folder_ / "huge.dat";
+    std::ofstream(huge, std::ios::binary) << std::string((std::size_t{1} << 20) + 1, '0');
+
+    const struct {
+        fs::path file;
+        const char* fault;
+    } cases[] = {
+        {zero, "it is not a regular file (a device, a FIFO or a socket)"},
+        {fifo, "it is not a regular file (a device, a FIFO or a socket)"},
+        {folder_, "it is a folder, not a file"},
+        {huge, "it is larger than any such file (1048577 bytes, at most 1048576)"},
+    };
+    for (const auto& c : cases) {
+        const BoundaryTable table = LoadBoundaryTable(c.file);
+        EXPECT_FALSE(table.loaded) << c.file;
+        EXPECT_EQ(table.fault, c.fault) << c.file;
+    }
 }
 
 struct FileCase {
@@ -98,19 +129,30 @@ struct FileCase {
     const char* contents;
 };
 
+struct FaultyFileCase {
+    const char* what;
+    const char* contents;
+    const char* fault;
+};
+
 TEST_F(BoundaryFile, FilesEndingInsideARecordDoNotLoad) {
-    const FileCase cases[] = {
-        {"empty file", ""},
-        {"only a line end", "\n"},
-        {"record cut short", "0,24,88,UMi\n8,14.5,86.5\n"},
-        {"record cut short after a comma", "0,24,88,UMi\n8,14.5,86.5,"},
-        {"trailing blank line", "0,24,88,UMi\n0,24,-90,Oct\n\n"},
-        {"trailing blank line, CR LF", "0,24,88,UMi\r\n0,24,-90,Oct\r\n\r\n"},
+    const FaultyFileCase cases[] = {
+        {"empty file", "", "the file is empty"},
+        {"only a line end", "\n", "record 1 is cut short by the end of the file (a blank line counts as a record)"},
+        {"record cut short", "0,24,88,UMi\n8,14.5,86.5\n",
+         "record 2 is cut short by the end of the file (a blank line counts as a record)"},
+        {"record cut short after a comma", "0,24,88,UMi\n8,14.5,86.5,",
+         "record 2 is cut short by the end of the file (a blank line counts as a record)"},
+        {"trailing blank line", "0,24,88,UMi\n0,24,-90,Oct\n\n",
+         "record 3 is cut short by the end of the file (a blank line counts as a record)"},
+        {"trailing blank line, CR LF", "0,24,88,UMi\r\n0,24,-90,Oct\r\n\r\n",
+         "record 3 is cut short by the end of the file (a blank line counts as a record)"},
     };
     for (const auto& c : cases) {
         const BoundaryTable table = LoadBoundaryTable(Write(c.contents));
         EXPECT_FALSE(table.loaded) << c.what;
         EXPECT_TRUE(table.rows.empty()) << c.what;
+        EXPECT_EQ(table.fault, c.fault) << c.what;
     }
 }
 

@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <filesystem>
 #include <fstream>
+#include <string>
 
 #include "coords/boundary_table.hpp"
 
@@ -28,7 +31,7 @@ TEST(ConstellationNames, ShippedTableNamesEveryConstellationOfTheBoundaryTable) 
 }
 
 TEST(ConstellationNames, PassesOverCommentsBlankAndMalformedLines) {
-    const fs::path file = fs::temp_directory_path() / "orrivane-constellation-names.txt";
+    const fs::path file = fs::temp_directory_path() / ("orrivane-constellation-names-" + std::to_string(getpid()) + ".txt");
     std::ofstream(file, std::ios::binary) << "# abbreviation, name, genitive\r\n"
                                              "Ori\tOrion\tOrionis\r\n"
                                              "\r\n"
@@ -41,6 +44,15 @@ TEST(ConstellationNames, PassesOverCommentsBlankAndMalformedLines) {
     EXPECT_EQ(names.at("Ori").genitive, "Orionis");
     EXPECT_EQ(names.at("Lep").genitive, "Leporis");
     EXPECT_TRUE(LoadConstellationNames(kDataDir / "no-such-file.txt").empty());
+}
+
+// A device in the names file's place is not read: it would never end.
+TEST(ConstellationNames, DeviceGivesNoNames) {
+    const fs::path link = fs::temp_directory_path() / ("orrivane-names-zero-" + std::to_string(getpid()) + ".txt");
+    fs::remove(link);
+    fs::create_symlink("/dev/zero", link);
+    EXPECT_TRUE(LoadConstellationNames(link).empty());
+    fs::remove(link);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include "coords/precession.hpp"
 #include "numeric/legacy_constants.hpp"
+#include "numeric/legacy_refusal.hpp"
 #include "numeric/packed_dms.hpp"
 
 namespace orrivane {
@@ -139,9 +140,9 @@ TEST(Precess, ResultsStayFiniteAndInRangeForFiniteInput) {
 // precessed between; the run refuses them instead of showing NaN.
 TEST(Precess, EpochsBeyondDoubleRangeAreRefused) {
     const double max = std::numeric_limits<double>::max();
-    EXPECT_THROW(Precess(max, 0.1, 0.1, -max), std::domain_error);
-    EXPECT_THROW(Precess(max, 0.1, 0.1, max), std::domain_error);
-    EXPECT_THROW(Precess(-max, 0.1, 0.1, -max), std::domain_error);
+    EXPECT_THROW(Precess(max, 0.1, 0.1, -max), LegacyRefusal);
+    EXPECT_THROW(Precess(max, 0.1, 0.1, max), LegacyRefusal);
+    EXPECT_THROW(Precess(-max, 0.1, 0.1, -max), LegacyRefusal);
 }
 
 TEST(PrecessedFieldText, ShowsTheDoubleHeldPackedValue) {

@@ -1,8 +1,8 @@
 // Fuzzes the loading of a location file.  A load either gives 1 to 1000
 // sites and no message, or a message and no sites, the boundary file's
 // refusal exactly when line 1 begins with "0,"; the folder of the file
-// becomes the current folder; no site holds a NaN; row 0 and the row after
-// the last are the empty site.
+// becomes the current folder; every site's numbers are finite (no NaN, no
+// infinity); row 0 and the row after the last are the empty site.
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -28,7 +28,7 @@ bool IsEmptySite(const Location& site) {
 void CheckSites(const LocationTable& table) {
     Check(!table.rows.empty() && table.rows.size() <= kLocationCapacity);
     for (const Location& site : table.rows) {
-        Check(!std::isnan(site.longitude) && !std::isnan(site.latitude) && !std::isnan(site.zone));
+        Check(std::isfinite(site.longitude) && std::isfinite(site.latitude) && std::isfinite(site.zone));
     }
     Check(IsEmptySite(LocationRow(table, 0)));
     Check(IsEmptySite(LocationRow(table, static_cast<int>(table.rows.size()) + 1)));

@@ -2,11 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
+
+#include "numeric/read_limits.hpp"
 
 namespace orrivane {
 namespace {
@@ -23,7 +28,7 @@ protected:
     void SetUp() override {
         startFolder_ = fs::current_path();
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        folder_ = fs::temp_directory_path() / (std::string("orrivane-locations-") + info->name());
+        folder_ = fs::temp_directory_path() / (std::string("orrivane-locations-") + info->name() + "-" + std::to_string(getpid()));
         fs::remove_all(folder_);
         fs::create_directories(folder_);
     }
@@ -98,6 +103,12 @@ TEST_F(LocationFile, RecordsLoadHoweverTheyAreLaidOut) {
          {{"Nowhere", 0.0, 0.0, -7.5}}},
         {"a title that merely resembles the boundary file",
          "0.5,24,88,UMi\nheading\n" + hill + "\n", {club[1]}},
+        {"a blank line after the last record", kHeadings + kestrel + "\n" + hill + "\n\n", club},
+        {"four blank lines and lines of blanks after the last record",
+         kHeadings + kestrel + "\n" + hill + "\n\n  \n\t\r\n\n", club},
+        {"blank lines between two records", kHeadings + kestrel + "\n\n \n" + hill + "\n", club},
+        {"a blank line inside a record over several lines",
+         kHeadings + kestrel + "\n\"Hill site, north slope\"\n\n114.17\n51.03\n\n7\n", club},
     };
     for (const auto& c : cases) ExpectSites(Load(c.contents), c.sites, c.what);
 }
@@ -145,8 +156,12 @@ TEST_F(LocationFile, FaultyFilesAreRefusedWithTheirNameAndFault) {
         {"a third record cut short",
          "Observing sites\nheading\n\"A\",1,2,3\n\"B\",1,2,3\n\"C\",1,2\n",
          "location.dat: site 3 is cut short by the end of the file (name, longitude, latitude, zone)."},
-        {"a blank line after the last record", "Observing sites\nheading\n\"A\",1,2,3\n\n",
+        {"a site cut short after a blank line", "Observing sites\nheading\n\"A\",1,2,3\n\n\"B\",1\n\n",
          "location.dat: site 2 is cut short by the end of the file (name, longitude, latitude, zone)."},
+        {"a longitude too large for a double", "Observing sites\nheading\n\"A\",1,2,3\n\"Typo site\",1e999,49.1,8\n",
+         "location.dat: site 2 \"Typo site\": the longitude \"1e999\" is too large to compute with."},
+        {"a time zone too large for a double", "Observing sites\nheading\n\"A\",1,2,-1e400\n",
+         "location.dat: site 1 \"A\": the time zone \"-1e400\" is too large to compute with."},
     };
     for (const auto& c : cases) {
         const LocationLoad load = Load(c.contents);
@@ -159,17 +174,36 @@ TEST_F(LocationFile, FaultyFilesAreRefusedWithTheirNameAndFault) {
 TEST_F(LocationFile, MissingFileAndFolderAreRefused) {
     const LocationLoad noFile = LoadLocationFile(folder_, "sites.dat");
     EXPECT_FALSE(noFile.loaded);
-    EXPECT_EQ(noFile.message, "sites.dat: the file cannot be opened.");
+    EXPECT_EQ(noFile.message, "sites.dat: the file does not exist.");
 
     fs::create_directory(folder_ / "sites");
     const LocationLoad aFolder = LoadLocationFile(folder_, "sites");
     EXPECT_FALSE(aFolder.loaded);
-    EXPECT_EQ(aFolder.message, "sites: the file cannot be opened.");
+    EXPECT_EQ(aFolder.message, "sites: it is a folder, not a file.");
 
     const fs::path gone = folder_ / "gone";
     const LocationLoad noFolder = LoadLocationFile(gone, kFileName);
     EXPECT_FALSE(noFolder.loaded);
     EXPECT_EQ(noFolder.message, "location.dat: the folder \"" + gone.string() + "\" cannot be entered.");
+}
+
+// Nothing that is not a regular file is read, so a device or a FIFO can
+// neither hang the window nor fill its memory; a line beyond 1 MiB is refused.
+TEST_F(LocationFile, DevicesFifosAndEndlessLinesAreRefused) {
+    fs::create_symlink("/dev/zero", folder_ / "zero.dat");
+    EXPECT_EQ(LoadLocationFile(folder_, "zero.dat").message,
+              "zero.dat: it is not a regular file (a device, a FIFO or a socket).");
+    ASSERT_EQ(mkfifo((folder_ / "fifo.dat").c_str(), 0600), 0);
+    EXPECT_EQ(LoadLocationFile(folder_, "fifo.dat").message,
+              "fifo.dat: it is not a regular file (a device, a FIFO or a socket).");
+
+    const LocationLoad longName = Load(kHeadings + std::string("\"") + std::string(kLongestLine + 1, 'x') + "\",1,2,3\n");
+    EXPECT_FALSE(longName.loaded);
+    EXPECT_EQ(longName.message, "location.dat: a line or an item is longer than 1048576 bytes.");
+
+    Write(std::string(5 << 20, '\n'));
+    EXPECT_EQ(LoadLocationFile(folder_, kFileName).message,
+              "location.dat: it is larger than any such file (5242880 bytes, at most 4194304).");
 }
 
 TEST_F(LocationFile, LaterLoadReplacesTheTableOnlyWhenItLoads) {
@@ -227,7 +261,7 @@ TEST_F(LocationFile, ReadingByPathLeavesTheCurrentDirectory) {
     // The same refusals as the window's load, named by the path as given.
     std::ofstream(other / "Constell.dat", std::ios::binary) << "0,24,88,UMi\n";
     EXPECT_EQ(ReadLocationFile("other/Constell.dat").message, kBoundaryFileRefusal);
-    EXPECT_EQ(ReadLocationFile("other/none.dat").message, "other/none.dat: the file cannot be opened.");
+    EXPECT_EQ(ReadLocationFile("other/none.dat").message, "other/none.dat: the file does not exist.");
     EXPECT_TRUE(fs::equivalent(fs::current_path(), folder_));
 }
 

@@ -5,6 +5,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "numeric/legacy_refusal.hpp"
 #include "numeric/number_text.hpp"
 
 namespace orrivane {
@@ -44,8 +45,8 @@ TEST(NumberText, BlankLedSingle) {
 }
 
 TEST(NumberText, NonFiniteValuesAreRefused) {
-    EXPECT_THROW(BlankLedText(std::numeric_limits<double>::infinity()), std::domain_error);
-    EXPECT_THROW(PlainNumberText(std::nan("")), std::domain_error);
+    EXPECT_THROW(BlankLedText(std::numeric_limits<double>::infinity()), NonFiniteValue);
+    EXPECT_THROW(PlainNumberText(std::nan("")), NonFiniteValue);
 }
 
 TEST(NumberText, CutKeepsTheFirstCharacters) {

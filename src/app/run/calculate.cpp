@@ -1,7 +1,7 @@
 #include "app/run/calculate.hpp"
 
-#include <exception>
 #include <string>
+#include <utility>
 
 #include "app/run/observation.hpp"
 #include "app/run/read_inputs.hpp"
@@ -9,6 +9,7 @@
 #include "coords/galactic_coords.hpp"
 #include "coords/horizontal_coords.hpp"
 #include "coords/precession.hpp"
+#include "numeric/int16.hpp"
 #include "numeric/legacy_constants.hpp"
 #include "numeric/time_units.hpp"
 #include "sun/sun_position.hpp"
@@ -24,15 +25,34 @@ namespace {
 constexpr double kConstellationEpoch = 1875.0;
 constexpr double kGalacticEpoch = 2000.0;
 
-// Stages 1 and 2: the Julian Dates and the epoch of the date.  A Julian
-// Date step beyond 16 bits comes from the typed date, so the date is named.
+// The last year whose Julian Date the 16-bit steps of the calendar can
+// count, in its January and February: the year counted from March, shifted
+// by 2000, must fit 16 bits.  Every year the date field holds from -32767 up
+// is counted.
+constexpr int kLastCountedYear = 30768;
+
+// Runs a Julian Date step for the date's year.  A 16-bit step of the
+// calendar overflows only for a year beyond its reach, so the refusal names
+// the date field and the year, not the step.
+template <typename Step>
+void ForYear(std::int16_t year, Step&& step) {
+    try {
+        std::forward<Step>(step)();
+    } catch (const Int16Overflow&) {
+        throw RunRefused(std::string(FieldCaption(kDateField)) + ": the year " + std::to_string(year) +
+                         " is beyond the years the Julian Date can count (up to February " +
+                         std::to_string(kLastCountedYear) + ")");
+    }
+}
+
+// Stages 1 and 2: the Julian Dates and the epoch of the date.
 void JulianDateStage(FieldTexts& f, Observation& o) {
-    ForField(kDateField, [&] {
+    ForYear(o.year, [&] {
         std::int16_t firstDay = 1;
         o.jdJan1 = JulianDateValue(o.year, 1, firstDay, 0, 0, 0.0f);
         JulianDate(o.year, o.month, o.day, o.utHour, o.minute, o.second, o.jd);
-        f[kJulianDateField] = JulianDateFieldText(o.jd);
     });
+    f[kJulianDateField] = ForField(kJulianDateField, [&] { return JulianDateFieldText(o.jd); });
     if (o.newEpochFromDate) {
         ForField(kNewEpochField, [&] {
             o.newEpoch = EpochOfDate(o.jd, o.jdJan1, o.year);
@@ -112,7 +132,7 @@ void SunStages(FieldTexts& f, Observation& o) {
         o.sunDec = SunDeclination(o.jd);
         return SunPositionFieldText(o.sunDec);
     });
-    ForField(kDateField, [&] { o.jdMidnight = JulianDateValue(o.year, o.month, o.day, o.zone, 0, 0.0f); });
+    ForYear(o.year, [&] { o.jdMidnight = JulianDateValue(o.year, o.month, o.day, o.zone, 0, 0.0f); });
     f[kDuskField] = ForField(kDuskField, [&] {
         return TwilightFieldText(DuskTime(o.longitude, o.latitude, o.twilightAltitude, o.jdMidnight, o.sunRa, o.sunDec));
     });
@@ -133,7 +153,7 @@ RunOutcome Calculate(const FieldTexts& fields, const Clock& clock, const Boundar
         ObserverStages(f, o);
         SkyStages(f, o, boundaries);
         SunStages(f, o);
-    } catch (const std::exception& e) {
+    } catch (const LegacyRefusal& e) {
         return {fields, e.what(), {}};
     }
     return {f, {}, o};

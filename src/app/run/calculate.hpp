@@ -25,7 +25,8 @@ struct RunOutcome {
 // the boundary table was not loaded.  A value that does not fit a signed
 // 16-bit integer, or an input that reads as a non-finite number, refuses the
 // whole run: no field changes, and the error names the field by its caption
-// ("TIME ZONE (PST=8): 40000 is outside -32768 to 32767").
+// ("TIME ZONE (PST=8): 40000 is outside -32768 to 32767").  Any other
+// failure is a fault of the program and is thrown on to the caller.
 RunOutcome Calculate(const FieldTexts& fields, const Clock& clock, const BoundaryTable& boundaries);
 
 }  // namespace orrivane

@@ -36,7 +36,9 @@ private:
 
 // Reads "MM-DD-YYYY HH:MM:SS" into a clock reading; false when the text does
 // not have that form (two-digit month, day, hours, minutes, seconds and a
-// four-digit year, with the separators shown).
+// four-digit year, with the separators shown) or names no real instant
+// (month 1 to 12, a day the month has in the Gregorian calendar, hours 0 to
+// 23, minutes and seconds 0 to 59).
 bool ParseClockReading(const std::string& text, ClockReading& reading);
 
 }  // namespace orrivane

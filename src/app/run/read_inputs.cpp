@@ -2,7 +2,9 @@
 
 #include <cmath>
 #include <initializer_list>
+#include <limits>
 #include <string>
+#include <string_view>
 
 #include "app/run/run_refused.hpp"
 #include "numeric/int16.hpp"
@@ -11,24 +13,40 @@
 #include "numeric/number_text.hpp"
 #include "numeric/packed_dms.hpp"
 #include "numeric/time_units.hpp"
+#include "numeric/quoted_text.hpp"
 
 namespace orrivane {
 
 namespace {
+
+// The largest whole units of a packed input: its magnitude is unpacked into
+// a signed 16-bit integer.
+constexpr double kLargestPackedWhole = 32767;
 
 // The leading-number value of an input field; a text that reads as a number
 // too large for a double refuses the run.
 double InputValue(const FieldTexts& f, int field) {
     const double value = LeadingNumberValue(f[field]);
     if (!std::isfinite(value)) {
-        throw RunRefused(std::string(FieldCaption(field)) + ": \"" + f[field] + "\" is too large to compute with");
+        throw RunRefused(std::string(FieldCaption(field)) + ": " + QuotedText(f[field]) + " is too large to compute with");
     }
     return value;
+}
+
+// Refuses a packed input whose whole units do not fit 16 bits, showing them
+// with their sign and, where there is one, as the user's quantity ("the year").
+void RequirePackedFits(double value, int field, std::string_view quantity) {
+    const double whole = std::trunc(value);
+    if (std::abs(whole) <= kLargestPackedWhole) return;
+    const std::string subject = quantity.empty() ? std::string() : std::string(quantity) + " ";
+    throw RunRefused(std::string(FieldCaption(field)) + ": " + subject + PlainNumberText(whole) +
+                     " is outside -32767 to 32767");
 }
 
 // Reads a packed input, writes its plain number text back and returns its parts.
 DmsParts NormalisePacked(FieldTexts& f, int field) {
     const double value = InputValue(f, field);
+    RequirePackedFits(value, field, "");
     const DmsParts parts = ForField(field, [&] { return UnpackDms(value); });
     f[field] = PlainNumberText(value);
     return parts;
@@ -66,14 +84,18 @@ void ReadDateAndTime(FieldTexts& f, Observation& o, const Clock& clock, std::int
         NormaliseNumber(f, kTimeField);
     }
 
-    const DmsParts date = ForField(kDateField, [&] { return UnpackDms(InputValue(f, kDateField)); });
+    const double dateValue = InputValue(f, kDateField);
+    RequirePackedFits(dateValue, kDateField, "the year");
+    const DmsParts date = ForField(kDateField, [&] { return UnpackDms(dateValue); });
     ForField(kDateField, [&] {
         o.year = CheckedInt16(static_cast<long long>(date.whole) * date.sign, "the year");
         o.month = date.minutes;
         o.day = RoundHalfEvenToInt16(static_cast<double>(date.seconds), "the day");
     });
 
-    const DmsParts time = ForField(kTimeField, [&] { return UnpackDms(InputValue(f, kTimeField)); });
+    const double timeValue = InputValue(f, kTimeField);
+    RequirePackedFits(timeValue, kTimeField, "the hour");
+    const DmsParts time = ForField(kTimeField, [&] { return UnpackDms(timeValue); });
     hour = time.whole;
     o.minute = time.minutes;
     o.second = time.seconds;
@@ -88,7 +110,13 @@ bool IsLeapYear(std::int16_t year) {
 // Steps 3 and 4: local time to UT with one day of carry, then the month and
 // year roll-over of the exact day values that pass a month's end.
 void RollToUniversalTime(Observation& o, std::int16_t hour) {
-    ForField(kTimeZoneField, [&] { o.utHour = CheckedInt16(static_cast<long long>(hour) + o.zone, "the UT hour"); });
+    const long long utHour = static_cast<long long>(hour) + o.zone;
+    if (utHour < std::numeric_limits<std::int16_t>::min() || utHour > std::numeric_limits<std::int16_t>::max()) {
+        throw RunRefused(std::string(FieldCaption(kTimeField)) + " and " + std::string(FieldCaption(kTimeZoneField)) + ": the hour " +
+                         std::to_string(hour) + " plus the zone " + std::to_string(o.zone) + " is " +
+                         std::to_string(utHour) + ", outside -32768 to 32767");
+    }
+    o.utHour = static_cast<std::int16_t>(utHour);
     ForField(kDateField, [&] {
         if (o.utHour > kHoursPerDay) {
             o.utHour = static_cast<std::int16_t>(o.utHour - kHoursPerDay);

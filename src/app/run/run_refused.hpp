@@ -7,24 +7,27 @@
 #include <utility>
 
 #include "app/run/field_texts.hpp"
+#include "numeric/legacy_refusal.hpp"
 
 namespace orrivane {
 
 // A run refused with a message that already names its field.
-class RunRefused : public std::runtime_error {
+class RunRefused : public LegacyRefusal {
 public:
-    using std::runtime_error::runtime_error;
+    using LegacyRefusal::LegacyRefusal;
 };
 
-// Runs one step of the run on behalf of a field; any failure inside it
-// refuses the run with the field's caption in front of the reason.
+// Runs one step of the run on behalf of a field; a refusal of the legacy
+// arithmetic inside it refuses the run with the field's caption in front of
+// the reason.  Anything else thrown passes through unchanged: it is a fault
+// of the program, not of the typed values.
 template <typename Step>
 auto ForField(int field, Step&& step) {
     try {
         return std::forward<Step>(step)();
     } catch (const RunRefused&) {
         throw;
-    } catch (const std::exception& e) {
+    } catch (const LegacyRefusal& e) {
         throw RunRefused(std::string(FieldCaption(field)) + ": " + e.what());
     }
 }

@@ -21,6 +21,7 @@
 #include "app/run/field_texts.hpp"
 #include "app/select_location_window.hpp"
 #include "app/settings_file.hpp"
+#include "support/decimal_comma_locale.hpp"
 #include "main_window_fixture.hpp"
 #include "test_folder.hpp"
 
@@ -65,7 +66,7 @@ private slots:
         folder_ = std::make_unique<TestFolder>();
         // A one-row boundary table that puts every position in "XYZ", so a
         // run shows whether the window handed the table on.
-        state_.boundaries = BoundaryTable{{BoundaryRow{0.0, 24.0, -90.0, "XYZ"}}, true};
+        state_.boundaries = BoundaryTable{{BoundaryRow{0.0, 24.0, -90.0, "XYZ"}}, true, {}};
         window_ = std::make_unique<MainWindow>(state_, clock_);
         window_->show();
         QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
@@ -197,6 +198,20 @@ private slots:
         QCOMPARE(text(kDateField), QStringLiteral("2024.0305"));
         QCOMPARE(text(kTimeField), QStringLiteral("21.0534"));
         QCOMPARE(text(kConstellationField), QStringLiteral("XYZ"));
+    }
+
+    // Under a German locale, which writes a decimal comma, the window shows
+    // the same texts as under "C" ("122.50514", not "1,2.250514").
+    void calculateUnderADecimalCommaLocaleKeepsThePoint() {
+        const RunOutcome expected = Calculate(DefaultFieldTexts(), clock_, state_.boundaries);
+        const CLocaleAtEnd restore;
+        QVERIFY2(UseDecimalCommaLocale(), kDecimalCommaLocale);
+        QTest::mouseClick(button("Command1"), Qt::LeftButton);
+        for (int field = 1; field <= kFieldCount; ++field) {
+            QCOMPARE(text(field), QString::fromStdString(expected.fields[field]));
+        }
+        QCOMPARE(text(kLongitudeField), QStringLiteral("122.50514"));
+        QCOMPARE(text(kJulianDateField), QStringLiteral(" 2460375.71219"));
     }
 
     void calculateReadsWhatWasTyped() {

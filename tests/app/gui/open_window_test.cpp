@@ -2,11 +2,14 @@
 // its shortened layout, the file types on every opening, the folder, file
 // list and file-name box working together, and the loads it starts, taken
 // and refused.
+#include <sys/stat.h>
+
 #include <initializer_list>
 #include <memory>
 
 #include <QComboBox>
 #include <QDir>
+#include <QFile>
 #include <QFontInfo>
 #include <QLabel>
 #include <QLineEdit>
@@ -45,6 +48,10 @@ QStringList EntriesOf(const QComboBox* list) {
     for (int entry = 0; entry < list->count(); ++entry) entries << list->itemText(entry);
     return entries;
 }
+
+// What a file offered to the window is: its contents, or a FIFO, or a link
+// to /dev/zero (which froze the window when it was read).
+enum class FileKind { kContents, kFifo, kLinkToZero };
 
 }  // namespace
 
@@ -329,16 +336,35 @@ private slots:
         QCOMPARE(LocationStatus(*window_), kLoaded);
     }
 
+    void faultyFileIsRefusedByName_data() {
+        QTest::addColumn<FileKind>("kind");
+        QTest::addColumn<QByteArray>("contents");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("too short") << FileKind::kContents << QByteArray("Observing sites of the club\r\n")
+                                   << QStringLiteral("short.dat: the file has fewer than three lines");
+        QTest::newRow("a number beyond double")
+            << FileKind::kContents << QByteArray("Sites\r\nheading\r\n\"Typo site\",1e999,49.1,8\r\n")
+            << QStringLiteral("short.dat: site 1 \"Typo site\": the longitude \"1e999\" is too large to compute with.");
+        QTest::newRow("a FIFO") << FileKind::kFifo << QByteArray() << QStringLiteral("short.dat: it is not a regular file");
+        QTest::newRow("a link to /dev/zero")
+            << FileKind::kLinkToZero << QByteArray() << QStringLiteral("short.dat: it is not a regular file");
+    }
+
     void faultyFileIsRefusedByName() {
-        WriteFile(folder_->path(), QStringLiteral("short.dat"), "Observing sites of the club\r\n");
+        QFETCH(FileKind, kind);
+        QFETCH(QByteArray, contents);
+        QFETCH(QString, message);
+        const QString path = QDir(folder_->path()).filePath(QStringLiteral("short.dat"));
+        if (kind == FileKind::kContents) WriteFile(folder_->path(), QStringLiteral("short.dat"), contents);
+        if (kind == FileKind::kFifo) QCOMPARE(mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+        if (kind == FileKind::kLinkToZero) QVERIFY(QFile::link(QStringLiteral("/dev/zero"), path));
         openFromMenu();
         fileNameBox()->setText(QStringLiteral("short.dat"));
         MessageCatcher catcher;
         button("Command1")->click();
         QCOMPARE(catcher.messages().size(), 1);
         QCOMPARE(catcher.messages()[0].title, QStringLiteral("Vantor41"));
-        QVERIFY2(catcher.messages()[0].text.contains(QStringLiteral("short.dat")),
-                 qPrintable(catcher.messages()[0].text));
+        QVERIFY2(catcher.messages()[0].text.startsWith(message), qPrintable(catcher.messages()[0].text));
         QVERIFY(!open_->isVisible());
         QVERIFY(state_.locations.rows.empty());
         QCOMPARE(LocationStatus(*window_), kNotLoaded);

@@ -2,9 +2,12 @@
 // boundary table and the settings file read at start, the settings file
 // written at the end into the current folder, a restart keeping the site
 // and twilight fields, and a settings file that cannot be written.
+#include <sys/stat.h>
+
 #include <memory>
 
 #include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QTimer>
 #include <QtTest>
@@ -81,6 +84,26 @@ private slots:
         QCOMPARE(state_.boundaries.rows.size(), std::size_t{1});
         button("Command1")->click();
         QCOMPARE(text(kConstellationField), QStringLiteral("XYZ"));
+    }
+
+    // A FIFO or a link to /dev/zero in the place of either file is passed
+    // over in silence, like any failed start-up read: start-up neither hangs
+    // nor fills the memory.
+    void devicesAndFifosAreSkippedAtStart_data() {
+        QTest::addColumn<bool>("fifo");
+        QTest::newRow("FIFOs") << true;
+        QTest::newRow("links to /dev/zero") << false;
+    }
+
+    void devicesAndFifosAreSkippedAtStart() {
+        QFETCH(bool, fifo);
+        for (const QString& name : {QStringLiteral("Constell.dat"), kSettingsFile}) {
+            const QByteArray path = QFile::encodeName(QDir(folder_->path()).filePath(name));
+            QVERIFY(fifo ? mkfifo(path.constData(), 0600) == 0 : QFile::link(QStringLiteral("/dev/zero"), path));
+        }
+        startProgram();
+        QVERIFY(!state_.boundaries.loaded);
+        QCOMPARE(fiveTexts(), DefaultFiveTexts());
     }
 
     void settingsFileFillsTheFieldsWhenWhole_data() {

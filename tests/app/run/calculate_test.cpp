@@ -3,6 +3,7 @@
 #include <string>
 
 #include "app/run/calculate.hpp"
+#include "support/decimal_comma_locale.hpp"
 
 namespace orrivane {
 namespace {
@@ -103,6 +104,18 @@ TEST_F(CalculateTest, EveryOutputFieldIsRewritten) {
     EXPECT_EQ(after[kLocationField], "Kestrel Ridge Astr. Observatory");
 }
 
+// A German environment (decimal comma) changes no text of a whole run: the
+// inputs, the Julian Date, the air mass and every other result keep their ".".
+TEST_F(CalculateTest, DecimalCommaLocaleChangesNoText) {
+    const FieldTexts inC = Run(DefaultFieldTexts());
+    const CLocaleAtEnd restore;
+    ASSERT_TRUE(UseDecimalCommaLocale()) << "the locale " << kDecimalCommaLocale << " could not be set or built";
+    const FieldTexts underComma = Run(DefaultFieldTexts());
+    for (int field = 1; field <= kFieldCount; ++field) EXPECT_EQ(underComma[field], inC[field]) << FieldName(field);
+    EXPECT_EQ(underComma[kLongitudeField], "122.50514");
+    EXPECT_EQ(underComma[kJulianDateField], " 2460375.71219");
+}
+
 TEST_F(CalculateTest, SecondRunReusesTheDateTheClockWrote) {
     const FieldTexts first = Run(Fields({{kDateField, "0"}}));
     EXPECT_EQ(first[kDateField], "2024.0305");
@@ -124,7 +137,7 @@ TEST_F(CalculateTest, WithoutBoundaryTableTheConstellationIsEmpty) {
 TEST_F(CalculateTest, RefusedRunChangesNoField) {
     const std::pair<int, const char*> refusals[] = {
         {kTimeZoneField, "40000"},         {kRightAscensionField, "1e999"}, {kDateField, "40000.0101"},
-        {kDateField, "31000.0101"},  // the Julian Date's shifted year count passes 16 bits
+        {kDateField, "31000.0101"},  // beyond the years the Julian Date counts
         {kDeclinationField, "-40000"},
     };
     for (const auto& [field, text] : refusals) {
@@ -138,9 +151,19 @@ TEST_F(CalculateTest, RefusedRunChangesNoField) {
     }
 }
 
-TEST_F(CalculateTest, TimeZoneRefusalNamesItsCaptionAndRange) {
-    const RunOutcome outcome = Calculate(Fields({{kTimeZoneField, "40000"}}), kClock, boundaries_);
-    EXPECT_EQ(outcome.error, "TIME ZONE (PST=8): 40000 is outside -32768 to 32767");
+// Refusals speak of what the user typed, never of the calendar's inner steps.
+TEST_F(CalculateTest, RefusalsNameTheTypedFieldAndQuantity) {
+    const struct {
+        std::initializer_list<std::pair<int, const char*>> inputs;
+        const char* message;
+    } cases[] = {
+        {{{kTimeZoneField, "40000"}}, "TIME ZONE (PST=8): 40000 is outside -32768 to 32767"},
+        {{{kDateField, "31000.0101"}},
+         "DATE (YYYY.MMDD): the year 31000 is beyond the years the Julian Date can count (up to February 30768)"},
+        {{{kDateField, "30768.0301"}},
+         "DATE (YYYY.MMDD): the year 30768 is beyond the years the Julian Date can count (up to February 30768)"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(Calculate(Fields(c.inputs), kClock, boundaries_).error, c.message);
 }
 
 }  // namespace

@@ -122,12 +122,17 @@ TEST(ReadInputs, RefusesValuesBeyondSixteenBitsOrDoubles) {
     const RefusalCase cases[] = {
         {kTimeZoneField, "40000", "TIME ZONE (PST=8): 40000 is outside -32768 to 32767"},
         {kTimeZoneField, "1e999", "TIME ZONE (PST=8): \"1e999\" is too large to compute with"},
-        {kDateField, "40000.0101", "DATE (YYYY.MMDD): the whole units of the packed value 40000 is outside -32768 to 32767"},
-        {kTimeField, "32768.3", "TIME (local): "},
+        {kDateField, "40000.0101", "DATE (YYYY.MMDD): the year 40000 is outside -32767 to 32767"},
+        {kDateField, "-32768.0101", "DATE (YYYY.MMDD): the year -32768 is outside -32767 to 32767"},
+        {kTimeField, "32768.3", "TIME (local): the hour 32768 is outside -32767 to 32767"},
+        {kTimeField, "32767.59",
+         "TIME (local) and TIME ZONE (PST=8): the hour 32767 plus the zone 8 is 32775, outside -32768 to 32767"},
         {kRightAscensionField, "1e999", "RIGHT ASCENSION: \"1e999\" is too large to compute with"},
-        {kLongitudeField, "-40000", "LONGITUDE (+ to W): "},
-        {kTwilightAltitudeField, "-1e400", "DEFINITION OF TWILIGHT: Sun altitude =: "},
-        {kTimeZoneField, "32767", "TIME ZONE (PST=8): "},   // the UT hour 32787 does not fit
+        {kLongitudeField, "-40000", "LONGITUDE (+ to W): -40000 is outside -32767 to 32767"},
+        {kLongitudeField, "-1e308", "LONGITUDE (+ to W): -1E+308 is outside -32767 to 32767"},
+        {kTwilightAltitudeField, "-1e400", "DEFINITION OF TWILIGHT: Sun altitude =: \"-1e400\" is too large"},
+        {kTimeZoneField, "32767",
+         "TIME (local) and TIME ZONE (PST=8): the hour 20 plus the zone 32767 is 32787, outside -32768 to 32767"},
     };
     for (const auto& c : cases) {
         FieldTexts f = WithDate("2024.0305", "20", "8");
@@ -138,6 +143,18 @@ TEST(ReadInputs, RefusesValuesBeyondSixteenBitsOrDoubles) {
         } catch (const RunRefused& e) {
             EXPECT_EQ(std::string(e.what()).rfind(c.message, 0), 0u) << e.what();
         }
+    }
+}
+
+// A long input is quoted with its first 60 characters and "…".
+TEST(ReadInputs, LongInputIsQuotedShort) {
+    FieldTexts f = WithDate("2024.0305", "20", "8");
+    f[kDeclinationField] = std::string(400, '9');
+    try {
+        ReadInputs(f, kClock);
+        ADD_FAILURE() << "a declination of 400 nines was not refused";
+    } catch (const RunRefused& e) {
+        EXPECT_EQ(std::string(e.what()), "DECLINATION: \"" + std::string(60, '9') + "\xE2\x80\xA6\" is too large to compute with");
     }
 }
 

@@ -1,0 +1,21 @@
+// A user's text as a message quotes it: short enough to read, and with
+// nothing in it that would not show.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+namespace orrivane {
+
+// The most characters of a user's text that a message quotes.
+inline constexpr std::size_t kLongestQuote = 60;
+
+// text in double quotes: at most kLongestQuote characters, never a UTF-8
+// sequence split, then "…" when the text was longer; control characters are
+// shown as \n, \r, \t or \xHH, a byte that is not UTF-8 as \xHH, and
+// characters that print nothing (the byte-order mark, zero-width spaces) as
+// <U+FEFF> and the like.  "a\tb" gives "\"a\\tb\"".
+std::string QuotedText(std::string_view text);
+
+}  // namespace orrivane
