@@ -70,11 +70,13 @@ TEST_F(AccuracyBounds, LargestErrorsStayUnderTodaysBounds) {
         {"airmass-3", 0.19},
         {"sun-ra", 275.0},
         {"sun-dec", 1470.0},
+        {"dusk", 11.5},  // minutes, on every tenth observation
+        {"dawn", 7.0},
     };
     for (const Bound& b : bounds) {
         SCOPED_TRACE(b.key);
         const ErrorSummary summary = Summarize(ResultWithKey(Results(), b.key).series);
-        EXPECT_GT(summary.count, 100u) << "too few observations measured";
+        EXPECT_GT(summary.count, 150u) << "too few observations measured";
         EXPECT_LT(summary.maximum, b.maximum) << "at " << summary.where;
     }
 }

@@ -39,6 +39,9 @@ std::string UnitName(const std::string& unit) {
     if (unit == "′") {
         return "arcminutes";
     }
+    if (unit == "min") {
+        return "minutes";
+    }
     return unit;
 }
 
@@ -69,6 +72,8 @@ std::vector<PlotPanel> YearPanels(const std::vector<MeasuredResult>& results) {
         {"galactic-l-sky-any", "Galactic longitude on the sky"},
         {"sun-ra", "Sun's right ascension"},
         {"sun-dec", "Sun's declination"},
+        {"dusk", "Local Time of Dusk, in UT"},
+        {"dawn", "Local Time of Dawn, in UT"},
     };
     std::vector<PlotPanel> panels;
     for (const Choice& c : kChoices) {

@@ -18,7 +18,7 @@ bool CountedApartForExponent(MeasuredResult& result, double decimalUnits) {
 std::vector<MeasuredResult> MeasureAll(const std::vector<GridSample>& grid, const BoundaryTable& table) {
     std::vector<MeasuredResult> all;
     for (auto&& part : {MeasureTimeResults(grid), MeasureSkyResults(grid), MeasureHorizontalResults(grid),
-                        MeasureConstellation(grid, table), MeasureSunResults(grid)}) {
+                        MeasureConstellation(grid, table), MeasureSunResults(grid), MeasureTwilight(grid)}) {
         all.insert(all.end(), part.begin(), part.end());
     }
     return all;

@@ -44,6 +44,10 @@ std::vector<MeasuredResult> MeasureConstellation(const std::vector<GridSample>& 
 // The Sun's right ascension and declination.
 std::vector<MeasuredResult> MeasureSunResults(const std::vector<GridSample>& grid);
 
+// Dusk and dawn against the night planner's crossing of the same altitude,
+// on every tenth observation of the grid.
+std::vector<MeasuredResult> MeasureTwilight(const std::vector<GridSample>& grid);
+
 // Every measured result, in the order of the report.
 std::vector<MeasuredResult> MeasureAll(const std::vector<GridSample>& grid, const BoundaryTable& table);
 
