@@ -9,13 +9,16 @@ namespace orrivane::accuracy {
 
 namespace {
 
-// The template with its one placeholder replaced by value.
+// The template with every occurrence of a placeholder replaced by value.
 std::string Replace(std::string text, const std::string& placeholder, const std::string& value) {
-    const std::size_t at = text.find(placeholder);
+    std::size_t at = text.find(placeholder);
     if (at == std::string::npos) {
         throw std::invalid_argument("the accuracy template has no " + placeholder);
     }
-    return text.replace(at, placeholder.size(), value);
+    for (; at != std::string::npos; at = text.find(placeholder, at + value.size())) {
+        text.replace(at, placeholder.size(), value);
+    }
+    return text;
 }
 
 // The bound help page 3 claims for a result, 0 when it claims none.

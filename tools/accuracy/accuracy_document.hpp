@@ -19,7 +19,7 @@ struct DocumentFacts {
     std::string plotFile;  // the picture's file name, beside the document
 };
 
-// The template with @COMMAND@, @SEED@, @SAMPLES@, @MACHINE@, @PLOT@,
+// The template with every @COMMAND@, @SEED@, @SAMPLES@, @MACHINE@, @PLOT@,
 // @CLAIMS_TABLE@ and @RESULTS_TABLE@ replaced; throws std::invalid_argument
 // when a placeholder is missing from the template.
 std::string AccuracyDocument(const std::string& templateText, const std::vector<MeasuredResult>& results,

@@ -1,4 +1,5 @@
 #include "error_series.hpp"
+#include "units.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -6,9 +7,6 @@
 namespace orrivane::accuracy {
 
 namespace {
-
-constexpr double kCentreYear = 2000.0;
-constexpr double kWholeSpan = 100.0;  // years either side of 2000 that the grid covers
 
 // The value at fraction q (0 to 1) of the sorted errors, by the nearest rank.
 double Quantile(const std::vector<double>& sorted, double q) {
@@ -60,7 +58,9 @@ double SpanBelow(const ErrorSeries& series, double bound) {
             span = std::min(span, p.distance);
         }
     }
-    return span;
+    const bool measuredCloser = std::any_of(series.points.begin(), series.points.end(),
+                                            [span](const ErrorPoint& p) { return p.distance < span; });
+    return measuredCloser ? span : 0.0;
 }
 
 }  // namespace orrivane::accuracy

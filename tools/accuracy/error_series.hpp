@@ -48,7 +48,9 @@ ErrorSummary Summarize(const ErrorSeries& series);
 
 // The largest distance from 2000, years, up to which every error of the
 // series stays below bound: the distance of the nearest error at or above
-// it (so a claim holds strictly inside it), or 100 when none reaches it.
+// it (so a claim holds strictly inside it), 100 when none reaches it, and 0
+// when no error was measured closer to 2000 than that nearest one (as for
+// a case that lies wholly at one distance).
 double SpanBelow(const ErrorSeries& series, double bound);
 
 }  // namespace orrivane::accuracy

@@ -3,6 +3,8 @@
 #include <cmath>
 
 #include "report_markdown.hpp"
+#include "sample_text.hpp"
+#include "units.hpp"
 
 namespace orrivane::accuracy {
 
@@ -10,7 +12,6 @@ namespace {
 
 constexpr double kFieldDaySeconds = 0.864;  // 0.00001 days, the claimed bound of the heliocentric correction
 constexpr double kExactSeconds = 0.001;     // a Julian Date counts as exact within a millisecond
-constexpr double kWholeSpan = 100.0;        // years either side of 2000 that the grid covers
 constexpr const char* kNotMeasured = "not measured outside 1900-2100";
 
 }  // namespace
@@ -64,7 +65,7 @@ ClaimVerdict JudgeClaim(const HelpClaim& claim, const MeasuredResult& result) {
     }
     const double span = std::floor(SpanBelow(result.series, claim.bound));
     if (span >= 1 && span < kWholeSpan) {
-        return {"partly", "within " + Figure(span) + " years of 2000; beyond, up to " + Figure(summary.maximum) + " " +
+        return {"partly", "within " + Fixed(span, 0) + " years of 2000; beyond, up to " + Figure(summary.maximum) + " " +
                               result.unit};
     }
     return {"no", "nowhere in 1900-2100: median " + Figure(summary.median) + ", largest " + Figure(summary.maximum) +

@@ -11,13 +11,13 @@
 #include "measured_result.hpp"
 #include "reference_places.hpp"
 #include "sample_text.hpp"
+#include "units.hpp"
 
 namespace orrivane::accuracy {
 
 namespace {
 
 constexpr double kBoundaryEpoch = 1875.0;
-constexpr double kDegreesPerHour = 15.0;
 constexpr double kArcsecondsPerRadian = ERFA_DR2AS;
 constexpr int kBoundaryHalvings = 40;
 

@@ -14,13 +14,12 @@
 #include "reference_places.hpp"
 #include "sample_text.hpp"
 #include "time/sidereal_time.hpp"
+#include "units.hpp"
 
 namespace orrivane::accuracy {
 
 namespace {
 
-constexpr double kArcsecondsPerDegree = 3600.0;
-constexpr double kDegreesPerTurn = 360.0;
 constexpr double kZenithDistanceOfHorizon = 90.0;
 
 // A band of observed altitude, degrees: from low (inclusive) up to high.

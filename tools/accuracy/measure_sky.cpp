@@ -1,6 +1,5 @@
 // Precession and galactic coordinates against the IAU 2006 mean place and
 // eraIcrs2g.
-#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -13,17 +12,13 @@
 #include "measured_result.hpp"
 #include "reference_places.hpp"
 #include "sample_text.hpp"
+#include "units.hpp"
 
 namespace orrivane::accuracy {
 
 namespace {
 
-constexpr double kSecondsPerHour = 3600.0;
-constexpr double kArcsecondsPerDegree = 3600.0;
-constexpr double kArcminutesPerDegree = 60.0;
-constexpr double kDegreesPerHour = 15.0;
 constexpr double kFirstCommonEpoch = 1950.0;
-constexpr double kCentreYear = 2000.0;
 
 // The three series of one case of precession.
 struct PrecessionCase {
@@ -85,7 +80,7 @@ void MeasureGalactic(GalacticCase& c, const SkyPlace& target, double aboveEpoch)
     const double shownLDeg = PackedFieldValue(GalacticLongitudeFieldText(legacy.longitudeRad));
     const double shownBDeg = PackedFieldValue(GalacticLatitudeFieldText(legacy.latitudeRad));
     const GalacticPlace reference = GalacticPlaceOf(MeanPlaceToIcrs(JulianEpochDate(aboveEpoch), target));
-    const double lError = std::remainder(shownLDeg - reference.longitudeRad * ERFA_DR2D, 360.0) * kArcminutesPerDegree;
+    const double lError = std::remainder(shownLDeg - reference.longitudeRad * ERFA_DR2D, kDegreesPerTurn) * kArcminutesPerDegree;
     const auto where = [&] {
         return TargetText(target.raRad, target.decRad) + " at " + Fixed(aboveEpoch, 2) + ", b " +
                Fixed(reference.latitudeRad * ERFA_DR2D, 2);

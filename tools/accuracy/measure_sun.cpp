@@ -8,16 +8,9 @@
 #include "sample_text.hpp"
 #include "numeric/packed_dms.hpp"
 #include "sun/sun_position.hpp"
+#include "units.hpp"
 
 namespace orrivane::accuracy {
-
-namespace {
-
-constexpr double kSecondsPerHour = 3600.0;
-constexpr double kArcsecondsPerDegree = 3600.0;
-constexpr double kDegreesPerHour = 15.0;
-
-}  // namespace
 
 std::vector<MeasuredResult> MeasureSunResults(const std::vector<GridSample>& grid) {
     const std::string reference = "apparent place: Earth from eraEpv00, aberration, eraPnm06a";

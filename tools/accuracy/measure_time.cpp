@@ -12,13 +12,12 @@
 #include "time/heliocentric_correction.hpp"
 #include "time/julian_date.hpp"
 #include "time/sidereal_time.hpp"
+#include "units.hpp"
 
 namespace orrivane::accuracy {
 
 namespace {
 
-constexpr double kSecondsPerHour = 3600.0;
-constexpr double kDegreesPerHour = 15.0;
 constexpr const char* kAllInstants = "every instant, 1900-2100";
 constexpr const char* kCatalogueToDate = "ABOVE EPOCH 2000.0, NEW EPOCH 0 (date)";
 

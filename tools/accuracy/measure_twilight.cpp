@@ -13,13 +13,12 @@
 #include "sun/sun_position.hpp"
 #include "sun/twilight.hpp"
 #include "time/julian_date.hpp"
+#include "units.hpp"
 
 namespace orrivane::accuracy {
 
 namespace {
 
-constexpr double kHoursPerDay = 24.0;
-constexpr double kMinutesPerDay = 1440.0;
 // A legacy time this close to a window end means that its search found no
 // crossing: its last midpoint lies 7.91 s inside the end.
 constexpr double kWindowEndHours = 10.0 / 3600.0;
@@ -71,7 +70,9 @@ void MeasureWindow(MeasuredResult& result, WindowCounts& counts, const TwilightW
 
     if (std::fabs(hours - window.firstHour) < kWindowEndHours || std::fabs(hours - window.lastHour) < kWindowEndHours) {
         ++counts.atWindowEnd;
-        counts.atWindowEndPlannerFound += crossing ? 1 : 0;
+        if (crossing) {
+            ++counts.atWindowEndPlannerFound;
+        }
         return;
     }
     if (!crossing) {

@@ -1,4 +1,5 @@
 #include "reference_time.hpp"
+#include "units.hpp"
 
 #include <cmath>
 
@@ -8,10 +9,6 @@
 namespace orrivane::accuracy {
 
 namespace {
-
-constexpr double kHoursPerDay = 24.0;
-constexpr double kSecondsPerHour = 3600.0;
-constexpr double kMinutesPerHour = 60.0;
 
 // Radians of a turn to hours from 0 up to 24.
 double RadiansToHours(double radians) {

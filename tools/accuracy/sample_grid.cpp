@@ -7,6 +7,7 @@
 #include <erfam.h>
 
 #include "numeric/int16.hpp"
+#include "units.hpp"
 
 namespace orrivane::accuracy {
 
@@ -14,9 +15,6 @@ namespace {
 
 constexpr double kTwilightAltitudes[] = {-6.0, -12.0, -18.0};
 constexpr double kSiteLatitudeLimit = 65.0;   // degrees: where observers are; polar nights only end windows
-constexpr double kDegreesPerHour = 15.0;
-constexpr double kHoursPerDay = 24.0;
-constexpr double kSecondsPerMinute = 60.0;
 constexpr double kTenthsPerSecond = 10.0;
 
 // Uniform value from 0 up to 1, from the top 53 bits of one draw.

@@ -1,4 +1,5 @@
 #include "sample_text.hpp"
+#include "units.hpp"
 
 #include <array>
 #include <charconv>
@@ -10,8 +11,6 @@
 namespace orrivane::accuracy {
 
 namespace {
-
-constexpr double kDegreesPerHour = 15.0;
 
 // A whole number with at least `digits` digits, zeros in front.
 std::string Padded(int value, std::size_t digits) {
