@@ -14,6 +14,9 @@ namespace orrivane::accuracy {
 // The epoch of catalogue coordinates, years.
 inline constexpr double kCatalogueEpoch = 2000.0;
 
+// The case these stages make, as the tables name it.
+inline constexpr const char* kCatalogueToDateCase = "ABOVE EPOCH 2000.0, NEW EPOCH 0 (date)";
+
 struct LegacyDateStages {
     double jd;           // Julian Date of the observation, days
     double jdJan1;       // Julian Date of January 1, 0h UT, of its year

@@ -40,7 +40,7 @@ struct BandSeries {
 };
 
 BandSeries MakeBand(std::size_t index) {
-    const std::string cases = std::string(kBands[index].name) + "; ABOVE EPOCH 2000.0, NEW EPOCH 0 (date)";
+    const std::string cases = std::string(kBands[index].name) + "; " + kCatalogueToDateCase;
     const std::string key = std::to_string(index + 1);
     return {{"zenith-" + key, "Zenith Angle (field)", "eraAtco13 observed zenith distance, standard refraction", cases,
              "″", {}, {}},

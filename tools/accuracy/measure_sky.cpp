@@ -102,7 +102,7 @@ void MeasureGalactic(GalacticCase& c, const SkyPlace& target, double aboveEpoch)
 std::vector<MeasuredResult> MeasureSkyResults(const std::vector<GridSample>& grid) {
     PrecessionCase anyEpochs = MakePrecessionCase("any", "ABOVE EPOCH and NEW EPOCH each 1900-2100");
     PrecessionCase common = MakePrecessionCase("1950", "ABOVE EPOCH 1950.0, NEW EPOCH 2000.0");
-    PrecessionCase toDate = MakePrecessionCase("date", "ABOVE EPOCH 2000.0, NEW EPOCH 0 (date)");
+    PrecessionCase toDate = MakePrecessionCase("date", kCatalogueToDateCase);
     GalacticCase at2000 = MakeGalacticCase("2000", "ABOVE EPOCH 2000.0");
     GalacticCase anyEpoch = MakeGalacticCase("any", "ABOVE EPOCH 1900-2100");
     for (const GridSample& s : grid) {

@@ -19,7 +19,6 @@ namespace orrivane::accuracy {
 namespace {
 
 constexpr const char* kAllInstants = "every instant, 1900-2100";
-constexpr const char* kCatalogueToDate = "ABOVE EPOCH 2000.0, NEW EPOCH 0 (date)";
 
 // Adds the errors of the Julian Date field and of the procedure's value.
 void MeasureJulianDate(const GridSample& s, ErrorSeries& field, ErrorSeries& procedure) {
@@ -44,11 +43,11 @@ std::vector<MeasuredResult> MeasureTimeResults(const std::vector<GridSample>& gr
     MeasuredResult equinoxes{"equation-of-equinoxes", "Equation of the equinoxes (neglected by the legacy time)",
                              "eraEe06a, its size", kAllInstants, "s", {}, {}};
     MeasuredResult helioField{"helio-field", "Corr'n (+ JD = HJD) (field)",
-                              "heliocentric light time, Earth from eraEpv00", kCatalogueToDate, "s", {}, {}};
+                              "heliocentric light time, Earth from eraEpv00", kCatalogueToDateCase, "s", {}, {}};
     MeasuredResult helioValue{"helio-value", "Heliocentric correction (procedure, before the field's rounding)",
-                              "heliocentric light time, Earth from eraEpv00", kCatalogueToDate, "s", {}, {}};
+                              "heliocentric light time, Earth from eraEpv00", kCatalogueToDateCase, "s", {}, {}};
     MeasuredResult baryField{"bary-field", "Corr'n (+ JD = HJD) (field)",
-                             "barycentric light time, Earth from eraEpv00", kCatalogueToDate, "s", {}, {}};
+                             "barycentric light time, Earth from eraEpv00", kCatalogueToDateCase, "s", {}, {}};
 
     for (const GridSample& s : grid) {
         MeasureJulianDate(s, jdField.series, jdValue.series);
