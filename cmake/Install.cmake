@@ -1,11 +1,12 @@
 # Installation and the Debian package.
 #   cmake --install build --prefix DIR   installs into DIR
 #   (cd build && cpack)                  makes orrivane_<version>_<arch>.deb
-# orrivane-calc finds the shipped boundary file in ../share/orrivane beside
-# its bin folder, so the two folders keep these relative places.
+# orrivane-calc finds the shipped boundary file, the constellation names and
+# the sample location file in ../share/orrivane beside its bin folder, so
+# the two folders keep these relative places.
 
 install(TARGETS orrivane-calc RUNTIME DESTINATION bin)
-install(FILES data/Constell.dat data/location.dat DESTINATION share/orrivane)
+install(FILES data/Constell.dat data/constellation-names.txt data/location.dat DESTINATION share/orrivane)
 install(FILES packaging/orrivane-calc.1 DESTINATION share/man/man1)
 
 # The desktop program with its launcher, menu entry and icon.

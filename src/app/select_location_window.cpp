@@ -6,7 +6,7 @@
 #include <QSignalBlocker>
 
 #include "app/form_style.hpp"
-#include "numeric/number_text.hpp"
+#include "locations/site_texts.hpp"
 
 namespace orrivane {
 
@@ -29,8 +29,8 @@ QPushButton* AddButton(QWidget* window, const char* name, const QString& caption
 }  // namespace
 
 SiteTexts SiteTextsOf(const Location& site) {
-    return {ToQString(site.name), ToQString(BlankLedText(site.longitude)), ToQString(BlankLedText(site.latitude)),
-            ToQString(BlankLedText(site.zone))};
+    const SiteFieldTexts texts = SiteFieldTextsOf(site);
+    return {ToQString(texts.name), ToQString(texts.longitude), ToQString(texts.latitude), ToQString(texts.zone)};
 }
 
 SelectLocationWindow::SelectLocationWindow(const LocationTable& locations, QWidget* owner)

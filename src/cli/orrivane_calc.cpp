@@ -12,11 +12,16 @@
 #include <vector>
 
 #include "app/run/calculate.hpp"
+#include "cli/arguments.hpp"
 #include "cli/batch.hpp"
-#include "cli/boundary_file.hpp"
+#include "cli/data_files.hpp"
 #include "cli/field_names.hpp"
+#include "cli/night_command.hpp"
 #include "cli/reports.hpp"
+#include "cli/site_lookup.hpp"
+#include "cli/tool_run.hpp"
 #include "coords/boundary_table.hpp"
+#include "coords/constellation_names.hpp"
 
 namespace {
 
@@ -31,27 +36,22 @@ constexpr const char* kDescription =
     "the sun's place, dusk and dawn.\n\n"
     "Inputs start from the main window's default texts; options change them. Angles and times are "
     "packed sexagesimal (D.MMSS, H.MMSS), the date YYYY.MMDD (0 = the clock's date and time), the "
-    "new epoch 0 = the epoch of the date.\n\n"
+    "new epoch 0 = the epoch of the date. When --time is given and the date is 0 or not given, the "
+    "date is the clock's date and the typed time is kept.\n\n"
+    "--site NAME takes the location, longitude, latitude and time zone from a location file "
+    "(--locations FILE, else location.dat here, else the shipped sample), as the location chooser "
+    "does. NAME matches exactly, else without case, else as the start of one site's name, else as "
+    "part of one. Each field takes, first found: a batch row's own column, an option or --set, the "
+    "row's site, --site, the default text.\n\n"
     "--batch FILE reads a CSV file whose header names fields (Text1..Text27 or location, longitude, "
-    "latitude, zone, date, time, ra, dec, epoch, new-epoch, twilight); each row is one run from the "
-    "defaults, the command line's settings and that row's values. It writes CSV: the 27 texts after "
-    "each run and an error column; a refused row keeps its texts and carries its message.\n\n"
+    "latitude, zone, date, time, ra, dec, epoch, new-epoch, twilight) and optionally site; each row is "
+    "one run. It writes CSV: the 27 texts after each run, an error column (a refused row keeps its "
+    "texts and carries its message) and a notes column; with --json, JSON Lines, one object per row.\n\n"
+    "Notes under the results say what a text cannot: an input read only in part, the instant a date "
+    "of 0 took from the clock, a target below or near the horizon, no dusk or dawn inside the search "
+    "window. --json gives each field as an object (text, caption, unit, value, and decimal, date or "
+    "name and genitive where they apply) and the notes as an array.\n\n"
     "Exit status: 0 success; 1 a run (or any batch row) was refused; 2 usage error.";
-
-std::filesystem::path ExecutableDir() {
-    std::error_code error;
-    const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", error);
-    return error ? std::filesystem::current_path() : self.parent_path();
-}
-
-// The boundary table from the named file, or from the first candidate that exists.
-BoundaryTable LoadBoundaries(const std::optional<std::string>& named) {
-    if (named) return LoadBoundaryTable(*named);
-    for (const std::filesystem::path& candidate : BoundaryFileCandidates(ExecutableDir())) {
-        if (std::filesystem::exists(candidate)) return LoadBoundaryTable(candidate);
-    }
-    return {};
-}
 
 struct Options {
     std::vector<std::string> settings;
@@ -59,28 +59,47 @@ struct Options {
     std::optional<std::string> clock;
     std::optional<std::string> boundaries;
     std::optional<std::string> batch;
+    std::optional<std::string> locations;
+    std::optional<std::string> site;
     bool fields = false;
     bool json = false;
+    bool listSites = false;
+    bool version = false;
 };
 
-// Applies --set TextN=TEXT and the friendly options to the default texts.
-bool ApplySettings(const Options& options, FieldTexts& texts) {
+// The boundary table from the named file, or from the first candidate that exists.
+BoundaryTable LoadBoundaries(const std::optional<std::string>& named) {
+    if (named) return LoadBoundaryTable(*named);
+    const std::optional<std::filesystem::path> found = FindDataFile(ExecutableDir(), kBoundaryFileName);
+    return found ? LoadBoundaryTable(*found) : BoundaryTable{};
+}
+
+// The constellation names from the same places as the boundary table.
+ConstellationNames LoadNames() {
+    const std::optional<std::filesystem::path> found = FindDataFile(ExecutableDir(), kConstellationNamesFileName);
+    return found ? LoadConstellationNames(*found) : ConstellationNames{};
+}
+
+// The texts --set TextN=TEXT and the friendly options give, the friendly
+// options last; nothing, after a message, for a malformed --set.
+std::optional<FieldSettings> OptionSettings(const Options& options) {
+    FieldSettings settings;
     for (const std::string& setting : options.settings) {
         const std::size_t equals = setting.find('=');
         const std::optional<int> field = FieldByName(setting.substr(0, equals));
         if (equals == std::string::npos || !field) {
             std::cerr << "orrivane-calc: --set takes TextN=TEXT with N from 1 to 27, not \"" << setting << "\"\n";
-            return false;
+            return std::nullopt;
         }
-        texts[*field] = setting.substr(equals + 1);
+        settings[*field] = setting.substr(equals + 1);
     }
     for (std::size_t i = 0; i < kFriendlyNames.size(); ++i) {
-        if (options.friendly[i]) texts[kFriendlyNames[i].field] = *options.friendly[i];
+        if (options.friendly[i]) settings[kFriendlyNames[i].field] = *options.friendly[i];
     }
-    return true;
+    return settings;
 }
 
-int RunBatchFile(const std::string& name, const FieldTexts& base, const Clock& clock, const BoundaryTable& boundaries) {
+int RunBatchFile(const std::string& name, const BatchSettings& settings) {
     std::ifstream file;
     if (name != "-") {
         file.open(name, std::ios::binary);
@@ -91,7 +110,7 @@ int RunBatchFile(const std::string& name, const FieldTexts& base, const Clock& c
     }
     std::istream& in = name == "-" ? std::cin : file;
     try {
-        const long long refused = RunBatch(in, std::cout, base, clock, boundaries);
+        const long long refused = RunBatch(in, std::cout, settings);
         if (refused > 0) {
             std::cerr << "orrivane-calc: " << refused << " row(s) refused; see the error column\n";
             return kExitRefused;
@@ -103,61 +122,106 @@ int RunBatchFile(const std::string& name, const FieldTexts& base, const Clock& c
     return 0;
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
-    CLI::App app{kDescription, "orrivane-calc"};
-    Options options;
-    app.add_option("--set", options.settings, "Set a field's text exactly: TextN=TEXT (repeatable)")->expected(1);
+void AddOptions(CLI::App& app, Options& options) {
+    app.add_option("--set", options.settings, "Set a field's text exactly: TextN=TEXT (repeatable)")
+        ->allow_extra_args(false)
+        ->type_name("TextN=TEXT");
     for (std::size_t i = 0; i < kFriendlyNames.size(); ++i) {
         const int field = kFriendlyNames[i].field;
         app.add_option("--" + std::string(kFriendlyNames[i].name), options.friendly[i],
                        std::string(FieldCaption(field)) + " (" + FieldName(field) + ")");
     }
+    app.add_option("--site", options.site, "Take location, longitude, latitude and time zone from the site NAME")
+        ->type_name("NAME");
+    app.add_option("--locations", options.locations, "Location file for --site and the batch's site column (default: location.dat here, else the shipped sample)")
+        ->type_name("FILE");
+    app.add_flag("--list-sites", options.listSites, "Print the location file's sites (as JSON with --json)");
     app.add_option("--clock", options.clock, "Fix the clock a date of 0 reads: \"MM-DD-YYYY HH:MM:SS\"");
     app.add_option("--boundaries", options.boundaries, "Constellation boundary file (default: Constell.dat here, else the shipped copy)");
     app.add_option("--batch", options.batch, "Run one calculation per row of a CSV file (- for standard input)");
     auto* fieldsFlag = app.add_flag("--fields", options.fields, "Print the 27 field texts as TextN=<text>");
-    app.add_flag("--json", options.json, "Print the 27 field texts and captions as JSON")->excludes(fieldsFlag);
+    app.add_flag("--json", options.json, "Print the fields as JSON objects with the notes; JSON Lines with --batch")
+        ->excludes(fieldsFlag);
+    app.add_flag("--version", options.version, "Print the program's name and version");
+}
 
+}  // namespace
+
+int main(int argc, char** argv) {
+    CLI::App app{kDescription, "orrivane-calc"};
+    Options options;
+    AddOptions(app, options);
+    NightOptions night;
+    const CLI::App* nightCommand = AddNightCommand(app, night);
     try {
-        app.parse(argc, argv);
+        // CLI11 takes the arguments last first.
+        std::vector<std::string> arguments = ArgumentsWithEmptyValues(argc, argv);
+        std::reverse(arguments.begin(), arguments.end());
+        app.parse(arguments);
     } catch (const CLI::CallForHelp& e) {
         return app.exit(e);
     } catch (const CLI::ParseError& e) {
         app.exit(e);
         return kExitUsage;
     }
+    if (nightCommand->parsed()) return RunNightCommand(night, ExecutableDir(), std::cout, std::cerr);
+    if (options.version) {
+        std::cout << "orrivane-calc " << ORRIVANE_VERSION << '\n';
+        return 0;
+    }
 
-    FieldTexts texts = DefaultFieldTexts();
-    if (!ApplySettings(options, texts)) return kExitUsage;
+    const std::filesystem::path executableDir = ExecutableDir();
+    std::optional<SiteFile> siteFile;
+    const auto sites = [&]() -> const SiteFile& {
+        if (!siteFile) siteFile = LoadSiteFile(options.locations, executableDir);
+        return *siteFile;
+    };
+    try {
+        if (options.listSites) {
+            options.json ? WriteSiteJson(std::cout, sites()) : WriteSiteTable(std::cout, sites());
+            return 0;
+        }
 
-    ClockReading fixed;
-    if (options.clock && !ParseClockReading(*options.clock, fixed)) {
-        std::cerr << "orrivane-calc: --clock takes \"MM-DD-YYYY HH:MM:SS\", not \"" << *options.clock << "\"\n";
+        const std::optional<FieldSettings> settings = OptionSettings(options);
+        if (!settings) return kExitUsage;
+        FieldTexts base = DefaultFieldTexts();
+        if (options.site) ApplySite(LookUpSite(sites(), *options.site), base);
+
+        ClockReading fixed;
+        if (options.clock && !ParseClockReading(*options.clock, fixed)) {
+            std::cerr << "orrivane-calc: --clock takes \"MM-DD-YYYY HH:MM:SS\", not \"" << *options.clock << "\"\n";
+            return kExitUsage;
+        }
+        const std::unique_ptr<Clock> clock =
+            options.clock ? std::unique_ptr<Clock>(std::make_unique<FixedClock>(fixed)) : std::make_unique<SystemClock>();
+
+        const BoundaryTable boundaries = LoadBoundaries(options.boundaries);
+        if (!boundaries.loaded) {
+            std::cerr << "orrivane-calc: no constellation boundary table loaded; the constellation stays empty\n";
+        }
+        const ConstellationNames names = options.json ? LoadNames() : ConstellationNames{};
+
+        if (options.batch) {
+            return RunBatchFile(*options.batch, {base, *settings, *clock, boundaries, names, sites, options.json});
+        }
+
+        FieldTexts texts = base;
+        ApplyFieldSettings(*settings, texts);
+        const ToolRun run = RunWithNotes(texts, settings->contains(kTimeField), *clock, boundaries);
+        if (run.outcome.Refused()) {
+            std::cerr << "orrivane-calc: " << run.outcome.error << '\n';
+            return kExitRefused;
+        }
+        if (options.json) {
+            WriteJson(std::cout, run.outcome.fields, run.notes, names);
+        } else if (options.fields) {
+            WriteFieldLines(std::cout, run.outcome.fields);
+        } else {
+            WriteTable(std::cout, run.outcome.fields, run.notes);
+        }
+    } catch (const SiteLookupError& e) {
+        std::cerr << "orrivane-calc: " << e.what() << '\n';
         return kExitUsage;
-    }
-    const std::unique_ptr<Clock> clock =
-        options.clock ? std::unique_ptr<Clock>(std::make_unique<FixedClock>(fixed)) : std::make_unique<SystemClock>();
-
-    const BoundaryTable boundaries = LoadBoundaries(options.boundaries);
-    if (!boundaries.loaded) {
-        std::cerr << "orrivane-calc: no constellation boundary table loaded; the constellation stays empty\n";
-    }
-
-    if (options.batch) return RunBatchFile(*options.batch, texts, *clock, boundaries);
-
-    const RunOutcome outcome = Calculate(texts, *clock, boundaries);
-    if (outcome.Refused()) {
-        std::cerr << "orrivane-calc: " << outcome.error << '\n';
-        return kExitRefused;
-    }
-    if (options.json) {
-        WriteJson(std::cout, outcome.fields);
-    } else if (options.fields) {
-        WriteFieldLines(std::cout, outcome.fields);
-    } else {
-        WriteTable(std::cout, outcome.fields);
     }
     return 0;
 }

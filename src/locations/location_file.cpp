@@ -38,7 +38,11 @@ LocationLoad LoadLocationFile(const fs::path& folder, const std::string& fileNam
     std::error_code error;
     fs::current_path(folder, error);
     if (error) return Refused(fileName, "the folder \"" + folder.string() + "\" cannot be entered");
+    return ReadLocationFile(fileName);
+}
 
+LocationLoad ReadLocationFile(const std::string& fileName) {
+    std::error_code error;
     std::ifstream in(fileName, std::ios::binary);
     if (!in || fs::is_directory(fileName, error)) return Refused(fileName, "the file cannot be opened");
 

@@ -41,14 +41,20 @@ struct LocationLoad {
 constexpr const char* kBoundaryFileRefusal = "This is the constellation file.  Please load the location file.";
 
 // Makes folder the process's current directory (it stays so, whatever
-// follows) and reads fileName from it: line 1 is a title, refused when it
+// follows) and reads fileName from it by ReadLocationFile.  This is the
+// window's File > Open: later bare file names resolve in that folder.
+LocationLoad LoadLocationFile(const std::filesystem::path& folder, const std::string& fileName);
+
+// Reads the location file fileName (a path, relative to the current
+// directory, which is left as it is): line 1 is a title, refused when it
 // begins with "0," (the mark of the boundary file); line 2 is a heading; then
 // records of four items (name, longitude, latitude, zone) to the end of the
-// file.  A folder that cannot be entered, a file that cannot be opened, fewer
+// file.  A file that cannot be opened, fewer
 // than three lines, no complete record, a record cut short by the end of the
 // file and more than 1000 records are refused with a message that names the
-// file and the fault.
-LocationLoad LoadLocationFile(const std::filesystem::path& folder, const std::string& fileName);
+// file and the fault; a folder that cannot be entered is LoadLocationFile's
+// refusal.
+LocationLoad ReadLocationFile(const std::string& fileName);
 
 // Table row r, counted from 1.  Row 0, and any row past the row count, is
 // the empty site: an empty name and zeros.

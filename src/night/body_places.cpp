@@ -1,4 +1,4 @@
-// Places of the sun and the Moon at one instant, from a sky built for the hours around it.
+// The sun at one instant, from a sky built for the hours around it.
 #include "night/body_places.hpp"
 
 #include <numbers>
@@ -27,11 +27,5 @@ Horizontal SunHorizontalAt(const Site& site, double jdUtc) {
 }
 
 double SunAltitudeDeg(const Site& site, double jdUtc) { return SunHorizontalAt(site, jdUtc).altDeg; }
-
-Horizontal MoonHorizontalAt(const Site& site, double jdUtc) {
-    const NightSky sky = BuildNightSky(site, jdUtc - kHalfSpanDays, jdUtc + kHalfSpanDays);
-    const eraASTROM frame = FrameAt(sky, jdUtc);
-    return HorizontalOf(ObserveVector(frame, MoonCirs(sky, frame, jdUtc).topocentric));
-}
 
 }  // namespace orrivane::night

@@ -1,5 +1,4 @@
-// Places of the sun, the Moon and a fixed target seen from a site, from
-// ERFA.  UT1 is taken as UTC (no DUT1) and polar motion as zero.
+// The sun seen from a site at one instant, from ERFA.  UT1 is taken as UTC (no DUT1) and polar motion as zero.
 #pragma once
 
 namespace orrivane::night {
@@ -25,8 +24,5 @@ Horizontal SunHorizontalAt(const Site& site, double jdUtc);
 
 // The sun's topocentric geometric altitude (degrees) at a UTC Julian Date.
 double SunAltitudeDeg(const Site& site, double jdUtc);
-
-// The Moon's topocentric geometric place at a UTC Julian Date.
-Horizontal MoonHorizontalAt(const Site& site, double jdUtc);
 
 }  // namespace orrivane::night

@@ -2,14 +2,10 @@
 #include "night/crossing_search.hpp"
 
 #include <algorithm>
-#include <cmath>
 
 namespace orrivane::night {
 
 namespace {
-
-// 1 / golden ratio: the golden-section search keeps this share of the bracket.
-const double kGoldenShare = (std::sqrt(5.0) - 1.0) / 2.0;
 
 // Half-width of the central difference that gives the altitude's rate.
 constexpr double kRateHalfStepDays = 10.0 / 86400.0;
@@ -40,32 +36,6 @@ std::optional<double> FindCrossing(const AltitudeFunction& altitude, double leve
         }
     }
     return 0.5 * (lowJd + highJd);
-}
-
-double FindExtremum(const AltitudeFunction& altitude, double jdFrom, double jdTo, int sign, double toleranceDays) {
-    const double direction = sign >= 0 ? 1.0 : -1.0;
-    double a = jdFrom;
-    double b = jdTo;
-    double c = b - kGoldenShare * (b - a);
-    double d = a + kGoldenShare * (b - a);
-    double fc = direction * altitude(c);
-    double fd = direction * altitude(d);
-    while (b - a > toleranceDays) {
-        if (fc > fd) {
-            b = d;
-            d = c;
-            fd = fc;
-            c = b - kGoldenShare * (b - a);
-            fc = direction * altitude(c);
-        } else {
-            a = c;
-            c = d;
-            fc = fd;
-            d = a + kGoldenShare * (b - a);
-            fd = direction * altitude(d);
-        }
-    }
-    return 0.5 * (a + b);
 }
 
 std::vector<double> FindRateExtrema(const AltitudeFunction& altitude, double jdFrom, double jdTo, double scanDays,

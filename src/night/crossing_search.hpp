@@ -19,12 +19,6 @@ inline constexpr double kSecondDays = 1.0 / 86400.0;
 std::optional<double> FindCrossing(const AltitudeFunction& altitude, double levelDeg, double jdFrom, double jdTo,
                                    double toleranceDays = kSecondDays);
 
-// The instant of greatest (sign +1) or least (sign -1) altitude in
-// [jdFrom, jdTo], assuming one extremum there; golden-section search
-// to `toleranceDays`.
-double FindExtremum(const AltitudeFunction& altitude, double jdFrom, double jdTo, int sign,
-                    double toleranceDays = kSecondDays);
-
 // The instants in [jdFrom, jdTo] where the altitude's rate of change
 // turns sign (its maxima and minima), for a body whose extrema lie away
 // from its transits (the sun and the Moon change declination).  The rate

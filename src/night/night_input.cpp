@@ -31,12 +31,14 @@ constexpr int kClockTextLength = 19;      // "MM-DD-YYYY HH:MM:SS"
 // Decimal units of a packed text; refuses a value too large for the notation.
 double PackedValue(const std::string& text, const std::string& field) {
     const double value = LeadingNumberValue(text);
-    try {
-        if (!std::isfinite(value)) throw Int16Overflow(field, value);
-        return UnpackDmsValue(value);
-    } catch (const Int16Overflow&) {
-        Refuse(field, "\"" + text + "\" is too large");
+    if (std::isfinite(value)) {
+        try {
+            return UnpackDmsValue(value);
+        } catch (const Int16Overflow&) {
+            // whole units beyond 16 bits: refused below
+        }
     }
+    Refuse(field, "\"" + text + "\" is too large");
 }
 
 // A plain number within [low, high], or the refusal naming the field.
@@ -61,21 +63,34 @@ bool ValidTimeOfDay(int hour, int minute, int second) {
     return hour >= 0 && hour < 24 && minute >= 0 && minute < 60 && second >= 0 && second < 60;
 }
 
+LocalDateTime TypedTime(const NightRequest& request);
+
 // The typed local date (packed YYYY.MMDD) and time (packed H.MMSS).
 LocalDateTime TypedLocal(const NightRequest& request) {
+    const std::string notADate = "\"" + request.date + "\" is not a date YYYY.MMDD";
     const double dateValue = LeadingNumberValue(request.date);
+    if (!std::isfinite(dateValue)) Refuse("date", notADate);
     DmsParts date{};
     try {
-        if (!std::isfinite(dateValue)) throw Int16Overflow("date", dateValue);
         date = UnpackDms(dateValue);
     } catch (const Int16Overflow&) {
-        Refuse("date", "\"" + request.date + "\" is not a date YYYY.MMDD");
+        Refuse("date", notADate);
     }
     LocalDateTime local;
     local.year = date.whole * date.sign;
     local.month = date.minutes;
     local.day = static_cast<int>(std::lround(date.seconds));
-    if (!ValidDate(local.year, local.month, local.day)) Refuse("date", "\"" + request.date + "\" is not a date YYYY.MMDD");
+    if (!ValidDate(local.year, local.month, local.day)) Refuse("date", notADate);
+    const LocalDateTime time = TypedTime(request);
+    local.hour = time.hour;
+    local.minute = time.minute;
+    local.second = time.second;
+    return local;
+}
+
+// The typed time of day (packed H.MMSS; the sign is not used), to the nearest second.
+LocalDateTime TypedTime(const NightRequest& request) {
+    LocalDateTime local;
     const double hours = std::fabs(PackedValue(request.time, "time"));
     const long long seconds = std::llround(hours * 3600.0);
     local.hour = static_cast<int>(seconds / 3600);
@@ -151,6 +166,12 @@ NightInput ReadNightInput(const NightRequest& request, double nowUnixSeconds) {
             input.observationLocal = *clock;
         } else {
             input.observationLocal = LocalOf(input.zone, static_cast<std::int64_t>(std::floor(nowUnixSeconds)));
+        }
+        if (request.timeTyped) {
+            const LocalDateTime typed = TypedTime(request);
+            input.observationLocal.hour = typed.hour;
+            input.observationLocal.minute = typed.minute;
+            input.observationLocal.second = typed.second;
         }
     } else {
         input.observationLocal = TypedLocal(request);

@@ -42,6 +42,9 @@ struct NightRequest {
     // True when the targets come from a targets file: refusals then name
     // "targets" and the row instead of "ra", "dec" or "epoch".
     bool targetsFromFile = false;
+    // True when the time was typed (not a default): with a date of 0 the
+    // clock then gives only the date, and the typed time is kept.
+    bool timeTyped = false;
 };
 
 // Refusal of a request: `field` names the input at fault with the name of

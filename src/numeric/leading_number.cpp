@@ -49,39 +49,42 @@ long long DecimalMagnitude(const std::string& number) {
     return exponent - static_cast<long long>(fraction.find_first_not_of('0'));
 }
 
-}  // namespace
-
-double LeadingNumberValue(std::string_view text) {
-    const std::string s = WithoutBlanks(text);
-    std::size_t i = 0;
-
-    // The number is rebuilt in the form std::from_chars reads: sign, mantissa,
-    // "e" exponent.  from_chars does not depend on the process's locale.
-    std::string number;
+// The leading number of a blank-free text, rebuilt in the form
+// std::from_chars reads (sign apart, mantissa, "e" exponent), and how many
+// characters of the text it takes.
+struct ScannedNumber {
+    std::string number;        // empty when the text has no leading number
     bool negative = false;
+    bool nonZeroDigit = false;
+    std::size_t length = 0;    // characters read, the sign included
+};
+
+ScannedNumber ScanLeadingNumber(const std::string& s) {
+    ScannedNumber scan;
+    std::size_t i = 0;
     if (i < s.size() && (s[i] == '+' || s[i] == '-')) {
-        negative = s[i] == '-';
+        scan.negative = s[i] == '-';
         ++i;
     }
     bool mantissaDigits = false;
-    bool nonZeroDigit = false;
     while (i < s.size() && IsDigit(s[i])) {
-        number.push_back(s[i]);
+        scan.number.push_back(s[i]);
         mantissaDigits = true;
-        nonZeroDigit = nonZeroDigit || s[i] != '0';
+        scan.nonZeroDigit = scan.nonZeroDigit || s[i] != '0';
         ++i;
     }
     if (i < s.size() && s[i] == '.') {
-        number.push_back('.');
+        scan.number.push_back('.');
         ++i;
         while (i < s.size() && IsDigit(s[i])) {
-            number.push_back(s[i]);
+            scan.number.push_back(s[i]);
             mantissaDigits = true;
-            nonZeroDigit = nonZeroDigit || s[i] != '0';
+            scan.nonZeroDigit = scan.nonZeroDigit || s[i] != '0';
             ++i;
         }
     }
-    if (!mantissaDigits) return 0.0;
+    if (!mantissaDigits) return {};
+    scan.length = i;
 
     if (i < s.size() && (s[i] == 'E' || s[i] == 'e' || s[i] == 'D' || s[i] == 'd')) {
         std::size_t j = i + 1;
@@ -96,19 +99,34 @@ double LeadingNumberValue(std::string_view text) {
             ++j;
         }
         if (exponent.size() > digitsStart) {
-            number += 'e' + exponent;
+            scan.number += 'e' + exponent;
+            scan.length = j;
         }
     }
+    return scan;
+}
 
+}  // namespace
+
+double LeadingNumberValue(std::string_view text) {
+    // from_chars does not depend on the process's locale.
+    const ScannedNumber scan = ScanLeadingNumber(WithoutBlanks(text));
+    if (scan.number.empty()) return 0.0;
     double value = 0.0;
-    const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), value);
+    const auto [end, error] = std::from_chars(scan.number.data(), scan.number.data() + scan.number.size(), value);
     (void)end;
     if (error == std::errc::result_out_of_range) {
         // Too large for a double, or too small to be told from zero: the
         // decimal exponent of the first significant digit tells which.
-        value = nonZeroDigit && DecimalMagnitude(number) > 0 ? std::numeric_limits<double>::infinity() : 0.0;
+        value = scan.nonZeroDigit && DecimalMagnitude(scan.number) > 0 ? std::numeric_limits<double>::infinity() : 0.0;
     }
-    return negative ? -value : value;
+    return scan.negative ? -value : value;
+}
+
+LeadingNumberSplit SplitLeadingNumber(std::string_view text) {
+    const std::string kept = WithoutBlanks(text);
+    const std::size_t length = ScanLeadingNumber(kept).length;
+    return {kept.substr(0, length), kept.substr(length)};
 }
 
 }  // namespace orrivane

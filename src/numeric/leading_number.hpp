@@ -1,6 +1,7 @@
 // How a field's text becomes a number.
 #pragma once
 
+#include <string>
 #include <string_view>
 
 namespace orrivane {
@@ -13,5 +14,15 @@ namespace orrivane {
 // 150, "abc" is 0).  A number too large for a double gives an infinity, which
 // callers refuse.
 double LeadingNumberValue(std::string_view text);
+
+// A text with its blanks, tabs and line feeds taken out, cut where the
+// leading-number rule stops reading: "12h30m" gives "12" and "h30m", " 1 .5"
+// gives "1.5" and "", "abc" gives "" and "abc", "1.5e" gives "1.5" and "e".
+struct LeadingNumberSplit {
+    std::string read;    // the characters the rule reads as the number
+    std::string unread;  // the rest, which the rule ignores
+};
+
+LeadingNumberSplit SplitLeadingNumber(std::string_view text);
 
 }  // namespace orrivane

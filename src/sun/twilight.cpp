@@ -66,6 +66,13 @@ SunAtSite SunSeenFrom(double longitude, double latitude, float sunRa, float sunD
     return {longitude, latitude, UnpackDmsValue(sunRa), UnpackDmsValue(sunDec)};
 }
 
+// The window start..end (Julian Dates) around jdMidnight, as local clock hours, with the sun's side at each end.
+TwilightWindow WindowEnds(const SunAtSite& sun, double twilightAltitude, double jdMidnight, double start, double end) {
+    const double twilightSine = std::sin(DegToRad(twilightAltitude));
+    return {kHoursPerDay - kHoursPerDay * (jdMidnight - start), kHoursPerDay - kHoursPerDay * (jdMidnight - end),
+            sun.AltitudeSine(start) > twilightSine, sun.AltitudeSine(end) > twilightSine};
+}
+
 }  // namespace
 
 double DegToRad(double degrees) { return degrees / kDegreesPerRadian; }
@@ -84,6 +91,21 @@ float DawnTime(double longitude, double latitude, double twilightAltitude, doubl
         CrossingMidpoint(SunSeenFrom(longitude, latitude, sunRa, sunDec), std::sin(DegToRad(twilightAltitude)),
                          Crossing::kRising, jdMidnight, jdMidnight + kDawnWindowEndDays);
     return PackDmsValue(kHoursPerDay * (midpoint - jdMidnight));
+}
+
+TwilightWindow DuskWindow(double longitude, double latitude, double twilightAltitude, double jdMidnight, float sunRa,
+                          float sunDec) {
+    return WindowEnds(SunSeenFrom(longitude, latitude, sunRa, sunDec), twilightAltitude, jdMidnight,
+                      jdMidnight - kDuskWindowStartDays, jdMidnight + kDuskWindowEndDays);
+}
+
+TwilightWindow DawnWindow(double longitude, double latitude, double twilightAltitude, double jdMidnight, float sunRa,
+                          float sunDec) {
+    TwilightWindow window = WindowEnds(SunSeenFrom(longitude, latitude, sunRa, sunDec), twilightAltitude, jdMidnight,
+                                       jdMidnight, jdMidnight + kDawnWindowEndDays);
+    window.startHours -= kHoursPerDay;
+    window.endHours -= kHoursPerDay;
+    return window;
 }
 
 std::string TwilightFieldText(float packedLocalTime) {

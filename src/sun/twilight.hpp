@@ -30,6 +30,22 @@ float DuskTime(double longitude, double latitude, double twilightAltitude, doubl
 float DawnTime(double longitude, double latitude, double twilightAltitude, double jdMidnight, float sunRa,
                float sunDec);
 
+// The sun at the two ends of a search window, with the sun's place fixed as
+// in the search: when it stands on one side of the twilight altitude at both
+// ends, the search finds no crossing and its result lies at one end.
+struct TwilightWindow {
+    double startHours;  // local clock hours of the window's start: 16 for dusk, 0 for dawn
+    double endHours;    // local clock hours of its end: 25 (1h after midnight) for dusk, 9 for dawn
+    bool aboveAtStart;  // the sun above the twilight altitude at the start
+    bool aboveAtEnd;    // the sun above it at the end
+};
+
+// The dusk and the dawn window, with the arguments of DuskTime.
+TwilightWindow DuskWindow(double longitude, double latitude, double twilightAltitude, double jdMidnight, float sunRa,
+                          float sunDec);
+TwilightWindow DawnWindow(double longitude, double latitude, double twilightAltitude, double jdMidnight, float sunRa,
+                          float sunDec);
+
 // Text of the "Local Time of Dusk" and "Local Time of Dawn" fields: the
 // 7-digit blank-led text of the packed local time, cut to 8 characters
 // (" 22.3506").

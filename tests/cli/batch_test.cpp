@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
 #include <sstream>
 
 #include "cli/batch.hpp"
@@ -9,35 +10,52 @@ namespace orrivane {
 namespace {
 
 const FixedClock kClock({"03-05-2024", "21:05:34"});
+const BoundaryTable kNoBoundaries;
+const ConstellationNames kNoNames;
 
-std::vector<std::vector<std::string>> Records(const std::string& csv) {
+constexpr std::size_t kErrorColumn = 27;
+constexpr std::size_t kNotesColumn = 28;
+
+// Two sites; "Hill" also differs from the defaults in every site field.
+const SiteFile kSites{"sites.dat",
+                      {{{"Kestrel Ridge", 122.50514, 53.45289, 8}, {"Hill site, north slope", 114.17, 51.03, 7}}}};
+
+BatchSettings Settings(FieldTexts base = DefaultFieldTexts(), FieldSettings options = {}, bool jsonLines = false) {
+    return {std::move(base), std::move(options), kClock, kNoBoundaries, kNoNames, []() -> const SiteFile& { return kSites; }, jsonLines};
+}
+
+std::vector<std::vector<std::string>> RunCsv(const std::string& csv, const BatchSettings& settings,
+                                          long long* refused = nullptr) {
     std::istringstream in(csv);
+    std::ostringstream out;
+    const long long n = RunBatch(in, out, settings);
+    if (refused != nullptr) *refused = n;
+    std::istringstream written(out.str());
     std::vector<std::vector<std::string>> records;
     std::vector<std::string> r;
-    while (ReadCsvRecord(in, r)) records.push_back(r);
+    while (ReadCsvRecord(written, r)) records.push_back(r);
     return records;
 }
 
 TEST(RunBatch, OneRunPerRowAndRefusedRowsKeepTheirTexts) {
-    std::istringstream in("date,time,Text4\n2000.0621,22,8\n2000.0621,22,40000\n2000.0621,10,8\n");
-    std::ostringstream out;
-    const BoundaryTable none;
-    EXPECT_EQ(RunBatch(in, out, DefaultFieldTexts(), kClock, none), 1);
-
-    const auto records = Records(out.str());
+    long long refused = 0;
+    const auto records = RunCsv("date,time,Text4\n2000.0621,22,8\n2000.0621,22,40000\n2000.0621,10,8\n", Settings(), &refused);
+    EXPECT_EQ(refused, 1);
     ASSERT_EQ(records.size(), 4u);
-    ASSERT_EQ(records[0].size(), 28u);
+    ASSERT_EQ(records[0].size(), 29u);
     EXPECT_EQ(records[0][0], "Text1");
     EXPECT_EQ(records[0][26], "Text27");
-    EXPECT_EQ(records[0][27], "error");
+    EXPECT_EQ(records[0][kErrorColumn], "error");
+    EXPECT_EQ(records[0][kNotesColumn], "notes");
 
     EXPECT_EQ(records[1][kDuskField - 1], " 22.3506");
     EXPECT_EQ(records[1][kDawnField - 1], " 1.49175");
-    EXPECT_EQ(records[1][27], "");
+    EXPECT_EQ(records[1][kErrorColumn], "");
+    EXPECT_EQ(records[1][kNotesColumn], "");
 
     EXPECT_EQ(records[2][kTimeZoneField - 1], "40000");
     EXPECT_EQ(records[2][kJulianDateField - 1], "0");
-    EXPECT_EQ(records[2][27], "TIME ZONE (PST=8): 40000 is outside -32768 to 32767");
+    EXPECT_EQ(records[2][kErrorColumn], "TIME ZONE (PST=8): 40000 is outside -32768 to 32767");
 
     EXPECT_EQ(records[3][kDuskField - 1], " 22.3713");
 }
@@ -45,25 +63,94 @@ TEST(RunBatch, OneRunPerRowAndRefusedRowsKeepTheirTexts) {
 TEST(RunBatch, BaseSettingsApplyToEveryRow) {
     FieldTexts base = DefaultFieldTexts();
     base[kTwilightAltitudeField] = "-18";
-    std::istringstream in("date\n2000.0621\n");
-    std::ostringstream out;
-    RunBatch(in, out, base, kClock, BoundaryTable{});
-    EXPECT_EQ(Records(out.str())[1][kTwilightAltitudeField - 1], "-18");
+    EXPECT_EQ(RunCsv("date\n2000.0621\n", Settings(base))[1][kTwilightAltitudeField - 1], "-18");
 }
 
 TEST(RunBatch, RowLongerThanTheHeaderIsRefused) {
-    std::istringstream in("date\n2000.0621,5\n");
-    std::ostringstream out;
-    EXPECT_EQ(RunBatch(in, out, DefaultFieldTexts(), kClock, BoundaryTable{}), 1);
-    EXPECT_EQ(Records(out.str())[1][27], "row 2 has more values than the header has columns");
+    long long refused = 0;
+    EXPECT_EQ(RunCsv("date\n2000.0621,5\n", Settings(), &refused)[1][kErrorColumn],
+              "row 2 has more values than the header has columns");
+    EXPECT_EQ(refused, 1);
 }
 
 TEST(RunBatch, HeaderMustNameFields) {
+    for (const char* csv : {"", "date,colour\n"}) {
+        EXPECT_THROW(RunCsv(csv, Settings()), BatchHeaderError) << csv;
+    }
+}
+
+// Field by field, first found: the row's column, an option, the row's site,
+// --site (the base), the default.
+TEST(RunBatch, SiteColumnTakesItsPlaceInThePrecedence) {
+    FieldTexts base = DefaultFieldTexts();
+    base[kLocationField] = "from --site";
+    const auto records = RunCsv("site,zone,date,time\n"
+                             "hill,,2000.0621,22\n"
+                             "Hill,6,2000.0621,22\n"
+                             ",,2000.0621,22\n",
+                             Settings(base, {{kLatitudeField, "40"}}));
+    ASSERT_EQ(records.size(), 4u);
+    EXPECT_EQ(records[1][kLocationField - 1], "Hill site, north slope");
+    EXPECT_EQ(records[1][kLongitudeField - 1], "114.17");  // the site's " 114.17", normalised by the run
+    EXPECT_EQ(records[1][kLatitudeField - 1], "40");       // the option beats the row's site
+    EXPECT_EQ(records[1][kTimeZoneField - 1], "0");        // the row's empty zone beats both
+    EXPECT_EQ(records[2][kTimeZoneField - 1], "6");
+    EXPECT_EQ(records[3][kLocationField - 1], "from --site");
+    EXPECT_EQ(records[3][kLongitudeField - 1], "122.50514");
+}
+
+TEST(RunBatch, UnknownOrAmbiguousSiteRefusesItsRowWithNamesToTry) {
+    long long refused = 0;
+    const auto records = RunCsv("site,date\nKestrel Rige,2000.0621\nKestrel,2000.0621\nr,2000.0621\n", Settings(), &refused);
+    EXPECT_EQ(refused, 2);
+    EXPECT_EQ(records[1][kErrorColumn],
+              "row 2: no site \"Kestrel Rige\" in sites.dat; the nearest names: \"Kestrel Ridge\", \"Hill site, north slope\"");
+    EXPECT_EQ(records[2][kErrorColumn], "");
+    EXPECT_EQ(records[3][kErrorColumn],
+              "row 4: the site name \"r\" fits several sites of sites.dat: \"Kestrel Ridge\", \"Hill site, north slope\"");
+}
+
+// A row with a time and no date (or a date of 0) keeps its time and takes
+// the clock's date; a row with neither reads the clock for both.
+TEST(RunBatch, TimeWithoutDateTakesTheClocksDate) {
+    const auto records = RunCsv("date,time\n,22\n0,22\n0,\n", Settings());
+    for (std::size_t row : {1u, 2u}) {
+        EXPECT_EQ(records[row][kDateField - 1], "2024.0305") << row;
+        EXPECT_EQ(records[row][kTimeField - 1], "22") << row;
+        EXPECT_EQ(records[row][kNotesColumn], "no date was given with the time: the date is the clock's, 2024.0305");
+    }
+    EXPECT_EQ(records[3][kTimeField - 1], "21.0534");
+    EXPECT_NE(records[3][kNotesColumn].find("the date 0 read the clock"), std::string::npos);
+
+    // A time given as an option counts for every row, unless the row's own
+    // empty time cell takes its place.
+    const auto withOption = RunCsv("date,zone\n,8\n", Settings(DefaultFieldTexts(), {{kTimeField, "22"}}));
+    EXPECT_EQ(withOption[1][kDateField - 1], "2024.0305");
+    EXPECT_EQ(withOption[1][kTimeField - 1], "22");
+    const auto emptyCell = RunCsv("date,time\n,\n", Settings(DefaultFieldTexts(), {{kTimeField, "22"}}));
+    EXPECT_EQ(emptyCell[1][kTimeField - 1], "21.0534");
+}
+
+TEST(RunBatch, NotesColumnJoinsTheNotes) {
+    const auto records = RunCsv("date,time,ra,dec\n2000.0621,22,12h30m,-80\n", Settings());
+    EXPECT_EQ(records[1][kNotesColumn],
+              "RIGHT ASCENSION \"12h30m\" was read as 12 (\"h30m\" ignored); the target is below the horizon "
+              "(true zenith angle 137.7\u00B0): the air mass is negative by the secant formula and means nothing");
+}
+
+TEST(RunBatch, JsonLinesGiveOneObjectPerRowWithErrorAndNotes) {
+    std::istringstream in("date,time,zone\n2000.0621,22,8\n2000.0621,22,40000\n");
     std::ostringstream out;
-    std::istringstream empty("");
-    EXPECT_THROW(RunBatch(empty, out, DefaultFieldTexts(), kClock, BoundaryTable{}), BatchHeaderError);
-    std::istringstream unknown("date,colour\n");
-    EXPECT_THROW(RunBatch(unknown, out, DefaultFieldTexts(), kClock, BoundaryTable{}), BatchHeaderError);
+    EXPECT_EQ(RunBatch(in, out, Settings(DefaultFieldTexts(), {}, true)), 1);
+    std::istringstream lines(out.str());
+    std::vector<nlohmann::json> rows;
+    for (std::string line; std::getline(lines, line);) rows.push_back(nlohmann::json::parse(line));
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows[0]["fields"]["Text25"]["text"], " 22.3506");
+    EXPECT_TRUE(rows[0]["error"].is_null());
+    EXPECT_TRUE(rows[0]["notes"].is_array());
+    EXPECT_EQ(rows[1]["error"], "TIME ZONE (PST=8): 40000 is outside -32768 to 32767");
+    EXPECT_EQ(rows[1]["fields"]["Text4"]["text"], "40000");
 }
 
 }  // namespace

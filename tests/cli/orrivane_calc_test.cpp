@@ -2,6 +2,7 @@
 
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <filesystem>
@@ -64,14 +65,105 @@ TEST(OrrivaneCalc, FriendlyOptionsAndSetReachTheirFields) {
     EXPECT_EQ(lines[20], "Text21= 127.4151");
 }
 
-TEST(OrrivaneCalc, JsonCarriesTextsAndCaptions) {
+constexpr const char* kClock = " --clock '03-05-2024 21:05:34'";
+
+TEST(OrrivaneCalc, JsonFieldsAreObjectsWithNumbersAScriptCanUse) {
     const Result r = RunCalc("--json --date 2000.0621 --time 22");
     EXPECT_EQ(r.status, 0);
     const auto report = nlohmann::json::parse(r.out);
-    EXPECT_EQ(report["fields"]["Text25"], " 22.3506");
-    EXPECT_EQ(report["fields"]["Text1"], "Kestrel Ridge Astr. Observatory");
-    EXPECT_EQ(report["captions"]["Text4"], "TIME ZONE (PST=8)");
-    EXPECT_EQ(report["fields"].size(), 27u);
+    ASSERT_EQ(report["fields"].size(), 27u);
+    const auto& dusk = report["fields"]["Text25"];
+    EXPECT_EQ(dusk["text"], " 22.3506");
+    EXPECT_EQ(dusk["caption"], "Local Time of Dusk");
+    EXPECT_EQ(dusk["unit"], "H.MS");
+    EXPECT_EQ(dusk["value"], 22.3506);
+    EXPECT_NEAR(dusk["decimal"].get<double>(), 22 + 35.0 / 60 + 6.0 / 3600, 1e-9);
+    EXPECT_EQ(report["fields"]["Text1"]["text"], "Kestrel Ridge Astr. Observatory");
+    EXPECT_TRUE(report["fields"]["Text1"]["value"].is_null());
+    EXPECT_EQ(report["fields"]["Text4"]["caption"], "TIME ZONE (PST=8)");
+    EXPECT_EQ(report["fields"]["Text5"]["date"], "2000-06-21");
+    EXPECT_EQ(report["fields"]["Text13"]["value"], 2451717.75);
+    EXPECT_FALSE(report["fields"]["Text13"].contains("decimal"));
+    const auto& constellation = report["fields"]["Text20"];
+    EXPECT_EQ(constellation["text"], "UMa");
+    EXPECT_TRUE(constellation["value"].is_null());
+    EXPECT_EQ(constellation["name"], "Ursa Major");
+    EXPECT_EQ(constellation["genitive"], "Ursae Majoris");
+    EXPECT_EQ(report["notes"], nlohmann::json::array());
+}
+
+// Each case: a command line and a note it must give, on its field.
+TEST(OrrivaneCalc, NotesSayWhatTheTextsCannot) {
+    struct Case {
+        std::string arguments;
+        const char* field;
+        const char* text;
+    };
+    const Case cases[] = {
+        {"--ra 12h30m --date 2000.0621", "Text7", "RIGHT ASCENSION \"12h30m\" was read as 12 (\"h30m\" ignored)"},
+        {"--dec abc --date 2000.0621", "Text8", "DECLINATION \"abc\" holds no number and was read as 0"},
+        {"--date 0" + std::string(kClock), "Text5",
+         "the date 0 read the clock: 2024-03-05 21:05:34 was taken as local time at the site (time zone 8), the "
+         "instant 2024-03-06 05:05:34 UT"},
+        {"--time 22" + std::string(kClock), "Text5", "no date was given with the time: the date is the clock's, 2024.0305"},
+        {"--date 2000.0621 --latitude 70", "Text25",
+         "the sun stays above -10° from 16h to 1h local: no dusk in the window (the time shown is the window's end)"},
+        {"--date 2000.0621 --latitude 70", "Text26",
+         "the sun is already above -10° at 0h local and stays so to 9h: no dawn in the window (the time shown is "
+         "the window's start)"},
+        {"--date 2000.1221 --latitude 70", "Text25",
+         "the sun is already below -10° at 16h local and stays so to 1h: no dusk in the window (the time shown is "
+         "the window's start)"},
+        {"--date 2000.0621 --time 22 --dec -80", "Text18",
+         "the target is below the horizon (true zenith angle 136.7°): the air mass is negative by the secant "
+         "formula and means nothing"},
+        {"--date 2000.0621 --time 22 --ra 12.34 --dec -24", "Text17",
+         "the target is within 3° of the horizon (true zenith angle 88.7°): the refraction and air-mass "
+         "formulas are outside their range, so the zenith angle and air mass are unreliable"},
+    };
+    for (const Case& c : cases) {
+        const Result r = RunCalc("--json " + c.arguments);
+        ASSERT_EQ(r.status, 0) << c.arguments;
+        const auto notes = nlohmann::json::parse(r.out)["notes"];
+        const nlohmann::json expected = {{"field", c.field}, {"text", c.text}};
+        EXPECT_NE(std::find(notes.begin(), notes.end(), expected), notes.end()) << c.arguments << "\n" << notes.dump(1);
+    }
+    // The readable table lists them under the results; --fields stays 27 lines.
+    const std::string table = RunCalc("--date 2000.0621 --ra 12h30m").out;
+    EXPECT_NE(table.find("  H.MS\n\nNotes:\n  RIGHT ASCENSION \"12h30m\" was read as 12"), std::string::npos) << table;
+    EXPECT_EQ(Lines(RunCalc("--fields --ra 12h30m").out).size(), 27u);
+}
+
+// Each --set takes one value, any number of times; "--x=" sets the empty
+// text and never takes the next argument.
+TEST(OrrivaneCalc, RepeatedSetsAndEmptyValues) {
+    const auto lines = Lines(RunCalc("--fields --date 2000.0621 --set Text1=A --set Text9=1950 --set 'Text27=-12'").out);
+    ASSERT_EQ(lines.size(), 27u);
+    EXPECT_EQ(lines[0], "Text1=A");
+    EXPECT_EQ(lines[8], "Text9=1950");
+    EXPECT_EQ(lines[26], "Text27=-12");
+
+    const struct {
+        const char* option;
+        std::size_t line;  // the field's line in --fields
+        const char* text;  // what the run makes of the empty text
+    } cases[] = {
+        {"location", 0, "Text1="},      {"longitude", 1, "Text2=0"}, {"latitude", 2, "Text3=0"},
+        {"zone", 3, "Text4=0"},         {"date", 4, "Text5=2024.0305"}, {"time", 5, "Text6=21.0534"},
+        {"ra", 6, "Text7=0"},           {"dec", 7, "Text8=0"},       {"epoch", 8, "Text9=0"},
+        {"new-epoch", 9, "Text10=2024.179"}, {"twilight", 26, "Text27="},
+    };
+    for (const auto& c : cases) {
+        // The empty value must leave --set Text9=1950 after it in force.
+        const Result r = RunCalc(std::string("--fields --") + c.option + "= --set Text9=1950" + kClock);
+        ASSERT_EQ(r.status, 0) << c.option;
+        const auto fields = Lines(r.out);
+        ASSERT_EQ(fields.size(), 27u) << c.option;
+        EXPECT_EQ(fields[c.line], c.text) << c.option;
+        if (c.line != 8) {
+            EXPECT_EQ(fields[8], "Text9=1950") << c.option;
+        }
+    }
 }
 
 TEST(OrrivaneCalc, TableShowsCaptionsAndUnits) {
@@ -81,11 +173,27 @@ TEST(OrrivaneCalc, TableShowsCaptionsAndUnits) {
 }
 
 TEST(OrrivaneCalc, ExitStatusTellsRefusalsAndUsageErrors) {
-    EXPECT_EQ(RunCalc("--zone 40000").status, 1);
-    EXPECT_EQ(RunCalc("--set Text99=1").status, 2);
-    EXPECT_EQ(RunCalc("--clock yesterday").status, 2);
-    EXPECT_EQ(RunCalc("--no-such-option").status, 2);
-    EXPECT_EQ(RunCalc("--help").status, 0);
+    const struct {
+        const char* arguments;
+        int status;
+    } cases[] = {
+        {"--zone 40000", 1},         {"--set Text99=1", 2},         {"--clock yesterday", 2},
+        {"--no-such-option", 2},     {"--help", 0},                 {"--version", 0},
+        {"--site Nowhere", 2},       {"--site Observatory", 2},     {"--site Palomar", 0},
+        {"--locations /nonexistent/sites.dat --site Palomar", 2},   {"--list-sites", 0},
+    };
+    for (const auto& c : cases) EXPECT_EQ(RunCalc(c.arguments).status, c.status) << c.arguments;
+    EXPECT_EQ(RunCalc("--version").out, "orrivane-calc " ORRIVANE_VERSION "\n");
+}
+
+// --time with no date keeps the typed time and takes the clock's date.
+TEST(OrrivaneCalc, TimeWithoutDateKeepsTheTypedTime) {
+    for (const std::string date : {"", " --date 0", " --date=", " --set Text5=x"}) {
+        const auto lines = Lines(RunCalc("--fields --time 22" + date + kClock).out);
+        ASSERT_EQ(lines.size(), 27u) << date;
+        EXPECT_EQ(lines[4], "Text5=2024.0305") << date;
+        EXPECT_EQ(lines[5], "Text6=22") << date;
+    }
 }
 
 TEST(OrrivaneCalc, BatchWithOneBadRow) {
@@ -100,6 +208,68 @@ TEST(OrrivaneCalc, BatchWithOneBadRow) {
     EXPECT_NE(lines[1].find(" 22.3506"), std::string::npos);
     EXPECT_NE(lines[2].find("TIME ZONE (PST=8): 40000 is outside -32768 to 32767"), std::string::npos);
     std::filesystem::remove_all(folder);
+}
+
+// A folder of its own with a location file and a batch file in a
+// subfolder; the tool must find both by relative paths, so it must not move
+// into the location file's folder.
+class SitesFolder : public ::testing::Test {
+protected:
+    void SetUp() override {
+        folder_ = std::filesystem::temp_directory_path() /
+                  (std::string("orrivane-calc-") + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::remove_all(folder_);
+        std::filesystem::create_directories(folder_ / "club");
+        std::ofstream(folder_ / "club" / "sites.dat") << "Club sites\nName, W longitude, latitude, zone\n"
+                                                         "\"Hill site, north slope\",114.17,51.03,7\n"
+                                                         "\"Kestrel Ridge\",122.50514,53.45289,8\n";
+    }
+    void TearDown() override { std::filesystem::remove_all(folder_); }
+    std::filesystem::path folder_;
+};
+
+TEST_F(SitesFolder, SiteFillsTheFourFieldsAsTheChooserDoes) {
+    const Result r = RunCalc("--fields --locations club/sites.dat --site hill --date 2000.0621", folder_);
+    ASSERT_EQ(r.status, 0);
+    const auto lines = Lines(r.out);
+    EXPECT_EQ(lines[0], "Text1=Hill site, north slope");
+    EXPECT_EQ(lines[1], "Text2=114.17");
+    EXPECT_EQ(lines[3], "Text4=7");
+    // An option beats --site, field by field.
+    EXPECT_EQ(Lines(RunCalc("--fields --locations club/sites.dat --site hill --zone 6", folder_).out)[3], "Text4=6");
+}
+
+TEST_F(SitesFolder, RelativeBatchAndBoundaryPathsStillResolve) {
+    std::ofstream(folder_ / "club" / "nights.csv") << "site,date,time\nKestrel Ridge,2000.0621,22\n";
+    std::filesystem::copy_file(ORRIVANE_DATA_DIR "/Constell.dat", folder_ / "club" / "Constell.dat");
+    const Result r =
+        RunCalc("--locations club/sites.dat --batch club/nights.csv --boundaries club/Constell.dat", folder_);
+    EXPECT_EQ(r.status, 0);
+    const auto lines = Lines(r.out);
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[1].rfind("Kestrel Ridge,122.50514,53.45289,8,2000.0621,22,", 0), 0u) << lines[1];
+    EXPECT_NE(lines[1].find(",UMa,"), std::string::npos);
+}
+
+TEST_F(SitesFolder, ARefusedLocationFileHereIsAUsageErrorNotTheSample) {
+    std::ofstream(folder_ / "location.dat") << "0,24,88,UMi\n";
+    EXPECT_EQ(RunCalc("--site Palomar", folder_).status, 2);
+    EXPECT_EQ(RunCalc("--list-sites", folder_).status, 2);
+    std::filesystem::remove(folder_ / "location.dat");
+    EXPECT_EQ(RunCalc("--site Palomar", folder_).status, 0);  // the shipped sample
+}
+
+TEST_F(SitesFolder, ListSitesAsTableAndJson) {
+    const auto table = Lines(RunCalc("--list-sites --locations club/sites.dat", folder_).out);
+    ASSERT_EQ(table.size(), 3u);
+    EXPECT_EQ(table[0], "NAME                    LONGITUDE   LATITUDE    ZONE");
+    EXPECT_EQ(table[1], "Hill site, north slope   114.17      51.03       7");
+
+    const auto report = nlohmann::json::parse(RunCalc("--list-sites --json --locations club/sites.dat", folder_).out);
+    EXPECT_EQ(report["file"], "club/sites.dat");
+    ASSERT_EQ(report["sites"].size(), 2u);
+    EXPECT_EQ(report["sites"][1],
+              (nlohmann::json{{"name", "Kestrel Ridge"}, {"longitude", 122.50514}, {"latitude", 53.45289}, {"zone", 8.0}}));
 }
 
 TEST(OrrivaneCalc, MissingBoundaryFileLeavesTheConstellationEmpty) {

@@ -211,6 +211,26 @@ TEST_F(LocationFile, ChosenFolderBecomesTheCurrentDirectory) {
     EXPECT_TRUE(relative.loaded) << relative.message;
 }
 
+// The command line reads a location file by a path and must not move the
+// working folder, or its other relative paths would break.
+TEST_F(LocationFile, ReadingByPathLeavesTheCurrentDirectory) {
+    const fs::path other = folder_ / "other";
+    fs::create_directory(other);
+    std::ofstream(other / kFileName, std::ios::binary) << kHeadings << "\"A\",1,2,3\n";
+    fs::current_path(folder_);
+
+    const LocationLoad load = ReadLocationFile("other/location.dat");
+    ASSERT_TRUE(load.loaded) << load.message;
+    EXPECT_EQ(load.table.rows.front().name, "A");
+    EXPECT_TRUE(fs::equivalent(fs::current_path(), folder_));
+
+    // The same refusals as the window's load, named by the path as given.
+    std::ofstream(other / "Constell.dat", std::ios::binary) << "0,24,88,UMi\n";
+    EXPECT_EQ(ReadLocationFile("other/Constell.dat").message, kBoundaryFileRefusal);
+    EXPECT_EQ(ReadLocationFile("other/none.dat").message, "other/none.dat: the file cannot be opened.");
+    EXPECT_TRUE(fs::equivalent(fs::current_path(), folder_));
+}
+
 TEST(LocationRow, RowZeroAndRowsPastTheCountAreTheEmptySite) {
     LocationTable table;
     table.rows = {{"Palomar Observatory", 116.5154, 33.2123, 8.0}, {"Kitt Peak", 111.3548, 31.573, 7.0}};

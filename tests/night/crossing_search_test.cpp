@@ -66,10 +66,5 @@ TEST(FindRateExtrema, MonotoneCurveHasNone) {
     EXPECT_TRUE(FindRateExtrema(rising, 0.0, 1.0, 1.0 / 12.0).empty());
 }
 
-TEST(FindExtremum, MaximumAndMinimumOfTheSinusoid) {
-    EXPECT_NEAR(FindExtremum(Sinusoid, 0.3, 0.7, -1), 0.5, kSecond);
-    EXPECT_NEAR(FindExtremum(Sinusoid, 0.8, 1.2, +1), 1.0, kSecond);
-}
-
 }  // namespace
 }  // namespace orrivane::night

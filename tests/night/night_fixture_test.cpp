@@ -23,13 +23,11 @@ constexpr double kSunEventS = 5.0;
 constexpr double kTargetEventS = 5.0;
 constexpr double kMoonEventS = 20.0;
 constexpr double kPlaceArcsec = 5.0;
-constexpr double kMoonPlaceArcsec = 15.0;  // two Moon series of a few arcseconds each
 constexpr double kIlluminationFraction = 0.002;
 constexpr double kParallacticDeg = 0.01;
 constexpr double kBjdS = 0.01;
 constexpr double kHourAngleS = 0.5;
 constexpr double kSiderealS = 0.05;
-constexpr double kMoonSeparationArcsec = 15.0;
 constexpr double kSameInstantDays = 1e-6;
 
 using Row = std::map<std::string, std::string>;
@@ -247,7 +245,7 @@ TEST_P(NightAgainstAstropy, PlacesAndSiderealTime) {
                             kParallacticDeg)
                     << name << " parallactic angle at " << jd;
             }
-            EXPECT_LT(ArcsecBetween(place->moonSeparationDeg, reference.at("moon_separation_deg")), kMoonSeparationArcsec)
+            EXPECT_LT(ArcsecBetween(place->moonSeparationDeg, reference.at("moon_separation_deg")), kPlaceArcsec)
                 << name << " Moon separation at " << jd;
             if (reference.contains("bjd_tdb")) {
                 EXPECT_NEAR((plan.targets[t].atTime.bjdTdb - reference.at("bjd_tdb")) * kDaySeconds, 0.0, kBjdS) << name;
@@ -265,7 +263,7 @@ TEST_P(NightAgainstAstropy, PlacesAndSiderealTime) {
 
 TEST_P(NightAgainstAstropy, SunAndMoonAltitudesInTheSamples) {
     const NightPlan plan = PlanNight(RequestFor(GetParam()));
-    for (const auto& [body, tolerance] : {std::pair{"sun", kPlaceArcsec}, std::pair{"moon", kMoonPlaceArcsec}}) {
+    for (const auto& [body, tolerance] : {std::pair{"sun", kPlaceArcsec}, std::pair{"moon", kPlaceArcsec}}) {
         for (const Row& row : RowsOf(*quantities_, GetParam(), body)) {
             if (row.at("quantity") != "alt_deg") continue;
             const NightSample* sample = SampleAt(plan, std::stod(row.at("jd")));
@@ -286,7 +284,7 @@ TEST_P(NightAgainstAstropy, MoonIllumination) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Sites, NightAgainstAstropy, testing::ValuesIn(CaseNames()),
-                         [](const testing::TestParamInfo<std::string>& info) { return info.param; });
+                         [](const testing::TestParamInfo<std::string>& param) { return param.param; });
 
 }  // namespace
 }  // namespace orrivane::night

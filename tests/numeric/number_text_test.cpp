@@ -38,6 +38,26 @@ TEST(LeadingNumberValue, NumbersBeyondDoubleAreInfinite) {
     EXPECT_EQ(LeadingNumberValue("0.0001e-99999999999999999999999"), 0.0);
 }
 
+// What the rule reads and what it leaves: the notes of orrivane-calc name
+// the read part of a text that is not wholly a number.
+TEST(SplitLeadingNumber, CutsWhereTheRuleStops) {
+    struct Case {
+        const char* text;
+        const char* read;
+        const char* unread;
+    };
+    const Case cases[] = {
+        {"12h30m", "12", "h30m"}, {" 1 .5", "1.5", ""},   {"abc", "", "abc"},  {"1.5e", "1.5", "e"},
+        {"2e+", "2", "e+"},       {"1d-2x", "1d-2", "x"}, {"-", "", "-"},      {"", "", ""},
+        {"--1", "", "--1"},       {"1.2.3", "1.2", ".3"}, {"+.5", "+.5", ""}, {".", "", "."},
+    };
+    for (const Case& c : cases) {
+        const LeadingNumberSplit split = SplitLeadingNumber(c.text);
+        EXPECT_EQ(split.read, c.read) << '"' << c.text << '"';
+        EXPECT_EQ(split.unread, c.unread) << '"' << c.text << '"';
+    }
+}
+
 struct TextCase {
     double value;
     const char* text;

@@ -116,6 +116,40 @@ TEST_F(DefaultSite, EndsOfTheWindows) {
     }
 }
 
+// The window ends tell a crossing from a search that closed in on an end:
+// the four cases above, and the midsummer night at the default site, where
+// both searches cross.
+TEST_F(DefaultSite, WindowEndsTellWhetherTheSunCrosses) {
+    const double jdMidnight = LocalMidnight(2000, 6, 22);
+    struct Case {
+        double latitude;
+        double sunDecDeg;
+        bool duskAbove;  // the sun's side at both ends of the dusk window
+        bool dawnAbove;  // and of the dawn window
+    };
+    const Case never[] = {{70, 23.25468, true, true}, {70, -23.25468, false, false}};
+    for (const Case& c : never) {
+        const float sunDec = PackDms(c.sunDecDeg);
+        const TwilightWindow dusk = DuskWindow(longitude, c.latitude, 0, jdMidnight, 6.0f, sunDec);
+        const TwilightWindow dawn = DawnWindow(longitude, c.latitude, 0, jdMidnight, 6.0f, sunDec);
+        EXPECT_EQ(dusk.aboveAtStart, c.duskAbove);
+        EXPECT_EQ(dusk.aboveAtEnd, c.duskAbove);
+        EXPECT_EQ(dawn.aboveAtStart, c.dawnAbove);
+        EXPECT_EQ(dawn.aboveAtEnd, c.dawnAbove);
+        EXPECT_NEAR(dusk.startHours, 16, 1e-6);  // Julian Dates hold hours to about 1e-8
+        EXPECT_NEAR(dusk.endHours, 25, 1e-6);
+        EXPECT_NEAR(dawn.startHours, 0, 1e-6);
+        EXPECT_NEAR(dawn.endHours, 9, 1e-6);
+    }
+
+    const TwilightWindow dusk = DuskWindow(longitude, latitude, twilightAltitude, jdMidnight, 6.04053f, 23.25468f);
+    EXPECT_TRUE(dusk.aboveAtStart);
+    EXPECT_FALSE(dusk.aboveAtEnd);
+    const TwilightWindow dawn = DawnWindow(longitude, latitude, twilightAltitude, jdMidnight, 6.04053f, 23.25468f);
+    EXPECT_FALSE(dawn.aboveAtStart);
+    EXPECT_TRUE(dawn.aboveAtEnd);
+}
+
 TEST(TwilightFieldText, CutToEightNotWrapped) {
     // A dusk after local midnight stays above 24: 24h 30m packs as 24.3.
     EXPECT_EQ(TwilightFieldText(PackDmsValue(24.5)), " 24.3");

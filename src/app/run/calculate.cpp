@@ -125,17 +125,18 @@ void SunStages(FieldTexts& f, Observation& o) {
 
 RunOutcome Calculate(const FieldTexts& fields, const Clock& clock, const BoundaryTable& boundaries) {
     FieldTexts f = fields;
+    Observation o;
     try {
-        Observation o = ReadInputs(f, clock);
+        o = ReadInputs(f, clock);
         JulianDateStage(f, o);
         PrecessionStage(f, o);
         ObserverStages(f, o);
         SkyStages(f, o, boundaries);
         SunStages(f, o);
     } catch (const std::exception& e) {
-        return {fields, e.what()};
+        return {fields, e.what(), {}};
     }
-    return {f, {}};
+    return {f, {}, o};
 }
 
 }  // namespace orrivane

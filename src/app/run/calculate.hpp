@@ -5,6 +5,7 @@
 
 #include "app/run/clock.hpp"
 #include "app/run/field_texts.hpp"
+#include "app/run/observation.hpp"
 #include "coords/boundary_table.hpp"
 
 namespace orrivane {
@@ -14,6 +15,7 @@ namespace orrivane {
 struct RunOutcome {
     FieldTexts fields;
     std::string error;  // empty when the run went through
+    Observation observation;  // the run's values when it went through; zeros when refused
     bool Refused() const { return !error.empty(); }
 };
 

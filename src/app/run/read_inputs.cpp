@@ -51,11 +51,6 @@ void ReadSite(FieldTexts& f, Observation& o) {
     f[kTimeZoneField] = std::to_string(o.zone);
 }
 
-// The clock's "MM-DD-YYYY" as packed year.monthday text, "2024.0305".
-std::string DateTextFromClock(const std::string& date) {
-    return date.substr(6, 4) + "." + date.substr(0, 2) + date.substr(3, 2);
-}
-
 // The clock's "HH:MM:SS" as packed hours text, "21.0534".
 std::string TimeTextFromClock(const std::string& time) {
     return time.substr(0, 2) + "." + time.substr(3, 2) + time.substr(6, 2);
@@ -138,6 +133,10 @@ void ReadTargetAndEpochs(FieldTexts& f, Observation& o) {
 }
 
 }  // namespace
+
+std::string DateTextFromClock(const std::string& date) {
+    return date.substr(6, 4) + "." + date.substr(0, 2) + date.substr(3, 2);
+}
 
 Observation ReadInputs(FieldTexts& f, const Clock& clock) {
     Observation o;

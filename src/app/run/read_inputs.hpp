@@ -2,11 +2,16 @@
 // normalised texts written back, and the Observation built from them.
 #pragma once
 
+#include <string>
+
 #include "app/run/clock.hpp"
 #include "app/run/field_texts.hpp"
 #include "app/run/observation.hpp"
 
 namespace orrivane {
+
+// The clock's date "MM-DD-YYYY" as packed year.monthday text, "2024.0305".
+std::string DateTextFromClock(const std::string& date);
 
 // Reads the site, the local date and time (from the clock when the date
 // reads as 0), the target, the epochs and the twilight altitude; writes the

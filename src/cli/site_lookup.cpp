@@ -1,0 +1,51 @@
+#include "cli/site_lookup.hpp"
+
+#include "cli/data_files.hpp"
+#include "locations/site_match.hpp"
+
+namespace orrivane {
+
+namespace {
+
+// The names, each in double quotes, separated by ", ".
+std::string QuotedList(const std::vector<std::string>& names) {
+    std::string list;
+    for (const std::string& name : names) {
+        if (!list.empty()) list += ", ";
+        list += "\"" + name + "\"";
+    }
+    return list;
+}
+
+}  // namespace
+
+SiteFile LoadSiteFile(const std::optional<std::string>& named, const std::filesystem::path& executableDir) {
+    std::string name;
+    if (named) {
+        name = *named;
+    } else {
+        const std::optional<std::filesystem::path> found = FindDataFile(executableDir, kLocationFileName);
+        if (!found) {
+            throw SiteLookupError(std::string("no location file: none is named by --locations and no ") +
+                                  kLocationFileName + " is in the current folder or installed");
+        }
+        name = found->string();
+    }
+    LocationLoad load = ReadLocationFile(name);
+    if (!load.loaded) throw SiteLookupError(load.message);
+    return {name, std::move(load.table)};
+}
+
+const Location& LookUpSite(const SiteFile& file, const std::string& typed) {
+    const SiteMatch match = MatchSite(file.table, typed);
+    if (match.site != nullptr) return *match.site;
+    if (match.ambiguous) {
+        throw SiteLookupError("the site name \"" + typed + "\" fits several sites of " + file.name + ": " +
+                              QuotedList(match.closeNames));
+    }
+    std::string message = "no site \"" + typed + "\" in " + file.name;
+    if (!match.closeNames.empty()) message += "; the nearest names: " + QuotedList(match.closeNames);
+    throw SiteLookupError(message);
+}
+
+}  // namespace orrivane

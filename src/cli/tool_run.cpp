@@ -1,0 +1,33 @@
+#include "cli/tool_run.hpp"
+
+#include "app/run/read_inputs.hpp"
+#include "locations/site_texts.hpp"
+#include "numeric/leading_number.hpp"
+
+namespace orrivane {
+
+void ApplyFieldSettings(const FieldSettings& settings, FieldTexts& texts) {
+    for (const auto& [field, text] : settings) texts[field] = text;
+}
+
+void ApplySite(const Location& site, FieldTexts& texts) {
+    SiteFieldTexts siteTexts = SiteFieldTextsOf(site);
+    texts[kLocationField] = std::move(siteTexts.name);
+    texts[kLongitudeField] = std::move(siteTexts.longitude);
+    texts[kLatitudeField] = std::move(siteTexts.latitude);
+    texts[kTimeZoneField] = std::move(siteTexts.zone);
+}
+
+ToolRun RunWithNotes(FieldTexts texts, bool timeGiven, const Clock& clock, const BoundaryTable& boundaries) {
+    std::vector<Note> earlier;
+    const bool typedTime = timeGiven && !SplitLeadingNumber(texts[kTimeField]).read.empty();
+    if (typedTime && LeadingNumberValue(texts[kDateField]) == 0) {
+        texts[kDateField] = DateTextFromClock(clock.Now().date);
+        earlier.push_back(ClockDateNote(texts[kDateField]));
+    }
+    RunOutcome outcome = Calculate(texts, clock, boundaries);
+    std::vector<Note> notes = RunNotes(texts, outcome, std::move(earlier));
+    return {std::move(texts), std::move(outcome), std::move(notes)};
+}
+
+}  // namespace orrivane

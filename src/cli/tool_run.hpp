@@ -1,0 +1,41 @@
+// One calculation as orrivane-calc runs it: the field texts built up layer
+// by layer, the clock's date for a time typed without a date, the run, and
+// its notes.
+#pragma once
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "app/run/calculate.hpp"
+#include "cli/notes.hpp"
+#include "locations/location_file.hpp"
+
+namespace orrivane {
+
+// Texts given for some fields by number (1 to 27); the others keep the
+// texts of the layer beneath.
+using FieldSettings = std::map<int, std::string>;
+
+// Puts the settings' texts into their fields.
+void ApplyFieldSettings(const FieldSettings& settings, FieldTexts& texts);
+
+// Puts a site into the four site fields as the location chooser does: its
+// name, and the blank-led texts of its longitude, latitude and time zone.
+void ApplySite(const Location& site, FieldTexts& texts);
+
+// What one run gives the tool's reports.
+struct ToolRun {
+    FieldTexts typed;          // the texts handed to the run
+    RunOutcome outcome;        // the run's texts, or the refusal
+    std::vector<Note> notes;   // in field order
+};
+
+// Runs the calculation from texts.  When timeGiven (the time text came from
+// the command line or a batch row, not the defaults), that text holds a
+// number, and the date reads as 0 (empty and non-numeric texts included),
+// the date becomes the clock's date first, so that the typed time is kept
+// where a date of 0 would take the clock's time; a note says so.
+ToolRun RunWithNotes(FieldTexts texts, bool timeGiven, const Clock& clock, const BoundaryTable& boundaries);
+
+}  // namespace orrivane

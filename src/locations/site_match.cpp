@@ -1,0 +1,100 @@
+#include "locations/site_match.hpp"
+
+#include <algorithm>
+#include <functional>
+
+namespace orrivane {
+
+namespace {
+
+// The text with ASCII capitals made small; other bytes, UTF-8 among them, unchanged.
+std::string AsciiLower(std::string_view text) {
+    std::string lower(text);
+    for (char& c : lower) {
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    }
+    return lower;
+}
+
+// The rows whose name satisfies fits, one row per distinct name (the first
+// of each), in table order.
+std::vector<const Location*> FirstOfEachName(const LocationTable& table,
+                                             const std::function<bool(const std::string&)>& fits) {
+    std::vector<const Location*> found;
+    for (const Location& site : table.rows) {
+        if (!fits(site.name)) continue;
+        const bool seen = std::any_of(found.begin(), found.end(), [&](const Location* s) { return s->name == site.name; });
+        if (!seen) found.push_back(&site);
+    }
+    return found;
+}
+
+// The names of the rows, at most kCloseNameCount of them.
+std::vector<std::string> NamesOf(const std::vector<const Location*>& sites) {
+    std::vector<std::string> names;
+    for (std::size_t i = 0; i < sites.size() && i < kCloseNameCount; ++i) names.push_back(sites[i]->name);
+    return names;
+}
+
+// The fewest single-byte insertions, deletions and substitutions that turn
+// typed into name (the Levenshtein distance), or, when anywhere, into some
+// part of name: the parts of name before and after cost nothing.
+std::size_t EditDistance(std::string_view typed, std::string_view name, bool anywhere) {
+    std::vector<std::size_t> row(name.size() + 1);
+    for (std::size_t j = 0; j <= name.size(); ++j) row[j] = anywhere ? 0 : j;
+    for (std::size_t i = 1; i <= typed.size(); ++i) {
+        std::size_t diagonal = row[0];
+        row[0] = i;
+        for (std::size_t j = 1; j <= name.size(); ++j) {
+            const std::size_t above = row[j];
+            row[j] = std::min({row[j] + 1, row[j - 1] + 1, diagonal + (typed[i - 1] == name[j - 1] ? 0 : 1)});
+            diagonal = above;
+        }
+    }
+    return anywhere ? *std::min_element(row.begin(), row.end()) : row[name.size()];
+}
+
+// The names nearest the typed one, case aside: first by the edits that
+// make it a part of the name ("kit peek" is 2 from "Kitt Peak National
+// Observatory"), then by the edits that make it the whole name, then in
+// table order.
+std::vector<std::string> NearestNames(const LocationTable& table, const std::string& lowerTyped) {
+    const std::vector<const Location*> sites = FirstOfEachName(table, [](const std::string&) { return true; });
+    std::vector<std::pair<std::size_t, std::size_t>> distance;
+    for (const Location* site : sites) {
+        const std::string name = AsciiLower(site->name);
+        distance.emplace_back(EditDistance(lowerTyped, name, true), EditDistance(lowerTyped, name, false));
+    }
+    std::vector<std::size_t> order(sites.size());
+    for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
+    std::stable_sort(order.begin(), order.end(), [&](std::size_t x, std::size_t y) { return distance[x] < distance[y]; });
+    std::vector<const Location*> nearest;
+    for (std::size_t i : order) nearest.push_back(sites[i]);
+    return NamesOf(nearest);
+}
+
+}  // namespace
+
+SiteMatch MatchSite(const LocationTable& table, std::string_view typed) {
+    const std::string lowerTyped = AsciiLower(typed);
+    // The whole-name steps take the first site that fits; the part-name
+    // steps must find one name.
+    struct Step {
+        std::function<bool(const std::string&)> fits;
+        bool firstWins;
+    };
+    const Step steps[] = {
+        {[&](const std::string& name) { return name == typed; }, true},
+        {[&](const std::string& name) { return AsciiLower(name) == lowerTyped; }, true},
+        {[&](const std::string& name) { return AsciiLower(name).starts_with(lowerTyped); }, false},
+        {[&](const std::string& name) { return AsciiLower(name).find(lowerTyped) != std::string::npos; }, false},
+    };
+    for (const Step& step : steps) {
+        const std::vector<const Location*> found = FirstOfEachName(table, step.fits);
+        if (found.size() == 1 || (step.firstWins && !found.empty())) return {found.front(), false, {}};
+        if (found.size() > 1) return {nullptr, true, NamesOf(found)};
+    }
+    return {nullptr, false, NearestNames(table, lowerTyped)};
+}
+
+}  // namespace orrivane
