@@ -68,8 +68,8 @@ ClaimVerdict JudgeClaim(const HelpClaim& claim, const MeasuredResult& result) {
         return {"partly", "within " + Fixed(span, 0) + " years of 2000; beyond, up to " + Figure(summary.maximum) + " " +
                               result.unit};
     }
-    return {"no", "nowhere in 1900-2100: median " + Figure(summary.median) + ", largest " + Figure(summary.maximum) +
-                      " " + result.unit};
+    return {"no", "nowhere in 1900-2100: median " + Figure(summary.median) + " " + result.unit + ", largest " +
+                      Figure(summary.maximum) + " " + result.unit};
 }
 
 std::string ClaimsTable(const std::vector<MeasuredResult>& results) {
