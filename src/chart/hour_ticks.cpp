@@ -4,11 +4,12 @@
 #include <cstdio>
 #include <string_view>
 
+#include "numeric/time_units.hpp"
+
 namespace orrivane::chart {
 
 namespace {
 
-constexpr double kHoursPerDay = 24.0;
 constexpr long kClockHours = 24;
 constexpr long kMinutesPerHour = 60;
 constexpr long kSecondsPerMinute = 60;

@@ -127,7 +127,7 @@ TargetInput ReadTarget(const TargetText& target, const std::string& row) {
     if (decDeg < -90.0 || decDeg > 90.0) Refuse(field("dec"), prefix + "declination \"" + target.dec + "\" is beyond +-90 degrees");
     const double epoch = LeadingNumberValue(target.epoch);
     CheckedRange(epoch, kFirstEpoch, kLastEpoch, field("epoch"), prefix + "epoch \"" + target.epoch + "\" is outside 1000 to 3000");
-    input.raRad = raHours * kDegPerHour * kRadPerDeg;
+    input.raRad = raHours * kDegreesPerHour * kRadPerDeg;
     input.decRad = decDeg * kRadPerDeg;
     input.epochYears = epoch;
     return input;

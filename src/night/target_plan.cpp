@@ -6,12 +6,12 @@
 
 #include "night/angle_units.hpp"
 #include "night/night_scene.hpp"
+#include "numeric/time_units.hpp"
 
 namespace orrivane::night {
 
 namespace {
 
-constexpr double kHoursPerDay = 24.0;
 // Sidereal turns of the Earth per solar day: the hour angle's rate.
 constexpr double kSiderealTurnsPerDay = 1.00273781191135448;
 constexpr double kRadPerDay = 2.0 * std::numbers::pi * kSiderealTurnsPerDay;

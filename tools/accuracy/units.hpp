@@ -2,14 +2,16 @@
 // span of years its grid covers.
 #pragma once
 
+#include "numeric/time_units.hpp"
+
 namespace orrivane::accuracy {
 
-inline constexpr double kHoursPerDay = 24.0;
+using orrivane::kDegreesPerHour;
+using orrivane::kHoursPerDay;
 inline constexpr double kMinutesPerDay = 1440.0;
 inline constexpr double kMinutesPerHour = 60.0;
 inline constexpr double kSecondsPerMinute = 60.0;
 inline constexpr double kSecondsPerHour = 3600.0;
-inline constexpr double kDegreesPerHour = 15.0;
 inline constexpr double kDegreesPerTurn = 360.0;
 inline constexpr double kArcminutesPerDegree = 60.0;
 inline constexpr double kArcsecondsPerDegree = 3600.0;
