@@ -82,6 +82,8 @@ NightWindow::NightWindow(const NightWindowHost& host, QWidget* owner) : QWidget(
     }
 }
 
+NightWindow::~NightWindow() { zone_->lineEdit()->disconnect(this); }
+
 void NightWindow::buildControls() {
     zone_ = new QComboBox(this);
     zone_->setObjectName(QStringLiteral("cboZone"));

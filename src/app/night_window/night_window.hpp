@@ -27,6 +27,10 @@ class NightWindow : public QWidget {
 public:
     // A window of its own beside owner; host must outlive it.
     NightWindow(const NightWindowHost& host, QWidget* owner);
+    // Cuts the zone box's line edit off first: it loses the focus while the
+    // window's children are destroyed, and its "editing finished" must not
+    // reach a window that is half gone.
+    ~NightWindow() override;
 
     // The night as last planned; none after refused input.
     const std::optional<night::NightPlan>& plan() const { return plan_; }
