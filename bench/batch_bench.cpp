@@ -1,8 +1,10 @@
 // orrivane-calc --batch end to end: the benchmark writes a CSV file of n
 // observations, runs the tool on it as a child process with its output
 // thrown away, and measures the wall time and the child's peak resident
-// memory.  The tool streams its rows, so the time grows in proportion to n
-// while the peak memory stays flat.
+// memory.  Each size runs with --jobs 1 (one thread) and with the tool's
+// default, one worker per CPU the process may use.  The tool streams its
+// rows, so the time grows in proportion to n while the peak memory stays
+// flat.
 #include <benchmark/benchmark.h>
 
 #include <fcntl.h>
@@ -19,6 +21,8 @@
 #include <stdexcept>
 #include <string>
 #include <vector>
+
+#include "cli/usable_cpus.hpp"
 
 extern char** environ;
 
@@ -52,8 +56,9 @@ struct ChildRun {
     int status;
 };
 
-// Runs orrivane-calc --batch on the file, its output to /dev/null.
-ChildRun RunTool(const fs::path& batchFile) {
+// Runs orrivane-calc --batch on the file, its output to /dev/null, with
+// --jobs jobs, or with the tool's default number of jobs when jobs is 0.
+ChildRun RunTool(const fs::path& batchFile, long jobs) {
     const std::string calc = ORRIVANE_CALC;
     const std::string boundaries = std::string(ORRIVANE_DATA_DIR) + "/Constell.dat";
     const std::string batch = batchFile.string();
@@ -63,8 +68,13 @@ ChildRun RunTool(const fs::path& batchFile) {
                                const_cast<char*>("--clock"),
                                const_cast<char*>("03-05-2024 21:05:34"),
                                const_cast<char*>("--batch"),
-                               const_cast<char*>(batch.c_str()),
-                               nullptr};
+                               const_cast<char*>(batch.c_str())};
+    const std::string jobsText = std::to_string(jobs);
+    if (jobs > 0) {
+        argv.push_back(const_cast<char*>("--jobs"));
+        argv.push_back(const_cast<char*>(jobsText.c_str()));
+    }
+    argv.push_back(nullptr);
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
@@ -81,14 +91,16 @@ ChildRun RunTool(const fs::path& batchFile) {
     return {std::chrono::duration<double>(end - start).count(), usage.ru_maxrss, status};
 }
 
+// range(0) rows, range(1) jobs (0: the tool's default).
 void BM_Batch(benchmark::State& state) {
     const long rows = state.range(0);
+    const long jobs = state.range(1);
     const fs::path file = fs::temp_directory_path() / ("orrivane-batch-bench-" + std::to_string(getpid()) + ".csv");
     WriteBatchFile(file, rows);
     const double inputMiB = static_cast<double>(fs::file_size(file)) / (1024.0 * 1024.0);
     long peakKiB = 0;
     for (auto _ : state) {
-        const ChildRun run = RunTool(file);
+        const ChildRun run = RunTool(file, jobs);
         if (!WIFEXITED(run.status) || WEXITSTATUS(run.status) != 0) {
             state.SkipWithError("orrivane-calc --batch did not succeed");
             toolFailed = true;
@@ -101,8 +113,13 @@ void BM_Batch(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * rows);
     state.counters["peak_RSS_MiB"] = static_cast<double>(peakKiB) / 1024.0;
     state.counters["input_MiB"] = inputMiB;
+    state.counters["jobs"] = static_cast<double>(jobs > 0 ? jobs : static_cast<long>(orrivane::UsableCpuCount()));
 }
-BENCHMARK(BM_Batch)->Arg(1000)->Arg(10000)->Arg(100000)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Batch)
+    ->ArgNames({"rows", "jobs"})
+    ->ArgsProduct({{1000, 10000, 100000}, {1, 0}})
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -9,6 +9,8 @@ target_link_libraries(orrivane_form_style PUBLIC Qt6::Widgets)
 
 add_library(orrivane_gui STATIC
   application.cpp
+  deferred_icon_style.cpp
+  font_config_loading.cpp
   help_pages.cpp
   about_window.cpp
   main_window.cpp
@@ -19,7 +21,9 @@ add_library(orrivane_gui STATIC
 )
 target_include_directories(orrivane_gui PUBLIC ${PROJECT_SOURCE_DIR}/src)
 set_target_properties(orrivane_gui PROPERTIES AUTOMOC ON)
-target_link_libraries(orrivane_gui PUBLIC orrivane_core orrivane_form_style Qt6::Widgets)
+find_package(Threads REQUIRED)
+find_package(Fontconfig REQUIRED)
+target_link_libraries(orrivane_gui PUBLIC orrivane_core orrivane_form_style Qt6::Widgets Threads::Threads Fontconfig::Fontconfig)
 qt_add_resources(orrivane_gui orrivane_icons
   PREFIX /orrivane
   BASE resources

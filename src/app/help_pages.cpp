@@ -177,19 +177,20 @@ HelpPage::HelpPage(int page, QWidget* owner) : QDialog(owner) {
     }
 }
 
-HelpPages::HelpPages(QWidget* owner) {
-    for (int page = 1; page <= kPageCount; ++page)
-        pages_[static_cast<std::size_t>(page - 1)] = new HelpPage(page, owner);
-    for (int page = 1; page < kPageCount; ++page) {
-        HelpPage* earlier = this->page(page);
-        HelpPage* later = this->page(page + 1);
-        QObject::connect(earlier, &HelpPage::nextPageRequested, later, [later] { ShowWindow(later); });
-        QObject::connect(later, &HelpPage::previousPageRequested, earlier, [earlier] { ShowWindow(earlier); });
+HelpPages::HelpPages(QWidget* owner) : owner_(owner) {}
+
+void HelpPages::showPage(int page) { ShowWindow(this->page(page)); }
+
+// "Next Page" and "Prev. Page" ask for the neighbours through page(), so a
+// neighbour is made when it is first turned to.
+HelpPage* HelpPages::page(int page) {
+    HelpPage*& made = pages_.at(static_cast<std::size_t>(page - 1));
+    if (made == nullptr) {
+        made = new HelpPage(page, owner_);
+        QObject::connect(made, &HelpPage::nextPageRequested, made, [this, page] { showPage(page + 1); });
+        QObject::connect(made, &HelpPage::previousPageRequested, made, [this, page] { showPage(page - 1); });
     }
+    return made;
 }
-
-void HelpPages::showPage(int page) const { ShowWindow(this->page(page)); }
-
-HelpPage* HelpPages::page(int page) const { return pages_.at(static_cast<std::size_t>(page - 1)); }
 
 }  // namespace orrivane

@@ -23,8 +23,9 @@ signals:
     void previousPageRequested();
 };
 
-// The help pages of one main window, each made once, shown without waiting
-// and shown again as it was.
+// The help pages of one main window, each made once, on its first use (so
+// that none is built while the program starts), shown without waiting and
+// shown again as it was.
 class HelpPages {
 public:
     static constexpr int kPageCount = 3;
@@ -32,12 +33,14 @@ public:
     explicit HelpPages(QWidget* owner);
 
     // Shows page 1, 2 or 3, bringing it forward when it is already open.
-    void showPage(int page) const;
+    void showPage(int page);
 
-    HelpPage* page(int page) const;
+    // Page 1, 2 or 3, made unshown on the first call.
+    HelpPage* page(int page);
 
 private:
-    std::array<HelpPage*, kPageCount> pages_;
+    QWidget* owner_;
+    std::array<HelpPage*, kPageCount> pages_{};
 };
 
 }  // namespace orrivane

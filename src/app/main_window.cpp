@@ -11,6 +11,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QTimer>
 
 #include "app/about_window.hpp"
 #include "app/form_style.hpp"
@@ -92,13 +93,10 @@ MainWindow::MainWindow(ProgramState& state, const Clock& clock, QWidget* parent)
       state_(state),
       clock_(clock),
       helpPages_(this),
-      about_(new AboutWindow(this)),
-      open_(new OpenWindow(state.locations, this)),
       chooser_(new SelectLocationWindow(state.locations, this)),
       night_(this) {
     setObjectName(QStringLiteral("frmMain"));
     setWindowTitle(QStringLiteral("Orrivane for Windows"));
-    setWindowIcon(QIcon(QStringLiteral(":/orrivane/orrivane.png")));
 
     auto* form = new QWidget(this);
     form->setObjectName(QStringLiteral("form"));
@@ -106,11 +104,12 @@ MainWindow::MainWindow(ProgramState& state, const Clock& clock, QWidget* parent)
     SetBackground(form, QColor(kBackground));
     form->setFont(FormFont(kSansFace, kTextPixels, QFont::Bold));
     setCentralWidget(form);
+    form->installEventFilter(this);
 
     buildFields(form);
     buildMenus();
     orderTabs();
-    connectLocations();
+    connect(chooser_, &SelectLocationWindow::siteChosen, this, &MainWindow::setSite);
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 }
 
@@ -205,10 +204,13 @@ void MainWindow::orderTabs() {
 
 // A load refills the chooser from the new table, so that its names are
 // always the rows a click copies.
-void MainWindow::connectLocations() {
-    connect(open_, &OpenWindow::locationFileLoaded, this, &MainWindow::showLocationFileLoaded);
-    connect(open_, &OpenWindow::locationFileLoaded, chooser_, &SelectLocationWindow::refill);
-    connect(chooser_, &SelectLocationWindow::siteChosen, this, &MainWindow::setSite);
+OpenWindow* MainWindow::openWindow() {
+    if (open_ == nullptr) {
+        open_ = new OpenWindow(state_.locations, this);
+        connect(open_, &OpenWindow::locationFileLoaded, this, &MainWindow::showLocationFileLoaded);
+        connect(open_, &OpenWindow::locationFileLoaded, chooser_, &SelectLocationWindow::refill);
+    }
+    return open_;
 }
 
 QLineEdit* MainWindow::field(int field) const { return fields_[static_cast<std::size_t>(field - 1)]; }
@@ -246,7 +248,7 @@ void MainWindow::setSettings(const Settings& settings) {
     ShowFromStart(field(kTwilightAltitudeField), ToQString(settings.twilight));
 }
 
-void MainWindow::openLocationFile() { open_->open(); }
+void MainWindow::openLocationFile() { openWindow()->open(); }
 
 void MainWindow::selectLocation() { ShowWindow(chooser_); }
 
@@ -261,7 +263,18 @@ void MainWindow::setSite(const SiteTexts& site) {
 
 void MainWindow::showHelpPage(int page) { helpPages_.showPage(page); }
 
-void MainWindow::showAbout() { ShowWindow(about_); }
+void MainWindow::showAbout() {
+    if (about_ == nullptr) about_ = new AboutWindow(this);
+    ShowWindow(about_);
+}
+
+bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == centralWidget() && event->type() == QEvent::Paint) {
+        watched->removeEventFilter(this);
+        QTimer::singleShot(0, this, [this] { setWindowIcon(QIcon(QStringLiteral(":/orrivane/orrivane.png"))); });
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
 
 void MainWindow::showNight() {
     night_.show({[this] { return fieldTexts(); }, &clock_,

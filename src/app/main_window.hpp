@@ -30,9 +30,15 @@ class MainWindow : public QMainWindow {
 
 public:
     // The window reads the program state and the clock for every run; both
-    // must outlive it.  It makes its file-open window, prepared on the
-    // current folder, and its location chooser.
+    // must outlive it.  It makes its location chooser; the file-open window,
+    // the help pages and the About window are made on their first use, so
+    // that the main window shows sooner.
     MainWindow(ProgramState& state, const Clock& clock, QWidget* parent = nullptr);
+
+    // The file-open window, made unshown and prepared on the current folder
+    // on the first call.  Only this window changes the current folder, so
+    // it is always prepared on the folder the program started in.
+    OpenWindow* openWindow();
 
     // The texts of the site fields Text1 to Text4 and of the twilight field
     // Text27 as they stand, and their replacement, unchanged.
@@ -69,11 +75,14 @@ protected:
     // "Exit" and the window's close box both end the program here.
     void closeEvent(QCloseEvent* event) override;
 
+    // The window icon is set once the form has first been painted, so that
+    // decoding it does not hold up the first showing.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void buildFields(QWidget* form);
     void buildMenus();
     void orderTabs();
-    void connectLocations();
 
     // A location file was loaded: the status label says so.
     void showLocationFileLoaded();
@@ -93,8 +102,8 @@ private:
     std::array<QLineEdit*, kFieldCount> fields_{};
     QLabel* status_ = nullptr;
     HelpPages helpPages_;
-    AboutWindow* about_;
-    OpenWindow* open_;
+    AboutWindow* about_ = nullptr;
+    OpenWindow* open_ = nullptr;
     SelectLocationWindow* chooser_;
     NightWindowOpener night_;
 };

@@ -3,10 +3,10 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "cli/checked_output.hpp"
-#include "cli/csv.hpp"
 #include "cli/field_names.hpp"
 #include "cli/reports.hpp"
 #include "numeric/quoted_text.hpp"
@@ -19,19 +19,15 @@ namespace {
 // Spreadsheets begin a UTF-8 file with a byte-order mark.
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
-// What a header column holds: a field's text, or the row's site name.
-struct Column {
-    std::optional<int> field;  // none for the site column
-};
-
-// The columns named by the header, in column order; blank lines before the
-// header are skipped and counted in row, and so is the header.
-std::vector<Column> HeaderColumns(std::istream& in, long long& row) {
+// The fields named by the header's columns, in column order, none for the
+// site column; blank lines before the header are skipped and counted in
+// reading.
+std::vector<std::optional<int>> HeaderColumns(std::istream& in, BatchReading& reading) {
     std::vector<std::string> header;
     CsvRead read = CsvRead::kBlankLine;
     while (read == CsvRead::kBlankLine) {
         read = ReadCsvRecord(in, header);
-        ++row;
+        ++reading.lastNumber;
     }
     if (read == CsvRead::kEnd) throw BatchHeaderError("the batch file is empty: it needs a header row naming fields");
     if (read == CsvRead::kOpenQuote) throw BatchHeaderError("the batch header has a quoted name that is never closed");
@@ -39,10 +35,10 @@ std::vector<Column> HeaderColumns(std::istream& in, long long& row) {
         throw BatchHeaderError("the batch header is longer than " + std::to_string(kLongestLine) + " bytes");
     }
     if (header.front().starts_with(kByteOrderMark)) header.front().erase(0, kByteOrderMark.size());
-    std::vector<Column> columns;
+    std::vector<std::optional<int>> columns;
     for (const std::string& name : header) {
         if (name == kSiteColumn) {
-            columns.push_back({std::nullopt});
+            columns.emplace_back();
             continue;
         }
         const std::optional<int> field = FieldByName(name);
@@ -50,7 +46,7 @@ std::vector<Column> HeaderColumns(std::istream& in, long long& row) {
             throw BatchHeaderError("the batch header names no field " + QuotedText(name) +
                                    " (use Text1 to Text27, a friendly name such as ra, or site)");
         }
-        columns.push_back({field});
+        columns.push_back(field);
     }
     return columns;
 }
@@ -63,18 +59,20 @@ void WriteOutputHeader(std::ostream& out) {
     WriteCsvRecord(out, header);
 }
 
+// The name of a column in messages: its control name, or "site".
+std::string ColumnName(const std::optional<int>& column) { return column ? FieldName(*column) : kSiteColumn; }
+
 // Why a row read as it was cannot be run, empty when it can.
-std::string RowFault(CsvRead read, const std::vector<std::string>& values, const std::vector<Column>& columns,
-                     long long row) {
-    const std::string name = "row " + std::to_string(row);
-    if (read == CsvRead::kOpenQuote) return name + " has a quoted value that is not closed before the end of the file";
-    if (read == CsvRead::kTooLong) return name + " is longer than " + std::to_string(kLongestLine) + " bytes";
-    if (values.size() > columns.size()) return name + " has more values than the header has columns";
-    if (values.size() < columns.size()) return name + " has fewer values than the header has columns";
-    for (std::size_t i = 0; i < values.size(); ++i) {
-        if (values[i].find_first_of("\r\n") == std::string::npos) continue;
-        const std::string column = columns[i].field ? FieldName(*columns[i].field) : std::string(kSiteColumn);
-        return name + ": the value for " + column + " holds a line break (a text box holds one line)";
+std::string RowFault(const BatchRow& row, const std::vector<std::optional<int>>& columns) {
+    const auto name = [&row] { return "row " + std::to_string(row.number); };
+    if (row.read == CsvRead::kOpenQuote) return name() + " has a quoted value that is not closed before the end of the file";
+    if (row.read == CsvRead::kTooLong) return name() + " is longer than " + std::to_string(kLongestLine) + " bytes";
+    if (row.values.size() > columns.size()) return name() + " has more values than the header has columns";
+    if (row.values.size() < columns.size()) return name() + " has fewer values than the header has columns";
+    for (std::size_t i = 0; i < row.values.size(); ++i) {
+        if (row.values[i].find_first_of("\r\n") != std::string::npos) {
+            return name() + ": the value for " + ColumnName(columns[i]) + " holds a line break (a text box holds one line)";
+        }
     }
     return {};
 }
@@ -82,20 +80,22 @@ std::string RowFault(CsvRead read, const std::vector<std::string>& values, const
 // One row's run: its texts built layer by layer, then the run, or the
 // refusal of a row that cannot be run.  The values of a row that was not
 // read whole (an open quote, a row too long) are not taken.
-ToolRun RunRow(const std::vector<Column>& columns, const std::vector<std::string>& row, CsvRead read, long long line,
-               const BatchSettings& settings) {
+ToolRun RunRow(const BatchPlan& plan, const BatchRow& row) {
+    const BatchSettings& settings = plan.settings;
     FieldTexts texts = settings.base;
     FieldSettings own;
-    std::string refusal = RowFault(read, row, columns, line);
-    for (std::size_t i = 0; read == CsvRead::kRecord && i < row.size() && i < columns.size(); ++i) {
-        if (columns[i].field) {
-            own[*columns[i].field] = row[i];
-        } else if (!row[i].empty()) {
-            const SiteFile& file = settings.siteFile();
+    std::string refusal = RowFault(row, plan.columns);
+    for (std::size_t i = 0; row.read == CsvRead::kRecord && i < row.values.size() && i < plan.columns.size(); ++i) {
+        if (plan.columns[i]) {
+            own[*plan.columns[i]] = row.values[i];
+        } else if (!row.values[i].empty()) {
+            // A location file that cannot be read ends the batch; a name it
+            // does not hold refuses the row.
+            const SiteFile& file = plan.sites.Get();
             try {
-                ApplySite(LookUpSite(file, row[i]), texts);
+                ApplySite(LookUpSite(file, row.values[i]), texts);
             } catch (const SiteLookupError& e) {
-                if (refusal.empty()) refusal = std::string("row ") + std::to_string(line) + ": " + e.what();
+                if (refusal.empty()) refusal = "row " + std::to_string(row.number) + ": " + e.what();
             }
         }
     }
@@ -103,50 +103,78 @@ ToolRun RunRow(const std::vector<Column>& columns, const std::vector<std::string
     ApplyFieldSettings(own, texts);
     if (!refusal.empty()) return {texts, {texts, refusal, {}}, {}};
     const bool timeGiven = settings.options.contains(kTimeField) || own.contains(kTimeField);
-    return RunWithNotes(texts, timeGiven, settings.clock, settings.boundaries);
+    return RunWithNotes(std::move(texts), timeGiven, settings.clock, settings.boundaries);
 }
 
-void WriteCsvRow(std::ostream& out, const ToolRun& run, std::vector<std::string>& record) {
-    record.clear();
-    for (int field = 1; field <= kFieldCount; ++field) record.push_back(run.outcome.fields[field]);
-    record.push_back(run.outcome.error);
-    record.push_back(JoinedNotes(run.notes));
-    WriteCsvRecord(out, record);
+void AppendCsvRow(std::string& text, const ToolRun& run) {
+    for (int field = 1; field <= kFieldCount; ++field) {
+        AppendCsvField(text, run.outcome.fields[field]);
+        text += ',';
+    }
+    AppendCsvField(text, run.outcome.error);
+    text += ',';
+    AppendCsvField(text, JoinedNotes(run.notes));
+    text += kCsvRecordEnd;
 }
 
-void WriteJsonLine(std::ostream& out, const ToolRun& run, const ConstellationNames& names) {
+void AppendJsonLine(std::string& text, const ToolRun& run, const ConstellationNames& names) {
     nlohmann::ordered_json line;
     line["fields"] = FieldsJson(run.outcome.fields, names);
     line["notes"] = NotesJson(run.notes);
     line["error"] = run.outcome.Refused() ? nlohmann::ordered_json(run.outcome.error) : nlohmann::ordered_json(nullptr);
-    out << JsonText(line, -1) << '\n';
+    text += JsonText(line, -1);
+    text += '\n';
 }
 
 }  // namespace
 
-long long RunBatch(std::istream& in, std::ostream& out, const BatchSettings& settings) {
-    long long line = 0;
-    const std::vector<Column> columns = HeaderColumns(in, line);
-    if (!settings.jsonLines) WriteOutputHeader(out);
-    CheckOutput(out);
+const SiteFile& BatchSites::Get() const {
+    const std::lock_guard lock(mutex_);
+    if (file_ == nullptr) file_ = &read_();
+    return *file_;
+}
 
+void StartBatch(std::istream& in, std::ostream& out, BatchReading& reading, BatchPlan& plan) {
+    plan.columns = HeaderColumns(in, reading);
+    if (!plan.settings.jsonLines) WriteOutputHeader(out);
+    CheckOutput(out);
+}
+
+bool ReadBatchRow(std::istream& in, BatchReading& reading, BatchRow& row) {
+    while (!reading.ended) {
+        row.read = ReadCsvRecord(in, row.values);
+        if (row.read == CsvRead::kEnd) break;
+        row.number = ++reading.lastNumber;
+        if (row.read == CsvRead::kBlankLine) continue;
+        reading.ended = row.read != CsvRead::kRecord;
+        return true;
+    }
+    reading.ended = true;
+    return false;
+}
+
+bool RunBatchRow(const BatchPlan& plan, const BatchRow& row, std::string& text) {
+    const ToolRun run = RunRow(plan, row);
+    if (plan.settings.jsonLines) {
+        AppendJsonLine(text, run, plan.settings.names);
+    } else {
+        AppendCsvRow(text, run);
+    }
+    return run.outcome.Refused();
+}
+
+long long RunBatch(std::istream& in, std::ostream& out, const BatchSettings& settings) {
+    BatchReading reading;
+    BatchPlan plan{{}, settings, BatchSites(settings.siteFile)};
+    StartBatch(in, out, reading, plan);
     long long refused = 0;
-    std::vector<std::string> row;
-    std::vector<std::string> record;
-    for (CsvRead read = ReadCsvRecord(in, row); read != CsvRead::kEnd; read = ReadCsvRecord(in, row)) {
-        ++line;
-        if (read == CsvRead::kBlankLine) continue;
-        const ToolRun run = RunRow(columns, row, read, line, settings);
-        if (run.outcome.Refused()) ++refused;
-        if (settings.jsonLines) {
-            WriteJsonLine(out, run, settings.names);
-        } else {
-            WriteCsvRow(out, run, record);
-        }
+    BatchRow row;
+    std::string output;
+    while (ReadBatchRow(in, reading, row)) {
+        output.clear();
+        if (RunBatchRow(plan, row, output)) ++refused;
+        out.write(output.data(), static_cast<std::streamsize>(output.size()));
         CheckOutput(out);
-        // An open quote took the rest of the file; a row too long cannot be
-        // told from the next one.  Either way nothing more can be read.
-        if (read != CsvRead::kRecord) break;
     }
     return refused;
 }

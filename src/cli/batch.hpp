@@ -3,9 +3,14 @@
 
 #include <functional>
 #include <istream>
+#include <mutex>
+#include <optional>
 #include <ostream>
 #include <stdexcept>
+#include <string>
+#include <vector>
 
+#include "cli/csv.hpp"
 #include "cli/site_lookup.hpp"
 #include "cli/tool_run.hpp"
 #include "coords/constellation_names.hpp"
@@ -28,30 +33,80 @@ struct BatchSettings {
     const Clock& clock;
     const BoundaryTable& boundaries;
     const ConstellationNames& names;             // for the JSON Lines form
-    std::function<const SiteFile&()> siteFile;   // the location file, read when the header has a site column
+    std::function<const SiteFile&()> siteFile;   // the location file, read when a row names a site
     bool jsonLines = false;                      // JSON Lines instead of CSV
 };
 
+// The location file of a batch, read for the first row that names a site,
+// whichever thread runs that row; a reading that fails is tried again by
+// the next such row.
+class BatchSites {
+public:
+    explicit BatchSites(const std::function<const SiteFile&()>& read) : read_(read) {}
+    const SiteFile& Get() const;
+
+private:
+    const std::function<const SiteFile&()>& read_;
+    mutable std::mutex mutex_;
+    mutable const SiteFile* file_ = nullptr;
+};
+
+// What every data row of a batch shares: the fields the header's columns
+// fill, in column order (none for the site column), and the settings.
+struct BatchPlan {
+    std::vector<std::optional<int>> columns;
+    const BatchSettings& settings;
+    BatchSites sites;
+};
+
+// One data row as it was read: what the reading found, the values, and the
+// row's number in the file (the header's line and blank lines counted).
+struct BatchRow {
+    CsvRead read = CsvRead::kRecord;
+    std::vector<std::string> values;
+    long long number = 0;
+};
+
+// Where the reading of a batch's rows stands.
+struct BatchReading {
+    long long lastNumber = 0;  // the number of the last row or blank line read
+    bool ended = false;        // nothing more can be read
+};
+
+// Reads the header row of in (skipping blank lines before it and a
+// byte-order mark) into plan's columns and writes the CSV output header
+// (Text1 to Text27, "error" and "notes"; none for JSON Lines) to out,
+// checked (OutputFailure).  Throws BatchHeaderError for an empty file or a
+// header that does not name fields.
+void StartBatch(std::istream& in, std::ostream& out, BatchReading& reading, BatchPlan& plan);
+
+// Reads the next data row into row, skipping blank lines (which count in the
+// row numbers); false when there is none.  A quoted value never closed
+// (which took the rest of the file) or a row longer than kLongestLine bytes
+// (which cannot be told from the next one) is the last row read.
+bool ReadBatchRow(std::istream& in, BatchReading& reading, BatchRow& row);
+
+// Runs one data row and appends its output, a CSV record ended by CR LF or
+// a JSON line, to text.  The row's texts are built field by field from,
+// lowest first: the base, the row's site, the options, the row's own
+// values; a row with a time and a date that reads as 0 gets the clock's
+// date (see RunWithNotes).  CSV: the 27 texts after the run, the error
+// column and the notes column (the notes joined by "; ").  JSON Lines: one
+// object, { "fields": ..., "notes": [...], "error": null or the message }.
+// A refused row keeps its texts as they stood before the run and carries
+// the message: a row with more or fewer values than the header has
+// columns, a value holding a line break, a quoted value never closed, a row
+// too long and an unknown site name are refused rows too.  Returns true
+// when the row was refused; throws SiteLookupError when the location file
+// cannot be read.  Safe to call from several threads at once for one plan.
+bool RunBatchRow(const BatchPlan& plan, const BatchRow& row, std::string& text);
+
 // Reads a CSV file whose header names fields (control names or friendly
-// names) and, optionally, a "site" column, and runs each row.  A row's
-// texts are built field by field from, lowest first: the base, the row's
-// site, the options, the row's own values.  A row with a time and a date
-// that reads as 0 gets the clock's date (see RunWithNotes).
-//
-// CSV output: the 27 texts after each run, an "error" column and a "notes"
-// column (the notes joined by "; ").  JSON Lines output: one object per
-// row, { "fields": ..., "notes": [...], "error": null or the message }.  A
-// refused row keeps its texts as they stood before the run and carries the
-// message; an unknown site name refuses its row, and so do a row with more
-// or fewer values than the header has columns, a value over two lines, a
-// quoted value never closed (the last row read) and a row longer than
-// kLongestLine bytes (where the reading stops).  Blank lines are skipped,
-// but count in the row numbers of the messages; a byte-order mark before the
-// header is skipped.  Rows stream: one is read, run and written before the
-// next is read, and each write is checked (OutputFailure).  Returns the
-// number of refused rows; throws BatchHeaderError for an empty file or a
-// header that does not name fields, and SiteLookupError when the location
-// file cannot be read.
+// names) and, optionally, a "site" column, and writes one output per data
+// row, as RunBatchRow makes it.  Rows stream: one is read, run and written
+// before the next is read, and each write is checked (OutputFailure).
+// Returns the number of refused rows; throws BatchHeaderError as StartBatch
+// does and SiteLookupError as RunBatchRow does.
 long long RunBatch(std::istream& in, std::ostream& out, const BatchSettings& settings);
 
 }  // namespace orrivane

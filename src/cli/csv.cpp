@@ -10,24 +10,37 @@ constexpr char kQuote = '"';
 constexpr char kComma = ',';
 constexpr auto kEnd = std::char_traits<char>::eof();
 
-bool NeedsQuotes(const std::string& field) { return field.find_first_of(",\"\r\n") != std::string::npos; }
+// One pass over the field; find_first_of would search the four characters
+// once for every character of the field.
+bool NeedsQuotes(std::string_view field) {
+    for (const char c : field) {
+        if (c == kComma || c == kQuote || c == '\r' || c == '\n') return true;
+    }
+    return false;
+}
 
 // Consumes LF or CR LF after a record; a lone CR ends the record too.
-void SkipRecordEnd(std::istream& in) {
-    if (in.get() == '\r' && in.peek() == '\n') in.get();
+void SkipRecordEnd(std::streambuf& in) {
+    if (in.sbumpc() == '\r' && in.sgetc() == '\n') in.sbumpc();
 }
 
 }  // namespace
 
+// The characters are taken from the stream's buffer directly: the stream's
+// own get and peek would build a sentry for every character.
 CsvRead ReadCsvRecord(std::istream& in, std::vector<std::string>& fields) {
     fields.clear();
-    if (in.peek() == kEnd) return CsvRead::kEnd;
+    std::streambuf& buffer = *in.rdbuf();
+    if (buffer.sgetc() == kEnd) {
+        in.setstate(std::ios::eofbit);
+        return CsvRead::kEnd;
+    }
     std::string field;
     bool quoted = false;
     bool onlyBlanks = true;  // no character but blanks and tabs so far
     std::size_t length = 0;
     while (true) {
-        const auto c = in.peek();
+        const auto c = buffer.sgetc();
         if (c != kEnd && ++length > kLongestLine) {
             fields.push_back(field);
             return CsvRead::kTooLong;
@@ -37,10 +50,10 @@ CsvRead ReadCsvRecord(std::istream& in, std::vector<std::string>& fields) {
                 fields.push_back(field);
                 return CsvRead::kOpenQuote;
             }
-            in.get();
+            buffer.sbumpc();
             if (c == kQuote) {
-                if (in.peek() == kQuote) {
-                    in.get();
+                if (buffer.sgetc() == kQuote) {
+                    buffer.sbumpc();
                     field.push_back(kQuote);
                 } else {
                     quoted = false;
@@ -52,10 +65,10 @@ CsvRead ReadCsvRecord(std::istream& in, std::vector<std::string>& fields) {
         }
         if (c == kEnd) break;
         if (c == '\n' || c == '\r') {
-            SkipRecordEnd(in);
+            SkipRecordEnd(buffer);
             break;
         }
-        in.get();
+        buffer.sbumpc();
         onlyBlanks = onlyBlanks && (c == ' ' || c == '\t');
         if (c == kComma) {
             fields.push_back(field);
@@ -70,22 +83,27 @@ CsvRead ReadCsvRecord(std::istream& in, std::vector<std::string>& fields) {
     return onlyBlanks ? CsvRead::kBlankLine : CsvRead::kRecord;
 }
 
-void WriteCsvRecord(std::ostream& out, const std::vector<std::string>& fields) {
-    for (std::size_t i = 0; i < fields.size(); ++i) {
-        if (i > 0) out << kComma;
-        const std::string& field = fields[i];
-        if (!NeedsQuotes(field)) {
-            out << field;
-            continue;
-        }
-        out << kQuote;
-        for (char c : field) {
-            if (c == kQuote) out << kQuote;
-            out << c;
-        }
-        out << kQuote;
+void AppendCsvField(std::string& text, std::string_view field) {
+    if (!NeedsQuotes(field)) {
+        text += field;
+        return;
     }
-    out << "\r\n";
+    text += kQuote;
+    for (char c : field) {
+        if (c == kQuote) text += kQuote;
+        text += c;
+    }
+    text += kQuote;
+}
+
+void WriteCsvRecord(std::ostream& out, const std::vector<std::string>& fields) {
+    std::string text;
+    for (std::size_t i = 0; i < fields.size(); ++i) {
+        if (i > 0) text += kComma;
+        AppendCsvField(text, fields[i]);
+    }
+    text += kCsvRecordEnd;
+    out << text;
 }
 
 }  // namespace orrivane

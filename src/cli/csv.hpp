@@ -6,9 +6,13 @@
 #include <istream>
 #include <ostream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace orrivane {
+
+// What ends every record written: CR LF.
+inline constexpr std::string_view kCsvRecordEnd = "\r\n";
 
 // What reading one record found.
 enum class CsvRead {
@@ -24,6 +28,10 @@ enum class CsvRead {
 // Reads one record at a time, never the whole stream, and never more than
 // kLongestLine bytes of it.
 CsvRead ReadCsvRecord(std::istream& in, std::vector<std::string>& fields);
+
+// Appends one field to text, in double quotes (and its quotes doubled) when
+// it holds a comma, a double quote or a line end.
+void AppendCsvField(std::string& text, std::string_view field);
 
 // Writes one record, quoting the fields that need it, ended by CR LF.
 void WriteCsvRecord(std::ostream& out, const std::vector<std::string>& fields);

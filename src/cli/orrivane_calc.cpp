@@ -3,6 +3,10 @@
 
 #include <CLI/CLI.hpp>
 
+#include <unistd.h>
+
+#include <algorithm>
+#include <charconv>
 #include <clocale>
 #include <exception>
 #include <filesystem>
@@ -20,9 +24,11 @@
 #include "cli/data_files.hpp"
 #include "cli/field_names.hpp"
 #include "cli/night_command.hpp"
+#include "cli/parallel_batch.hpp"
 #include "cli/reports.hpp"
 #include "cli/site_lookup.hpp"
 #include "cli/tool_run.hpp"
+#include "cli/usable_cpus.hpp"
 #include "coords/boundary_table.hpp"
 #include "coords/constellation_names.hpp"
 #include "numeric/quoted_text.hpp"
@@ -50,7 +56,9 @@ constexpr const char* kDescription =
     "--batch FILE reads a CSV file whose header names fields (Text1..Text27 or location, longitude, "
     "latitude, zone, date, time, ra, dec, epoch, new-epoch, twilight) and optionally site; each row is "
     "one run. It writes CSV: the 27 texts after each run, an error column (a refused row keeps its "
-    "texts and carries its message) and a notes column; with --json, JSON Lines, one object per row.\n\n"
+    "texts and carries its message) and a notes column; with --json, JSON Lines, one object per row. "
+    "The rows run on --jobs worker threads (default: the CPUs the process may use) and are written in "
+    "the file's order.\n\n"
     "Notes under the results say what a text cannot: an input read only in part, the instant a date "
     "of 0 took from the clock, a target below or near the horizon, no dusk or dawn inside the search "
     "window. --json gives each field as an object (text, caption, unit, value, and decimal, date or "
@@ -64,6 +72,7 @@ struct Options {
     std::optional<std::string> clock;
     std::optional<std::string> boundaries;
     std::optional<std::string> batch;
+    std::optional<unsigned> jobs;
     std::optional<std::string> locations;
     std::optional<std::string> site;
     bool fields = false;
@@ -123,7 +132,7 @@ std::optional<FieldSettings> OptionSettings(const Options& options) {
     return settings;
 }
 
-int RunBatchFile(const std::string& name, const BatchSettings& settings) {
+int RunBatchFile(const std::string& name, unsigned jobs, const BatchSettings& settings) {
     std::ifstream file;
     if (name != "-") {
         if (std::filesystem::is_directory(name)) {
@@ -138,7 +147,8 @@ int RunBatchFile(const std::string& name, const BatchSettings& settings) {
     }
     std::istream& in = name == "-" ? std::cin : file;
     try {
-        const long long refused = RunBatch(in, std::cout, settings);
+        const long long refused =
+            jobs == 1 ? RunBatch(in, std::cout, settings) : RunBatchInParallel(in, std::cout, settings, jobs);
         if (refused > 0) {
             std::cerr << "orrivane-calc: " << refused << " row(s) refused; see the error column\n";
             return kExitRefused;
@@ -148,6 +158,19 @@ int RunBatchFile(const std::string& name, const BatchSettings& settings) {
         return kExitUsage;
     }
     return 0;
+}
+
+// Accepts a whole number of worker threads from 1 to kMostBatchJobs.
+CLI::Validator JobsValidator() {
+    const std::string wanted = "a whole number of threads from 1 to " + std::to_string(kMostBatchJobs);
+    return CLI::Validator(
+        [wanted](const std::string& text) {
+            unsigned jobs = 0;
+            const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), jobs);
+            const bool whole = error == std::errc() && end == text.data() + text.size();
+            return whole && jobs >= 1 && jobs <= kMostBatchJobs ? std::string() : "takes " + wanted + ", not \"" + text + "\"";
+        },
+        "1.." + std::to_string(kMostBatchJobs));
 }
 
 void AddOptions(CLI::App& app, Options& options) {
@@ -166,7 +189,11 @@ void AddOptions(CLI::App& app, Options& options) {
     app.add_flag("--list-sites", options.listSites, "Print the location file's sites (as JSON with --json)");
     app.add_option("--clock", options.clock, "Fix the clock a date of 0 reads: \"MM-DD-YYYY HH:MM:SS\"");
     app.add_option("--boundaries", options.boundaries, "Constellation boundary file (default: Constell.dat here, else the shipped copy)");
-    app.add_option("--batch", options.batch, "Run one calculation per row of a CSV file (- for standard input)");
+    auto* batchOption =
+        app.add_option("--batch", options.batch, "Run one calculation per row of a CSV file (- for standard input)");
+    app.add_option("--jobs", options.jobs, "Worker threads for --batch (default: the CPUs this process may use)")
+        ->check(JobsValidator())
+        ->needs(batchOption);
     auto* fieldsFlag = app.add_flag("--fields", options.fields, "Print the 27 field texts as TextN=<text>");
     app.add_flag("--json", options.json, "Print the fields as JSON objects with the notes; JSON Lines with --batch")
         ->excludes(fieldsFlag);
@@ -238,7 +265,11 @@ int RunTool(int argc, char** argv) {
         const ConstellationNames names = options.json ? LoadNames() : ConstellationNames{};
 
         if (options.batch) {
-            return RunBatchFile(*options.batch, {base, *settings, *clock, boundaries, names, sites, options.json});
+            // Rows typed at a terminal run one at a time, each answered as
+            // it is typed; a worker would wait for a block of rows first.
+            const bool typed = *options.batch == "-" && isatty(STDIN_FILENO) == 1;
+            const unsigned jobs = options.jobs.value_or(typed ? 1U : std::min(UsableCpuCount(), kMostBatchJobs));
+            return RunBatchFile(*options.batch, jobs, {base, *settings, *clock, boundaries, names, sites, options.json});
         }
 
         FieldTexts texts = base;

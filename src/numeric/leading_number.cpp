@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <limits>
+#include <optional>
 #include <string>
 #include <system_error>
 
@@ -106,9 +107,33 @@ ScannedNumber ScanLeadingNumber(const std::string& s) {
     return scan;
 }
 
+// The leading number of a text read in place by std::from_chars, for the
+// texts it reads as the rule does: no blanks, tabs or line feeds to skip
+// (the rule reads past them), no D exponent (from_chars stops at it), a
+// digit or a point and a digit after the sign (from_chars would take "inf",
+// "nan" and a second sign), and a value in range.  Nothing for the others.
+std::optional<double> ValueReadInPlace(std::string_view text) {
+    for (const char c : text) {
+        if (IsSkipped(c) || c == 'D' || c == 'd') return std::nullopt;
+    }
+    const bool hasSign = !text.empty() && (text[0] == '+' || text[0] == '-');
+    const std::string_view mantissa = text.substr(hasSign ? 1 : 0);
+    const bool startsNumber =
+        !mantissa.empty() && (IsDigit(mantissa[0]) || (mantissa[0] == '.' && mantissa.size() > 1 && IsDigit(mantissa[1])));
+    if (!startsNumber) return std::nullopt;
+    // from_chars takes a leading "-" but not a "+".
+    const std::string_view number = text[0] == '+' ? mantissa : text;
+    double value = 0.0;
+    const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), value);
+    (void)end;
+    if (error != std::errc()) return std::nullopt;
+    return value;
+}
+
 }  // namespace
 
 double LeadingNumberValue(std::string_view text) {
+    if (const std::optional<double> value = ValueReadInPlace(text)) return *value;
     // from_chars does not depend on the process's locale.
     const ScannedNumber scan = ScanLeadingNumber(WithoutBlanks(text));
     if (scan.number.empty()) return 0.0;

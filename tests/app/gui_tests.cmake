@@ -20,6 +20,7 @@ orrivane_add_gui_test(help_pages_tests gui/help_pages_test.cpp)
 orrivane_add_gui_test(open_window_tests gui/open_window_test.cpp)
 orrivane_add_gui_test(select_location_window_tests gui/select_location_window_test.cpp)
 orrivane_add_gui_test(start_up_tests gui/start_up_test.cpp)
+orrivane_add_gui_test(deferred_icon_style_tests gui/deferred_icon_style_test.cpp)
 orrivane_add_gui_test(application_tests gui/application_test.cpp)
 set_property(TEST application_tests APPEND PROPERTY ENVIRONMENT
   LSAN_OPTIONS=suppressions=${CMAKE_CURRENT_SOURCE_DIR}/gui/unwound_event.supp)

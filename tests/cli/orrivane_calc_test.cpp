@@ -244,6 +244,55 @@ TEST(OrrivaneCalc, BatchWithOneBadRow) {
     std::filesystem::remove_all(folder);
 }
 
+// Row i of a mixed batch: dates typed and read from the clock (0, with
+// the typed time kept and a note saying so), month and year roll-overs,
+// precession and the epoch of the date, quoted locations, sites from the
+// shipped location file, letters, and rows refused for a time zone beyond
+// 16 bits, a number too large for a double, an unknown site, or a value
+// more than the header has.
+std::string MixedBatchRow(int i) {
+    const std::string date = i % 11 == 0 ? "0" : "20" + std::to_string(10 + i % 15) + ".0" + std::to_string(i % 9 + 1) + std::to_string(10 + i % 19);
+    const std::string zone = i % 97 == 5 ? "40000" : std::to_string(i % 25 - 12) + (i % 4 == 0 ? ".5" : "");
+    const std::string ra = i % 89 == 7 ? "1e400" : std::to_string(i % 24) + "." + std::to_string(10 + i % 50);
+    const std::string dec = i % 13 == 0 ? "north" : std::to_string(i % 179 - 89) + ".3";
+    const std::string location = i % 5 == 0 ? "\"Site " + std::to_string(i) + ", ridge\"" : "";
+    const std::string newEpoch = i % 3 == 0 ? "0" : "2000.0";
+    const std::string site = i % 53 == 20 ? "Nowhere" : (i % 7 == 0 ? "Palomar" : "");
+    std::string row = date + "," + std::to_string(i % 24) + ".5," + zone + "," + ra + "," + dec + "," + location + "," +
+                      newEpoch + "," + site;
+    if (i % 101 == 50) row += ",surplus";
+    return row + "\r\n";
+}
+
+TEST(OrrivaneCalc, BatchOnFourThreadsWritesTheBytesOfOneThread) {
+    const std::filesystem::path folder = std::filesystem::temp_directory_path() / "orrivane-calc-jobs";
+    std::filesystem::create_directories(folder);
+    {
+        std::ofstream csv(folder / "mixed.csv", std::ios::binary);
+        csv << "date,time,zone,ra,dec,location,new-epoch,site\r\n";
+        for (int i = 0; i < 12000; ++i) csv << MixedBatchRow(i);
+    }
+    const std::string common = "--batch mixed.csv --clock '03-05-2024 21:05:34' --jobs ";
+    const Result one = RunCalc(common + "1", folder);
+    const Result four = RunCalc(common + "4", folder);
+    EXPECT_EQ(one.status, 1);
+    EXPECT_EQ(four.status, one.status);
+    EXPECT_EQ(Lines(one.out).size(), 12001u);
+    EXPECT_TRUE(four.out == one.out) << "the outputs differ";
+    for (const char* part : {"40000 is outside", "is too large to compute with", "more values than the header",
+                             "no site \"\"Nowhere\"\"", "Palomar", "the date is the clock's"}) {
+        EXPECT_NE(one.out.find(part), std::string::npos) << part;
+    }
+    std::filesystem::remove_all(folder);
+}
+
+TEST(OrrivaneCalc, JobsTakesAWholeNumberOfThreadsForABatch) {
+    for (const char* jobs : {"0", "x", "-2", "1.5", "257"}) {
+        EXPECT_EQ(RunCalc(std::string("--batch - --jobs ") + jobs + " < /dev/null").status, 2) << jobs;
+    }
+    EXPECT_EQ(RunCalc("--jobs 2 --fields").status, 2);
+}
+
 // A folder of its own with a location file and a batch file in a
 // subfolder; the tool must find both by relative paths, so it must not move
 // into the location file's folder.

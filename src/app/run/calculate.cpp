@@ -156,7 +156,7 @@ RunOutcome Calculate(const FieldTexts& fields, const Clock& clock, const Boundar
     } catch (const LegacyRefusal& e) {
         return {fields, e.what(), {}};
     }
-    return {f, {}, o};
+    return {std::move(f), {}, o};
 }
 
 }  // namespace orrivane

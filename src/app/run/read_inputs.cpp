@@ -12,6 +12,7 @@
 #include "numeric/legacy_constants.hpp"
 #include "numeric/number_text.hpp"
 #include "numeric/packed_dms.hpp"
+#include "numeric/plain_number_form.hpp"
 #include "numeric/time_units.hpp"
 #include "numeric/quoted_text.hpp"
 
@@ -43,19 +44,25 @@ void RequirePackedFits(double value, int field, std::string_view quantity) {
                      " is outside -32767 to 32767");
 }
 
+// Writes the plain number text of an input's value back into its field; a
+// text already in that form (as typed inputs mostly are) stays as it is.
+void WriteBackPlainText(FieldTexts& f, int field, double value) {
+    if (!IsPlainNumberFormOfItsValue(f[field])) f[field] = PlainNumberText(value);
+}
+
 // Reads a packed input, writes its plain number text back and returns its parts.
 DmsParts NormalisePacked(FieldTexts& f, int field) {
     const double value = InputValue(f, field);
     RequirePackedFits(value, field, "");
     const DmsParts parts = ForField(field, [&] { return UnpackDms(value); });
-    f[field] = PlainNumberText(value);
+    WriteBackPlainText(f, field, value);
     return parts;
 }
 
 // Reads a plain number input and writes its plain number text back.
 double NormaliseNumber(FieldTexts& f, int field) {
     const double value = InputValue(f, field);
-    f[field] = PlainNumberText(value);
+    WriteBackPlainText(f, field, value);
     return value;
 }
 

@@ -226,6 +226,8 @@ private slots:
         pages_->showPage(1);
         QCOMPARE(pages_->page(1), first);
         QVERIFY(first->isVisible());
+        QCOMPARE(owner_->findChildren<HelpPage*>().size(), 1);
+        for (int each = 1; each <= HelpPages::kPageCount; ++each) pages_->showPage(each);
         QCOMPARE(owner_->findChildren<HelpPage*>().size(), HelpPages::kPageCount);
     }
 

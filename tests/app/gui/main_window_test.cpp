@@ -114,7 +114,8 @@ private slots:
 
     void windowHasItsCaptionIconAndFixedSize() {
         QCOMPARE(window_->windowTitle(), QStringLiteral("Orrivane for Windows"));
-        QVERIFY(!window_->windowIcon().pixmap(QSize(32, 32)).isNull());
+        // The icon is set once the window has been painted.
+        QTRY_VERIFY(!window_->windowIcon().pixmap(QSize(32, 32)).isNull());
         QCOMPARE(window_->centralWidget()->size(), QSize(602, 426));
         QCOMPARE(window_->minimumSize(), window_->maximumSize());
         QCOMPARE(window_->centralWidget()->geometry().top(), window_->menuBar()->geometry().bottom() + 1);

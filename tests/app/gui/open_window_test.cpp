@@ -70,7 +70,7 @@ private slots:
         WriteFile(folder_->path(), QStringLiteral("notes.txt"), "not a location file\n");
         WriteFile(folder_->subfolder(QStringLiteral("texts")), QStringLiteral("read.me"), "nothing\n");
         startProgram();
-        open_ = window_->findChild<OpenWindow*>(QStringLiteral("frmOpen"));
+        open_ = window_->openWindow();
         QVERIFY(open_);
     }
 

@@ -12,7 +12,9 @@
 #include <QTimer>
 #include <QtTest>
 
+#include "app/about_window.hpp"
 #include "app/form_style.hpp"
+#include "app/help_pages.hpp"
 #include "app/main_window.hpp"
 #include "app/open_window.hpp"
 #include "app/program_state.hpp"
@@ -65,11 +67,27 @@ private slots:
         folder_.reset();
     }
 
+    // The main window shows before the windows of later use are built; each
+    // is made the first time it is asked for, the file-open window on the
+    // folder the program started in.
+    void windowsOfLaterUseAreMadeOnFirstUse() {
+        startProgram();
+        QVERIFY(window_->findChild<OpenWindow*>() == nullptr);
+        QVERIFY(window_->findChild<HelpPage*>() == nullptr);
+        QVERIFY(window_->findChild<AboutWindow*>() == nullptr);
+
+        menuItem("mnuOpen")->trigger();
+        auto* open = window_->findChild<OpenWindow*>(QStringLiteral("frmOpen"));
+        QVERIFY(open && open->isVisible());
+        QCOMPARE(open->folder(), folder_->path());
+        QCOMPARE(window_->openWindow(), open);
+    }
+
     void firstStartInAnEmptyFolder() {
         startProgram();
         QVERIFY(!state_.boundaries.loaded);
         QCOMPARE(fiveTexts(), DefaultFiveTexts());
-        QCOMPARE(window_->findChild<OpenWindow*>()->folder(), folder_->path());
+        QCOMPARE(window_->openWindow()->folder(), folder_->path());
         QVERIFY(!QFile::exists(kSettingsFile));
 
         exitFromMenu();
