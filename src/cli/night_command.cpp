@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "app/run/field_texts.hpp"
-#include "cli/csv.hpp"
+#include "numeric/csv.hpp"
 #include "cli/site_lookup.hpp"
 #include "cli/tool_run.hpp"
 #include "night/night_csv.hpp"

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "night/night_text.hpp"
+#include "numeric/csv.hpp"
 
 namespace orrivane::night {
 
@@ -16,26 +17,10 @@ constexpr int kAngleDecimals = 5;
 constexpr int kHourDecimals = 6;
 constexpr int kAirmassDecimals = 4;
 
-// A field quoted when it holds a comma, a quote or a line end.
-std::string CsvField(const std::string& text) {
-    if (text.find_first_of(",\"\r\n") == std::string::npos) return text;
-    std::string quoted = "\"";
-    for (const char c : text) {
-        if (c == '"') quoted += '"';
-        quoted += c;
-    }
-    return quoted + "\"";
-}
-
-void WriteRecord(std::ostream& out, const std::vector<std::string>& fields) {
-    for (std::size_t i = 0; i < fields.size(); ++i) out << (i ? "," : "") << CsvField(fields[i]);
-    out << "\r\n";
-}
-
 }  // namespace
 
 void WriteNightCsv(std::ostream& out, const NightPlan& plan) {
-    WriteRecord(out, {"local", "utc", "jd", "last_hours", "sun_alt_deg", "moon_alt_deg", "target", "alt_deg",
+    WriteCsvRecord(out, {"local", "utc", "jd", "last_hours", "sun_alt_deg", "moon_alt_deg", "target", "alt_deg",
                       "apparent_alt_deg", "az_deg", "airmass", "hour_angle_hours", "parallactic_deg",
                       "moon_separation_deg"});
     for (const NightSample& sample : plan.samples) {
@@ -48,7 +33,7 @@ void WriteNightCsv(std::ostream& out, const NightPlan& plan) {
         if (sample.targets.empty()) {
             std::vector<std::string> row = instant;
             row.resize(row.size() + 8);
-            WriteRecord(out, row);
+            WriteCsvRecord(out, row);
         }
         for (std::size_t t = 0; t < sample.targets.size(); ++t) {
             const TargetPlace& place = sample.targets[t];
@@ -61,7 +46,7 @@ void WriteNightCsv(std::ostream& out, const NightPlan& plan) {
                                    FixedText(place.hourAngleHours, kHourDecimals),
                                    FixedText(place.parallacticDeg, kAngleDecimals),
                                    FixedText(place.moonSeparationDeg, kAngleDecimals)});
-            WriteRecord(out, row);
+            WriteCsvRecord(out, row);
         }
     }
 }
