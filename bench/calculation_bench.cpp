@@ -11,6 +11,7 @@
 
 #include "app/run/calculate.hpp"
 #include "coords/boundary_table.hpp"
+#include "numeric/legacy_constants.hpp"
 
 namespace {
 
@@ -43,12 +44,11 @@ struct SkyPosition {
 // Positions spread evenly over the sphere (declination from the arcsine of a
 // uniform sine), from a fixed seed so every run looks up the same ones.
 std::vector<SkyPosition> RandomPositions(std::size_t count) {
-    constexpr double kDegreesPerRadian = 57.295779513086;
     std::mt19937_64 generator(1875);
     std::uniform_real_distribution<double> ra(0.0, 24.0);
     std::uniform_real_distribution<double> sinDec(-1.0, 1.0);
     std::vector<SkyPosition> positions(count);
-    for (SkyPosition& p : positions) p = {ra(generator), std::asin(sinDec(generator)) * kDegreesPerRadian};
+    for (SkyPosition& p : positions) p = {ra(generator), std::asin(sinDec(generator)) * kRunDegreesPerRadian};
     return positions;
 }
 

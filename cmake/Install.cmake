@@ -2,19 +2,24 @@
 #   cmake --install build --prefix DIR   installs into DIR
 #   (cd build && cpack)                  makes orrivane_<version>_<arch>.deb
 # orrivane-calc finds the shipped boundary file, the constellation names and
-# the sample location file in ../share/orrivane beside its bin folder, so
-# the two folders keep these relative places.
+# the sample location file in ../share/orrivane beside its bin folder, so the
+# two folders keep these relative places (the GNUInstallDirs defaults bin and
+# share).
 
-install(TARGETS orrivane-calc RUNTIME DESTINATION bin)
-install(FILES data/Constell.dat data/constellation-names.txt data/location.dat DESTINATION share/orrivane)
-install(FILES packaging/orrivane-calc.1 DESTINATION share/man/man1)
+install(TARGETS orrivane-calc RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+install(FILES data/Constell.dat data/constellation-names.txt data/location.dat DESTINATION ${CMAKE_INSTALL_DATADIR}/orrivane)
+install(FILES packaging/orrivane-calc.1 DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 
 # The desktop program with its launcher, menu entry and icon.
 if(TARGET orrivane)
-  install(TARGETS orrivane RUNTIME DESTINATION bin)
-  install(PROGRAMS packaging/orrivane-launch DESTINATION bin)
-  install(FILES packaging/orrivane.desktop DESTINATION share/applications)
-  install(FILES src/app/resources/orrivane.png DESTINATION share/icons/hicolor/64x64/apps)
+  install(TARGETS orrivane RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+  install(PROGRAMS packaging/orrivane-launch DESTINATION ${CMAKE_INSTALL_BINDIR})
+  install(FILES packaging/orrivane.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+  install(FILES src/app/resources/orrivane.png DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/64x64/apps)
+  # The modules loaded on first use: the night window by the program, the
+  # chart writer by orrivane-calc's --chart; both look in lib/orrivane
+  # beside their bin folder.
+  install(TARGETS orrivane_night_window orrivane_chart_writer LIBRARY DESTINATION lib/orrivane)
 endif()
 
 set(CPACK_GENERATOR DEB)

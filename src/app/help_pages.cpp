@@ -1,5 +1,6 @@
 #include "app/help_pages.hpp"
 
+#include <cstddef>
 #include <span>
 
 #include <QLabel>

@@ -64,6 +64,28 @@ QLabel* AddUnitLabel(QWidget* form, int field, const QRect& place) {
     return label;
 }
 
+// Puts a text the program sets into a field, shown from its first character:
+// setText leaves the cursor at the end and the field scrolls to it, which
+// would show only the end of a long site name.
+void ShowFromStart(QLineEdit* field, const QString& text) {
+    field->setText(text);
+    field->setCursorPosition(0);
+}
+
+// Gives a menu item the name that code and tests find it by; returns it.
+QAction* NamedItem(QAction* item, const char* name) {
+    item->setObjectName(QString::fromLatin1(name));
+    return item;
+}
+
+// A menu on the menu bar, named name; its item on the bar has the same name.
+QMenu* AddMenu(QMenuBar* bar, const char* name, const QString& caption) {
+    QMenu* menu = bar->addMenu(caption);
+    menu->setObjectName(QString::fromLatin1(name));
+    NamedItem(menu->menuAction(), name);
+    return menu;
+}
+
 }  // namespace
 
 MainWindow::MainWindow(ProgramState& state, const Clock& clock, QWidget* parent)
@@ -71,7 +93,8 @@ MainWindow::MainWindow(ProgramState& state, const Clock& clock, QWidget* parent)
       state_(state),
       clock_(clock),
       helpPages_(this),
-      chooser_(new SelectLocationWindow(state.locations, this)) {
+      chooser_(new SelectLocationWindow(state.locations, this)),
+      night_(this) {
     setObjectName(QStringLiteral("frmMain"));
     setWindowTitle(QStringLiteral("Orrivane for Windows"));
 
@@ -98,7 +121,8 @@ void MainWindow::buildFields(QWidget* form) {
 
     const FieldTexts defaults = DefaultFieldTexts();
     const auto addField = [&](int field, const QRect& place) {
-        auto* edit = new QLineEdit(ToQString(defaults[field]), form);
+        auto* edit = new QLineEdit(form);
+        ShowFromStart(edit, ToQString(defaults[field]));
         edit->setObjectName(QString::fromStdString(FieldName(field)));
         edit->setGeometry(place);
         fields_[static_cast<std::size_t>(field - 1)] = edit;
@@ -140,35 +164,42 @@ void MainWindow::buildFields(QWidget* form) {
 }
 
 void MainWindow::buildMenus() {
-    QMenu* file = menuBar()->addMenu(QStringLiteral("File"));
-    connect(file->addAction(QStringLiteral("Open ...")), &QAction::triggered, this, &MainWindow::openLocationFile);
+    QMenu* file = AddMenu(menuBar(), "mnuFile", QStringLiteral("File"));
+    connect(NamedItem(file->addAction(QStringLiteral("Open ...")), "mnuOpen"), &QAction::triggered, this,
+            &MainWindow::openLocationFile);
     file->addSeparator();
-    connect(file->addAction(QStringLiteral("Exit")), &QAction::triggered, this, &QWidget::close);
+    connect(NamedItem(file->addAction(QStringLiteral("Exit")), "mnuExit"), &QAction::triggered, this, &QWidget::close);
 
-    connect(menuBar()->addAction(QStringLiteral("Select Loc'n")), &QAction::triggered, this,
-            &MainWindow::selectLocation);
+    connect(NamedItem(menuBar()->addAction(QStringLiteral("Select Loc'n")), "mnuSelectLocation"), &QAction::triggered,
+            this, &MainWindow::selectLocation);
 
-    QMenu* help = menuBar()->addMenu(QStringLiteral("Help"));
+    QMenu* help = AddMenu(menuBar(), "mnuHelp", QStringLiteral("Help"));
     const char* const pageItems[HelpPages::kPageCount] = {"Help1 - Input", "Help2 - Output", "Help3 - Justification"};
+    const char* const pageNames[HelpPages::kPageCount] = {"mnuHelp1", "mnuHelp2", "mnuHelp3"};
     for (int page = 1; page <= HelpPages::kPageCount; ++page) {
-        connect(help->addAction(QString::fromLatin1(pageItems[page - 1])), &QAction::triggered, this,
-                [this, page] { showHelpPage(page); });
+        const auto item = static_cast<std::size_t>(page - 1);
+        connect(NamedItem(help->addAction(QString::fromLatin1(pageItems[item])), pageNames[item]), &QAction::triggered,
+                this, [this, page] { showHelpPage(page); });
     }
     help->addSeparator();
-    connect(help->addAction(QStringLiteral("About")), &QAction::triggered, this, &MainWindow::showAbout);
+    connect(NamedItem(help->addAction(QStringLiteral("About")), "mnuAbout"), &QAction::triggered, this,
+            &MainWindow::showAbout);
+
+    connect(NamedItem(menuBar()->addAction(QStringLiteral("&Night")), "mnuNight"), &QAction::triggered, this,
+            &MainWindow::showNight);
 }
 
 // Down the input column, then "Calculate", then down the output column.
 void MainWindow::orderTabs() {
-    QWidget* previous = fields_[kLocationField - 1];
+    QWidget* previous = field(kLocationField);
     const auto next = [&previous](QWidget* widget) {
         QWidget::setTabOrder(previous, widget);
         previous = widget;
     };
-    for (int field = kLongitudeField; field <= kNewEpochField; ++field) next(fields_[field - 1]);
-    next(fields_[kTwilightAltitudeField - 1]);
+    for (int field = kLongitudeField; field <= kNewEpochField; ++field) next(this->field(field));
+    next(field(kTwilightAltitudeField));
     next(centralWidget()->findChild<QPushButton*>(QStringLiteral("Command1")));
-    for (int field = kNewRightAscensionField; field <= kDawnField; ++field) next(fields_[field - 1]);
+    for (int field = kNewRightAscensionField; field <= kDawnField; ++field) next(this->field(field));
 }
 
 // A load refills the chooser from the new table, so that its names are
@@ -186,12 +217,12 @@ QLineEdit* MainWindow::field(int field) const { return fields_[static_cast<std::
 
 FieldTexts MainWindow::fieldTexts() const {
     FieldTexts texts;
-    for (int field = 1; field <= kFieldCount; ++field) texts[field] = fields_[field - 1]->text().toStdString();
+    for (int field = 1; field <= kFieldCount; ++field) texts[field] = this->field(field)->text().toStdString();
     return texts;
 }
 
 void MainWindow::setFieldTexts(const FieldTexts& texts) {
-    for (int field = 1; field <= kFieldCount; ++field) fields_[field - 1]->setText(ToQString(texts[field]));
+    for (int field = 1; field <= kFieldCount; ++field) ShowFromStart(this->field(field), ToQString(texts[field]));
 }
 
 void MainWindow::calculate() {
@@ -210,11 +241,11 @@ Settings MainWindow::settings() const {
 }
 
 void MainWindow::setSettings(const Settings& settings) {
-    field(kLocationField)->setText(ToQString(settings.location));
-    field(kLongitudeField)->setText(ToQString(settings.longitude));
-    field(kLatitudeField)->setText(ToQString(settings.latitude));
-    field(kTimeZoneField)->setText(ToQString(settings.zone));
-    field(kTwilightAltitudeField)->setText(ToQString(settings.twilight));
+    ShowFromStart(field(kLocationField), ToQString(settings.location));
+    ShowFromStart(field(kLongitudeField), ToQString(settings.longitude));
+    ShowFromStart(field(kLatitudeField), ToQString(settings.latitude));
+    ShowFromStart(field(kTimeZoneField), ToQString(settings.zone));
+    ShowFromStart(field(kTwilightAltitudeField), ToQString(settings.twilight));
 }
 
 void MainWindow::openLocationFile() { openWindow()->open(); }
@@ -224,10 +255,10 @@ void MainWindow::selectLocation() { ShowWindow(chooser_); }
 void MainWindow::showLocationFileLoaded() { status_->setText(QStringLiteral("LOCATION file was loaded.")); }
 
 void MainWindow::setSite(const SiteTexts& site) {
-    field(kLocationField)->setText(site.name);
-    field(kLongitudeField)->setText(site.longitude);
-    field(kLatitudeField)->setText(site.latitude);
-    field(kTimeZoneField)->setText(site.zone);
+    ShowFromStart(field(kLocationField), site.name);
+    ShowFromStart(field(kLongitudeField), site.longitude);
+    ShowFromStart(field(kLatitudeField), site.latitude);
+    ShowFromStart(field(kTimeZoneField), site.zone);
 }
 
 void MainWindow::showHelpPage(int page) { helpPages_.showPage(page); }
@@ -243,6 +274,11 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
         QTimer::singleShot(0, this, [this] { setWindowIcon(QIcon(QStringLiteral(":/orrivane/orrivane.png"))); });
     }
     return QMainWindow::eventFilter(watched, event);
+}
+
+void MainWindow::showNight() {
+    night_.show({[this] { return fieldTexts(); }, &clock_,
+                 centralWidget()->findChild<QPushButton*>(QStringLiteral("Command1"))});
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {

@@ -8,6 +8,7 @@
 #include <QMainWindow>
 
 #include "app/help_pages.hpp"
+#include "app/night_window_opener.hpp"
 #include "app/program_state.hpp"
 #include "app/run/clock.hpp"
 #include "app/run/field_texts.hpp"
@@ -67,6 +68,9 @@ public slots:
     // "About".
     void showAbout();
 
+    // "Night": the night window, which follows the fields.
+    void showNight();
+
 protected:
     // "Exit" and the window's close box both end the program here.
     void closeEvent(QCloseEvent* event) override;
@@ -101,6 +105,7 @@ private:
     AboutWindow* about_ = nullptr;
     OpenWindow* open_ = nullptr;
     SelectLocationWindow* chooser_;
+    NightWindowOpener night_;
 };
 
 }  // namespace orrivane

@@ -11,6 +11,7 @@
 #include <string_view>
 #include <system_error>
 
+#include "numeric/byte_order_mark.hpp"
 #include "numeric/leading_number.hpp"
 #include "numeric/number_text.hpp"
 #include "numeric/read_limits.hpp"
@@ -29,14 +30,11 @@ constexpr char kQuoteStandIn = '\'';
 // 1 MiB each, with their quotes and line ends, and room to spare.
 constexpr std::uintmax_t kLargestSettingsFile = std::uintmax_t{8} << 20;
 
-// Editors may begin a UTF-8 file with a byte-order mark.
-constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
-
 // Moves a file stream past a byte-order mark at its start, if one stands there.
 void SkipByteOrderMark(std::ifstream& in) {
-    std::string start(kByteOrderMark.size(), '\0');
+    std::string start(kUtf8ByteOrderMark.size(), '\0');
     in.read(start.data(), static_cast<std::streamsize>(start.size()));
-    if (in && start == kByteOrderMark) return;
+    if (in && start == kUtf8ByteOrderMark) return;
     in.clear();
     in.seekg(0);
 }

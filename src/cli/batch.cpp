@@ -9,15 +9,13 @@
 #include "cli/checked_output.hpp"
 #include "cli/field_names.hpp"
 #include "cli/reports.hpp"
+#include "numeric/byte_order_mark.hpp"
 #include "numeric/quoted_text.hpp"
 #include "numeric/read_limits.hpp"
 
 namespace orrivane {
 
 namespace {
-
-// Spreadsheets begin a UTF-8 file with a byte-order mark.
-constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
 // The fields named by the header's columns, in column order, none for the
 // site column; blank lines before the header are skipped and counted in
@@ -34,7 +32,7 @@ std::vector<std::optional<int>> HeaderColumns(std::istream& in, BatchReading& re
     if (read == CsvRead::kTooLong) {
         throw BatchHeaderError("the batch header is longer than " + std::to_string(kLongestLine) + " bytes");
     }
-    if (header.front().starts_with(kByteOrderMark)) header.front().erase(0, kByteOrderMark.size());
+    DropByteOrderMark(header.front());
     std::vector<std::optional<int>> columns;
     for (const std::string& name : header) {
         if (name == kSiteColumn) {

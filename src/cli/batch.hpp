@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "cli/csv.hpp"
+#include "numeric/csv.hpp"
 #include "cli/site_lookup.hpp"
 #include "cli/tool_run.hpp"
 #include "coords/constellation_names.hpp"

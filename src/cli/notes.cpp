@@ -12,6 +12,7 @@
 #include "numeric/number_text.hpp"
 #include "numeric/packed_dms.hpp"
 #include "numeric/quoted_text.hpp"
+#include "numeric/time_units.hpp"
 #include "sun/twilight.hpp"
 
 namespace orrivane {
@@ -22,7 +23,6 @@ constexpr std::array kNumericInputs{kLongitudeField,      kLatitudeField,    kTi
                                     kTimeField,           kRightAscensionField, kDeclinationField,
                                     kAboveEpochField,     kNewEpochField,    kTwilightAltitudeField};
 
-constexpr double kHoursPerDay = 24;
 constexpr const char* kDegreeSign = "\u00B0";
 
 // Degrees with one decimal, whatever the process's locale ("97.3").

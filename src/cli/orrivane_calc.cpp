@@ -23,6 +23,7 @@
 #include "cli/checked_output.hpp"
 #include "cli/data_files.hpp"
 #include "cli/field_names.hpp"
+#include "cli/night_command.hpp"
 #include "cli/parallel_batch.hpp"
 #include "cli/reports.hpp"
 #include "cli/site_lookup.hpp"
@@ -204,6 +205,8 @@ int RunTool(int argc, char** argv) {
     CLI::App app{kDescription, "orrivane-calc"};
     Options options;
     AddOptions(app, options);
+    NightOptions night;
+    const CLI::App* nightCommand = AddNightCommand(app, night);
     try {
         // CLI11 takes the arguments last first.
         std::vector<std::string> arguments = ArgumentsWithEmptyValues(argc, argv);
@@ -215,6 +218,7 @@ int RunTool(int argc, char** argv) {
         app.exit(e);
         return kExitUsage;
     }
+    if (nightCommand->parsed()) return RunNightCommand(night, ExecutableDir(), std::cout, std::cerr);
     if (options.version) {
         std::cout << "orrivane-calc " << ORRIVANE_VERSION << '\n';
         return 0;

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "numeric/angle_functions.hpp"
+#include "numeric/legacy_constants.hpp"
 #include "numeric/number_text.hpp"
 #include "numeric/packed_dms.hpp"
 
@@ -21,9 +22,6 @@ constexpr std::array<Vector, 3> kEquatorialToGalactic{{
     {-0.8680036, -0.1964092, 0.4560627},
 }};
 
-// The half turn of AngleFromXY; a latitude above it is a southern one.
-constexpr double kHalfTurn = 3.14159265358959;
-constexpr double kDegreesPerRadian = 57.295779513086;
 constexpr std::size_t kFieldWidth = 9;
 
 }  // namespace
@@ -37,17 +35,17 @@ GalacticPosition GalacticCoords(double raRad, double decRad) {
     const double longitude = AngleFromXY(q[0], q[1]);
     const double rho = std::sqrt(q[0] * q[0] + q[1] * q[1]);
     double latitude = AngleFromXY(rho, q[2]);
-    if (latitude > kHalfTurn) latitude = latitude - 2 * kHalfTurn;
+    if (latitude > kAngleFromXYHalfTurn) latitude = latitude - 2 * kAngleFromXYHalfTurn;
     return {longitude, latitude};
 }
 
 std::string GalacticLongitudeFieldText(double longitudeRad) {
-    const double packedDegrees = PackDms(longitudeRad * kDegreesPerRadian);
+    const double packedDegrees = static_cast<double>(PackDms(longitudeRad * kRunDegreesPerRadian));
     return CutText(BlankLedText(packedDegrees), kFieldWidth);
 }
 
 std::string GalacticLatitudeFieldText(double latitudeRad) {
-    return CutText(BlankLedTextSingle(PackDms(latitudeRad * kDegreesPerRadian)), kFieldWidth);
+    return CutText(BlankLedTextSingle(PackDms(latitudeRad * kRunDegreesPerRadian)), kFieldWidth);
 }
 
 }  // namespace orrivane

@@ -5,15 +5,14 @@
 #include <limits>
 
 #include "numeric/angle_functions.hpp"
+#include "numeric/legacy_constants.hpp"
 #include "numeric/number_text.hpp"
 #include "numeric/packed_dms.hpp"
+#include "numeric/time_units.hpp"
 
 namespace orrivane {
 
 namespace {
-
-constexpr double kDegreesPerRadian = 57.295779513086;
-constexpr double kDegreesPerHour = 15;
 
 // Air mass from the secant s of the zenith angle, u = s - 1:
 // s - 0.0018167 u - 0.002875 u^2 - 0.0008083 u^3.
@@ -27,9 +26,6 @@ constexpr double kRefractionTangentLimit = 100;
 constexpr double kRefractionLinearRad = 0.00029287;
 constexpr double kRefractionCubeRad = 3.243e-07;
 
-// Full circle for turning the azimuth of a target west of the meridian.
-constexpr double kAzimuthFullCircle = 6.283185307;
-
 constexpr std::size_t kHourAngleWidth = 8;
 constexpr std::size_t kAirMassWidth = 7;
 constexpr std::size_t kZenithAngleWidth = 9;
@@ -42,13 +38,13 @@ double ClampedCosine(double cosine) { return std::clamp(cosine, -1.0, 1.0); }
 }  // namespace
 
 double HourAngleDeg(double lstHours, double raNewRad) {
-    return lstHours * kDegreesPerHour - raNewRad * kDegreesPerRadian;
+    return lstHours * kDegreesPerHour - raNewRad * kRunDegreesPerRadian;
 }
 
 double CosZenith(double latitudeDeg, double decNewRad, double hourAngleDeg) {
-    const double latitudeRad = latitudeDeg / kDegreesPerRadian;
+    const double latitudeRad = latitudeDeg / kRunDegreesPerRadian;
     return ClampedCosine(std::sin(latitudeRad) * std::sin(decNewRad) +
-                         std::cos(decNewRad) * std::cos(latitudeRad) * std::cos(hourAngleDeg / kDegreesPerRadian));
+                         std::cos(decNewRad) * std::cos(latitudeRad) * std::cos(hourAngleDeg / kRunDegreesPerRadian));
 }
 
 double AirMass(double cosZenith) {
@@ -68,11 +64,11 @@ ZenithAngles ZenithAngle(double cosZenith) {
 double Azimuth(double latitudeDeg, double decNewRad, double zenithRad, double hourAngleDeg) {
     const double sinZenith = std::sin(zenithRad);
     if (sinZenith == 0) return 0;
-    const double latitudeRad = latitudeDeg / kDegreesPerRadian;
+    const double latitudeRad = latitudeDeg / kRunDegreesPerRadian;
     const double quotient = (std::sin(decNewRad) - std::cos(zenithRad) * std::sin(latitudeRad)) /
                             (sinZenith * std::cos(latitudeRad));
     const double azimuth = ArcCos(ClampedCosine(quotient));
-    if (std::sin(hourAngleDeg / kDegreesPerRadian) > 0) return kAzimuthFullCircle - azimuth;
+    if (std::sin(hourAngleDeg / kRunDegreesPerRadian) > 0) return kAzimuthFullTurn - azimuth;
     return azimuth;
 }
 
@@ -86,12 +82,12 @@ std::string AirMassFieldText(double airMass) {
 }
 
 std::string ZenithAngleFieldText(double apparentZenithRad) {
-    const double packedDegrees = PackDms(apparentZenithRad * kDegreesPerRadian);
+    const double packedDegrees = static_cast<double>(PackDms(apparentZenithRad * kRunDegreesPerRadian));
     return CutText(BlankLedText(packedDegrees), kZenithAngleWidth);
 }
 
 std::string AzimuthFieldText(double azimuthRad) {
-    return CutText(BlankLedTextSingle(PackDms(azimuthRad * kDegreesPerRadian)), kAzimuthWidth);
+    return CutText(BlankLedTextSingle(PackDms(azimuthRad * kRunDegreesPerRadian)), kAzimuthWidth);
 }
 
 }  // namespace orrivane

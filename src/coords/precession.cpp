@@ -2,9 +2,12 @@
 
 #include <array>
 #include <cmath>
+
+#include "numeric/legacy_constants.hpp"
 #include "numeric/legacy_refusal.hpp"
 #include "numeric/number_text.hpp"
 #include "numeric/packed_dms.hpp"
+#include "numeric/time_units.hpp"
 
 namespace orrivane {
 
@@ -13,22 +16,14 @@ namespace {
 using Vector = std::array<double, 3>;
 using Matrix = std::array<Vector, 3>;
 
-constexpr double kDegreesPerRadian = 57.295779513086;
-constexpr double kDegreesPerHour = 15;
-
 // T = (E1 + E2) / 200 - 19: centuries from 1900.0 to the mean of the epochs.
 constexpr double kEpochSumPerCentury = 200;
 constexpr double kCenturiesFrom1900 = 19;
 // Obliquity of the ecliptic at 1900.0 and its decrease, degrees per century.
 constexpr double kObliquity1900Deg = 23.452294;
 constexpr double kObliquityDecreaseDegPerCentury = 0.0130125;
-// One full turn of precession, and that turn in radians.
+// Years of one full turn of precession.
 constexpr double kPrecessionPeriodYears = 25772;
-constexpr double kPrecessionTurnRad = 6.28318531;
-// Half turn added in the left half-plane, full turn added to a negative
-// right ascension (exactly twice the half turn).
-constexpr double kHalfTurn = 3.14159265;
-constexpr double kFullTurn = 6.2831853;
 // A quarter turn to full double precision: what the arctangent of an
 // infinite quotient gives, used where the quotients have no value.
 constexpr double kQuarterTurn = 1.5707963267948966;
@@ -69,10 +64,10 @@ double RightAscensionOf(double x, double y) {
         a = y > 0 ? kQuarterTurn : -kQuarterTurn;
     } else {
         a = std::atan(y / x);
-        if (x < 0) a += kHalfTurn;
+        if (x < 0) a += kPrecessionHalfTurn;
     }
     // Once is enough: the arctangent lies above minus a quarter turn.
-    if (a < 0) a += kFullTurn;
+    if (a < 0) a += kPrecessionFullTurn;
     return a;
 }
 
@@ -80,12 +75,11 @@ double RightAscensionOf(double x, double y) {
 
 RaDec Precess(double fromEpoch, double raRad, double decRad, double toEpoch) {
     const double centuries = (fromEpoch + toEpoch) / kEpochSumPerCentury - kCenturiesFrom1900;
-    const double turn = ((toEpoch - fromEpoch) / kPrecessionPeriodYears) * kPrecessionTurnRad;
+    const double turn = ((toEpoch - fromEpoch) / kPrecessionPeriodYears) * kPrecessionAngleTurn;
     if (!std::isfinite(centuries) || !std::isfinite(turn)) {
         throw LegacyRefusal("the epochs are too large to precess between");
     }
-    const double obliquity =
-        (kObliquity1900Deg - centuries * kObliquityDecreaseDegPerCentury) / kDegreesPerRadian;
+    const double obliquity = (kObliquity1900Deg - centuries * kObliquityDecreaseDegPerCentury) / kRunDegreesPerRadian;
 
     const Vector p{std::cos(raRad) * std::cos(decRad), std::sin(raRad) * std::cos(decRad), std::sin(decRad)};
     const Vector q = Turned(EclipticPoleTurn(obliquity, turn), p);
@@ -97,12 +91,12 @@ RaDec Precess(double fromEpoch, double raRad, double decRad, double toEpoch) {
 }
 
 std::string PrecessedRaFieldText(double raNewRad) {
-    const double packedHours = PackDms(raNewRad * kDegreesPerRadian / kDegreesPerHour);
+    const double packedHours = static_cast<double>(PackDms(raNewRad * kRunDegreesPerRadian / kDegreesPerHour));
     return CutText(BlankLedText(packedHours), kFieldWidth);
 }
 
 std::string PrecessedDecFieldText(double decNewRad) {
-    const double packedDegrees = PackDms(decNewRad * kDegreesPerRadian);
+    const double packedDegrees = static_cast<double>(PackDms(decNewRad * kRunDegreesPerRadian));
     return CutText(BlankLedText(packedDegrees), kFieldWidth);
 }
 

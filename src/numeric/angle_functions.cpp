@@ -2,18 +2,18 @@
 
 #include <cmath>
 
+#include "numeric/legacy_constants.hpp"
+
 namespace orrivane {
 
 namespace {
 
-// AngleFromXY's own turns: the half turn lies 2.03e-13 below pi.
-constexpr double kHalfTurnXY = 3.14159265358959;
-constexpr double kFullTurnXY = 6.28318530717918;
-constexpr double kQuarterTurnXY = kHalfTurnXY / 2.0;
+// AngleFromXY's own quarter turn, half of its half turn.
+constexpr double kQuarterTurnXY = kAngleFromXYHalfTurn / 2.0;
 
-// ArcCos's own turns, also the quarter turn ArcSin gives at +-1.
+// ArcCos's own quarter turn, also the one ArcSin gives at +-1 (a legacy
+// rounded value like its half turn: keep it, not pi / 2).
 constexpr double kQuarterTurnCos = 1.5707963268;
-constexpr double kHalfTurnCos = 3.1415926535;
 // Below this size an ArcCos argument counts as zero.
 constexpr double kZeroCosine = 1e-8;
 
@@ -22,12 +22,12 @@ constexpr double kZeroCosine = 1e-8;
 double AngleFromXY(double x, double y) {
     if (x == 0.0) {
         if (y > 0.0) return kQuarterTurnXY;
-        if (y < 0.0) return kHalfTurnXY + kQuarterTurnXY;
+        if (y < 0.0) return kAngleFromXYHalfTurn + kQuarterTurnXY;
         return 0.0;
     }
     double a = std::atan(y / x);
-    if (x < 0.0) a = a + kHalfTurnXY;
-    if (a < 0.0) a = a + kFullTurnXY;
+    if (x < 0.0) a = a + kAngleFromXYHalfTurn;
+    if (a < 0.0) a = a + kAngleFromXYFullTurn;
     return a;
 }
 
@@ -42,9 +42,9 @@ double ArcCos(double x) {
     if (std::fabs(x) < kZeroCosine) return kQuarterTurnCos;
     // Cosines a hair beyond +-1 come only from rounding: taken as +-1.
     if (x >= 1.0) return 0.0;
-    if (x <= -1.0) return kHalfTurnCos;
+    if (x <= -1.0) return kArcCosHalfTurn;
     double a = std::atan(std::sqrt(1.0 - x * x) / x);
-    if (a < 0.0) a = a + kHalfTurnCos;
+    if (a < 0.0) a = a + kArcCosHalfTurn;
     return a;
 }
 

@@ -3,8 +3,10 @@
 #include <cmath>
 
 #include "numeric/angle_functions.hpp"
+#include "numeric/legacy_constants.hpp"
 #include "numeric/number_text.hpp"
 #include "numeric/packed_dms.hpp"
+#include "numeric/time_units.hpp"
 
 namespace orrivane {
 
@@ -16,11 +18,11 @@ constexpr double kLongitudeAtEpochDeg = 279.04147;   // mean ecliptic longitude 
 constexpr double kPerigeeLongitudeDeg = 282.510396;  // longitude of perigee
 constexpr double kEccentricity = 0.01672;
 constexpr double kObliquityDeg = 23.433;
-constexpr double kDegreesPerRadian = 57.29577952;
-constexpr double kPi = 3.1415926535;                 // only in the equation-of-centre factor 360 / pi
+// The pi of the equation-of-centre factor 360 / pi: the rounded value that is
+// also ArcCos's half turn.
+constexpr double kPi = kArcCosHalfTurn;
 constexpr double kFullCircleDeg = 360;
 constexpr double kQuadrantDeg = 90;
-constexpr double kDegreesPerHour = 15;
 constexpr std::size_t kFieldWidth = 8;
 
 // The sun's ecliptic longitude at jd (days), degrees, in 0..360.
@@ -32,7 +34,7 @@ double EclipticLongitudeDeg(double jd) {
     if (meanLongitude < 0) meanLongitude += kFullCircleDeg;
     double meanAnomaly = meanLongitude + kLongitudeAtEpochDeg - kPerigeeLongitudeDeg;
     if (meanAnomaly < 0) meanAnomaly += kFullCircleDeg;
-    const double centre = std::sin(meanAnomaly / kDegreesPerRadian) * (kEccentricity * (kFullCircleDeg / kPi));
+    const double centre = std::sin(meanAnomaly / kSunDegreesPerRadian) * (kEccentricity * (kFullCircleDeg / kPi));
     double longitude = meanLongitude + centre + kLongitudeAtEpochDeg;
     if (longitude > kFullCircleDeg) longitude -= kFullCircleDeg;
     return longitude;
@@ -53,8 +55,9 @@ float SunRightAscension(double jd) {
     const double longitude = EclipticLongitudeDeg(jd);
     // The arctangent lies strictly between -90 and 90 degrees; the
     // quadrants put it into the quadrant of the longitude.
-    const double a = std::atan(std::tan(longitude / kDegreesPerRadian) * std::cos(kObliquityDeg / kDegreesPerRadian)) *
-                     kDegreesPerRadian;
+    const double a =
+        std::atan(std::tan(longitude / kSunDegreesPerRadian) * std::cos(kObliquityDeg / kSunDegreesPerRadian)) *
+        kSunDegreesPerRadian;
     const int aQuadrant = a < 0 ? 0 : 1;
     const double raDeg = a + kQuadrantDeg * (LongitudeQuadrant(longitude) - aQuadrant);
     return PackDms(raDeg / kDegreesPerHour);
@@ -62,8 +65,8 @@ float SunRightAscension(double jd) {
 
 float SunDeclination(double jd) {
     const double longitude = EclipticLongitudeDeg(jd);
-    const double s = std::sin(longitude / kDegreesPerRadian) * std::sin(kObliquityDeg / kDegreesPerRadian);
-    return PackDms(ArcSin(s) * kDegreesPerRadian);
+    const double s = std::sin(longitude / kSunDegreesPerRadian) * std::sin(kObliquityDeg / kSunDegreesPerRadian);
+    return PackDms(ArcSin(s) * kSunDegreesPerRadian);
 }
 
 std::string SunPositionFieldText(float packed) { return CutText(BlankLedTextSingle(packed), kFieldWidth); }

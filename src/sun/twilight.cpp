@@ -2,17 +2,16 @@
 
 #include <cmath>
 
+#include "numeric/legacy_constants.hpp"
 #include "numeric/number_text.hpp"
 #include "numeric/packed_dms.hpp"
+#include "numeric/time_units.hpp"
 #include "time/sidereal_time.hpp"
 
 namespace orrivane {
 
 namespace {
 
-constexpr double kDegreesPerRadian = 57.29577951;
-constexpr double kDegreesPerHour = 15;
-constexpr double kHoursPerDay = 24;
 constexpr int kHalvings = 12;
 
 // Dusk window: from 16h local on the evening before midnight to 1h after it.
@@ -32,10 +31,10 @@ struct SunAtSite {
 
     // Sine of the sun's altitude at the Julian Date t (days).
     double AltitudeSine(double t) const {
-        const double hourAngleHours = LocalSiderealTime(t, longitude) - raHours;
-        return std::sin(DegToRad(decDeg)) * std::sin(DegToRad(latitude)) +
-               std::cos(DegToRad(latitude)) * std::cos(DegToRad(decDeg)) *
-                   std::cos(DegToRad(kDegreesPerHour * hourAngleHours));
+        const double hourAngleHours = static_cast<double>(LocalSiderealTime(t, longitude)) - raHours;
+        return std::sin(twilight::DegToRad(decDeg)) * std::sin(twilight::DegToRad(latitude)) +
+               std::cos(twilight::DegToRad(latitude)) * std::cos(twilight::DegToRad(decDeg)) *
+                   std::cos(twilight::DegToRad(kDegreesPerHour * hourAngleHours));
     }
 };
 
@@ -63,33 +62,34 @@ double CrossingMidpoint(const SunAtSite& sun, double twilightSine, Crossing cros
 }
 
 SunAtSite SunSeenFrom(double longitude, double latitude, float sunRa, float sunDec) {
-    return {longitude, latitude, UnpackDmsValue(sunRa), UnpackDmsValue(sunDec)};
+    return {longitude, latitude, UnpackDmsValue(static_cast<double>(sunRa)),
+            UnpackDmsValue(static_cast<double>(sunDec))};
 }
 
 // The window start..end (Julian Dates) around jdMidnight, as local clock hours, with the sun's side at each end.
 TwilightWindow WindowEnds(const SunAtSite& sun, double twilightAltitude, double jdMidnight, double start, double end) {
-    const double twilightSine = std::sin(DegToRad(twilightAltitude));
+    const double twilightSine = std::sin(twilight::DegToRad(twilightAltitude));
     return {kHoursPerDay - kHoursPerDay * (jdMidnight - start), kHoursPerDay - kHoursPerDay * (jdMidnight - end),
             sun.AltitudeSine(start) > twilightSine, sun.AltitudeSine(end) > twilightSine};
 }
 
 }  // namespace
 
-double DegToRad(double degrees) { return degrees / kDegreesPerRadian; }
+double twilight::DegToRad(double degrees) { return degrees / kTwilightDegreesPerRadian; }
 
 float DuskTime(double longitude, double latitude, double twilightAltitude, double jdMidnight, float sunRa,
                float sunDec) {
-    const double midpoint =
-        CrossingMidpoint(SunSeenFrom(longitude, latitude, sunRa, sunDec), std::sin(DegToRad(twilightAltitude)),
-                         Crossing::kSetting, jdMidnight - kDuskWindowStartDays, jdMidnight + kDuskWindowEndDays);
+    const double midpoint = CrossingMidpoint(SunSeenFrom(longitude, latitude, sunRa, sunDec),
+                                             std::sin(twilight::DegToRad(twilightAltitude)), Crossing::kSetting,
+                                             jdMidnight - kDuskWindowStartDays, jdMidnight + kDuskWindowEndDays);
     return PackDmsValue(kHoursPerDay - kHoursPerDay * (jdMidnight - midpoint));
 }
 
 float DawnTime(double longitude, double latitude, double twilightAltitude, double jdMidnight, float sunRa,
                float sunDec) {
-    const double midpoint =
-        CrossingMidpoint(SunSeenFrom(longitude, latitude, sunRa, sunDec), std::sin(DegToRad(twilightAltitude)),
-                         Crossing::kRising, jdMidnight, jdMidnight + kDawnWindowEndDays);
+    const double midpoint = CrossingMidpoint(SunSeenFrom(longitude, latitude, sunRa, sunDec),
+                                             std::sin(twilight::DegToRad(twilightAltitude)), Crossing::kRising,
+                                             jdMidnight, jdMidnight + kDawnWindowEndDays);
     return PackDmsValue(kHoursPerDay * (midpoint - jdMidnight));
 }
 

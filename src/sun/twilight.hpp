@@ -9,9 +9,14 @@
 
 namespace orrivane {
 
-// Degrees to radians with the twilight search's own factor, 57.29577951
-// degrees per radian.
+namespace twilight {
+
+// Degrees to radians with the twilight search's own rounded factor,
+// kTwilightDegreesPerRadian; every angle the search feeds to sin or cos
+// goes through it.
 double DegToRad(double degrees);
+
+}  // namespace twilight
 
 // Local time of dusk, packed hours (H.MMSSs, single precision), about 16
 // to 25: a dusk after local midnight is above 24, not wrapped.  longitude

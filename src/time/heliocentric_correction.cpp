@@ -3,12 +3,12 @@
 #include <cmath>
 
 #include "numeric/fixed_width_text.hpp"
+#include "numeric/legacy_constants.hpp"
 
 namespace orrivane {
 
 namespace {
 
-constexpr double kDegreesPerRadian = 57.295779513086;
 // Degrees of the year-angle per day since January 1, 0h UT.
 constexpr double kYearAnglePerDay = 0.985647332;
 
@@ -35,8 +35,8 @@ constexpr double kMinutesPerDay = 1440;
 
 // Light-time of one coordinate, minutes, at year-angle yearAngleDeg.
 double LightMinutes(const SunSeries& series, double yearAngleDeg) {
-    return std::cos((yearAngleDeg - series.annualPhaseDeg) / kDegreesPerRadian) * series.annualAmplitude +
-           std::cos((2 * yearAngleDeg - series.semiAnnualPhaseDeg) / kDegreesPerRadian) *
+    return std::cos((yearAngleDeg - series.annualPhaseDeg) / kRunDegreesPerRadian) * series.annualAmplitude +
+           std::cos((2 * yearAngleDeg - series.semiAnnualPhaseDeg) / kRunDegreesPerRadian) *
                series.semiAnnualAmplitude +
            series.constant;
 }

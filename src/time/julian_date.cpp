@@ -5,6 +5,7 @@
 
 #include "numeric/int16.hpp"
 #include "numeric/number_text.hpp"
+#include "numeric/time_units.hpp"
 
 namespace orrivane {
 
@@ -22,7 +23,6 @@ constexpr std::int32_t kGregorianDayOffset = 990634;
 constexpr std::int32_t kJulianDayOffset = 990617;
 constexpr double kMinutesPerHour = 60.0;
 constexpr double kSecondsPerHour = 3600.0;
-constexpr double kHoursPerDay = 24.0;
 // The Julian day begins at noon.
 constexpr double kNoon = 0.5;
 // Julian Date of 1582 October 15, 0h: the first instant of the Gregorian calendar.

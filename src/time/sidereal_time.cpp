@@ -4,6 +4,7 @@
 
 #include "numeric/number_text.hpp"
 #include "numeric/packed_dms.hpp"
+#include "numeric/time_units.hpp"
 
 namespace orrivane {
 
@@ -20,9 +21,7 @@ constexpr double kGmstAtJ2000 = 6.697374558;
 constexpr double kGmstPerCentury = 2400.051336907;
 constexpr double kGmstPerCenturySquared = 2.5862e-05;
 constexpr double kGmstPerCenturyCubed = 1.72e-09;
-constexpr double kHoursPerDay = 24;
 constexpr double kSiderealPerSolarHour = 1.00273790934;
-constexpr double kDegreesPerHour = 15;
 
 // Reduces hours into one day as repeated steps of 24 hours would: a value
 // above 24 comes down into (0, 24], a negative one up into [0, 24].  Each
@@ -58,7 +57,7 @@ float LocalSiderealTime(double jd, double longitudeDegWest) {
 
 std::string SiderealTimeFieldText(double lstHours) {
     constexpr std::size_t kFieldLength = 10;
-    const double packed = PackDms(lstHours);
+    const double packed = static_cast<double>(PackDms(lstHours));
     return CutText(BlankLedText(packed), kFieldLength);
 }
 

@@ -5,7 +5,7 @@
 
 #include "cli/batch.hpp"
 #include "cli/checked_output.hpp"
-#include "cli/csv.hpp"
+#include "numeric/csv.hpp"
 #include "numeric/read_limits.hpp"
 
 namespace orrivane {

@@ -63,7 +63,7 @@ TEST(OrrivaneCalc, FieldsPrintsTwentySevenLinesWithTheClockDate) {
     EXPECT_EQ(lines[19].rfind("Text20=", 0), 0u);
 }
 
-TEST(OrrivaneCalc, WithoutOptionsPrintsTwentySevenFieldLines) {
+TEST(OrrivaneCalc, FieldsAloneRunsOnTheSystemClockAndPrintsTwentySevenLines) {
     EXPECT_EQ(Lines(RunCalc("--fields").out).size(), 27u);
 }
 

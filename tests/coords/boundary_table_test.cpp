@@ -11,13 +11,14 @@
 #include <limits>
 #include <string>
 
+#include "numeric/legacy_constants.hpp"
+
 namespace orrivane {
 namespace {
 
 namespace fs = std::filesystem;
 
 constexpr const char* kInvalid = "[invalid coords]";
-constexpr double kDegreesPerRadian = 57.295779513086;
 
 const fs::path kShippedFile = fs::path(ORRIVANE_DATA_DIR) / kBoundaryFileName;
 
@@ -249,8 +250,8 @@ TEST(FindConstellation, PoleRoundedThroughTheDegreeFactorIsThePole) {
     const BoundaryTable table = LoadBoundaryTable(kShippedFile);
     ASSERT_TRUE(table.loaded);
     // A declination of a quarter turn in radians comes back a hair beyond 90.
-    const double north = std::asin(1.0) * kDegreesPerRadian;
-    const double south = std::asin(-1.0) * kDegreesPerRadian;
+    const double north = std::asin(1.0) * kRunDegreesPerRadian;
+    const double south = std::asin(-1.0) * kRunDegreesPerRadian;
     ASSERT_GT(north, 90.0);
     ASSERT_LT(south, -90.0);
     EXPECT_EQ(FindConstellation(table, 6.0, north), "UMi");

@@ -5,12 +5,12 @@
 #include <string>
 
 #include "coords/horizontal_coords.hpp"
+#include "numeric/legacy_constants.hpp"
 #include "numeric/packed_dms.hpp"
 
 namespace orrivane {
 namespace {
 
-constexpr double kDegreesPerRadian = 57.295779513086;
 constexpr double kInfinity = std::numeric_limits<double>::infinity();
 
 // The worked site and target: latitude 53.45289 and declination 56.28,
@@ -18,7 +18,7 @@ constexpr double kInfinity = std::numeric_limits<double>::infinity();
 class WorkedTarget : public ::testing::Test {
 protected:
     const double latitudeDeg = UnpackDms(53.45289).decimal;
-    const double decRad = UnpackDms(56.28).decimal / kDegreesPerRadian;
+    const double decRad = UnpackDms(56.28).decimal / kRunDegreesPerRadian;
 };
 
 struct WorkedCase {
@@ -46,11 +46,11 @@ TEST_F(WorkedTarget, ObserverFieldsAtEachHourAngle) {
         EXPECT_NEAR(cosZenith, 0.95512799, 5e-9) << c.hourAngleDeg;
         EXPECT_NEAR(airMass, 1.04688832, 5e-9) << c.hourAngleDeg;
         EXPECT_EQ(AirMassFieldText(airMass), " 1.0468");
-        EXPECT_NEAR(zenith.zenithRad * kDegreesPerRadian, 17.229112, 5e-7);
-        EXPECT_NEAR(zenith.apparentZenithRad * kDegreesPerRadian, 17.223909, 5e-7);
-        EXPECT_NEAR(PackDms(zenith.apparentZenithRad * kDegreesPerRadian), 17.1326065f, 1e-6f);
+        EXPECT_NEAR(zenith.zenithRad * kRunDegreesPerRadian, 17.229112, 5e-7);
+        EXPECT_NEAR(zenith.apparentZenithRad * kRunDegreesPerRadian, 17.223909, 5e-7);
+        EXPECT_NEAR(PackDms(zenith.apparentZenithRad * kRunDegreesPerRadian), 17.1326065f, 1e-6f);
         EXPECT_EQ(ZenithAngleFieldText(zenith.apparentZenithRad), " 17.13260");
-        EXPECT_NEAR(azimuth * kDegreesPerRadian, c.azimuthDeg, 5e-7) << c.hourAngleDeg;
+        EXPECT_NEAR(azimuth * kRunDegreesPerRadian, c.azimuthDeg, 5e-7) << c.hourAngleDeg;
         EXPECT_EQ(AzimuthFieldText(azimuth), c.azimuthText) << c.hourAngleDeg;
     }
 }
@@ -66,7 +66,7 @@ TEST(HourAngleDeg, SiderealTimeLessRightAscensionNotReduced) {
         {14.0, 12.0, 30.0}, {10.0, 12.0, -30.0}, {1.0, 23.0, -330.0}, {23.5, 0.5, 345.0}, {6.0, 6.0, 0.0},
     };
     for (const auto& c : cases) {
-        EXPECT_NEAR(HourAngleDeg(c.lstHours, c.raHours * 15 / kDegreesPerRadian), c.hourAngleDeg, 1e-12)
+        EXPECT_NEAR(HourAngleDeg(c.lstHours, c.raHours * 15 / kRunDegreesPerRadian), c.hourAngleDeg, 1e-12)
             << c.lstHours << " " << c.raHours;
     }
 }
@@ -75,7 +75,7 @@ TEST_F(WorkedTarget, BelowTheHorizonZenithOver90AndNegativeAirMass) {
     const double cosZenith = CosZenith(latitudeDeg, -decRad, 180.0);
     ASSERT_LT(cosZenith, 0);
     const ZenithAngles zenith = ZenithAngle(cosZenith);
-    EXPECT_GT(zenith.zenithRad * kDegreesPerRadian, 90.0);
+    EXPECT_GT(zenith.zenithRad * kRunDegreesPerRadian, 90.0);
     // Below the horizon the tangent is negative and refraction makes the angle grow.
     EXPECT_GT(zenith.apparentZenithRad, zenith.zenithRad);
     EXPECT_LT(AirMass(cosZenith), 0);
@@ -94,7 +94,7 @@ TEST(ZenithAngle, RefractionIsLeftOutNearTheHorizon) {
         {89.4, true}, {89.45, false}, {89.5, false}, {90.5, false}, {90.55, false}, {90.6, true}, {45.0, true},
     };
     for (const auto& c : cases) {
-        const ZenithAngles zenith = ZenithAngle(std::cos(c.zenithDeg / kDegreesPerRadian));
+        const ZenithAngles zenith = ZenithAngle(std::cos(c.zenithDeg / kRunDegreesPerRadian));
         EXPECT_EQ(zenith.apparentZenithRad != zenith.zenithRad, c.corrected) << c.zenithDeg;
     }
 }
@@ -139,7 +139,7 @@ TEST(AirMass, HugeButFiniteNearTheHorizonShowsItsNumber) {
 // the zenith angle that rounds a hair above 1; it is taken as 1, the target
 // is at the zenith, and it gets azimuth 0.
 TEST(CosZenith, TargetAtTheZenith) {
-    const double decRad = 41.0 / kDegreesPerRadian;
+    const double decRad = 41.0 / kRunDegreesPerRadian;
     const double cosZenith = CosZenith(41.0, decRad, 0.0);
     EXPECT_EQ(cosZenith, 1.0);
     EXPECT_EQ(AirMass(cosZenith), 1.0);
@@ -156,7 +156,7 @@ TEST(CosZenith, StaysWithinPlusMinusOne) {
     for (int latitude = -90; latitude <= 90; ++latitude) {
         for (double hourAngle : {0.0, 180.0, -180.0, 360.0}) {
             for (double dec : {static_cast<double>(latitude), -static_cast<double>(latitude)}) {
-                const double cosZenith = CosZenith(latitude, dec / kDegreesPerRadian, hourAngle);
+                const double cosZenith = CosZenith(latitude, dec / kRunDegreesPerRadian, hourAngle);
                 EXPECT_LE(std::fabs(cosZenith), 1.0) << latitude << " " << dec << " " << hourAngle;
             }
         }
@@ -170,7 +170,7 @@ TEST(CosZenith, StaysWithinPlusMinusOne) {
 TEST(Azimuth, OnTheMeridianAndNearTheZenithStaysANumber) {
     for (int latitude = -89; latitude <= 89; ++latitude) {
         for (int dec = -89; dec <= 89; dec += 4) {
-            const double decRad = dec / kDegreesPerRadian;
+            const double decRad = dec / kRunDegreesPerRadian;
             const double zenithRad = ZenithAngle(CosZenith(latitude, decRad, 0.0)).zenithRad;
             const double azimuth = Azimuth(latitude, decRad, zenithRad, 0.0);
             ASSERT_TRUE(azimuth >= 0 && azimuth < 6.283185307) << latitude << " " << dec;

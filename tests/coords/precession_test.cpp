@@ -5,19 +5,19 @@
 #include <stdexcept>
 
 #include "coords/precession.hpp"
+#include "numeric/legacy_constants.hpp"
 #include "numeric/legacy_refusal.hpp"
 #include "numeric/packed_dms.hpp"
 
 namespace orrivane {
 namespace {
 
-constexpr double kDegreesPerRadian = 57.295779513086;
 constexpr double kQuarterTurn = 1.5707963267948966;
 
 // The typed right ascension (packed hours) and declination (packed
 // degrees) in radians, as the calculation run makes them.
-double TypedRaRad(double packedHours) { return UnpackDms(packedHours).decimal * 15 / kDegreesPerRadian; }
-double TypedDecRad(double packedDegrees) { return UnpackDms(packedDegrees).decimal / kDegreesPerRadian; }
+double TypedRaRad(double packedHours) { return UnpackDms(packedHours).decimal * 15 / kRunDegreesPerRadian; }
+double TypedDecRad(double packedDegrees) { return UnpackDms(packedDegrees).decimal / kRunDegreesPerRadian; }
 
 struct PrecessionCase {
     double packedRa;
@@ -87,7 +87,7 @@ TEST(Precess, PositionAtOrBeyondThePoleGivesQuarterTurn) {
         {90.0, 1875.0}, {90.0, 2000.0}, {-90.0, 1875.0}, {-90.0, 2000.0}, {90.0, 1006.0}, {-90.0, 1006.0},
     };
     for (const auto& c : cases) {
-        const RaDec pole = Precess(c.epoch, 1.0, c.decDeg / kDegreesPerRadian, c.epoch);
+        const RaDec pole = Precess(c.epoch, 1.0, c.decDeg / kRunDegreesPerRadian, c.epoch);
         EXPECT_EQ(pole.raRad, 0.0) << c.decDeg << " " << c.epoch;
         EXPECT_EQ(pole.decRad, std::copysign(kQuarterTurn, c.decDeg)) << c.decDeg << " " << c.epoch;
         EXPECT_EQ(PrecessedDecFieldText(pole.decRad), c.decDeg > 0 ? " 90" : "-90");
@@ -148,9 +148,9 @@ TEST(Precess, EpochsBeyondDoubleRangeAreRefused) {
 TEST(PrecessedFieldText, ShowsTheDoubleHeldPackedValue) {
     // 22.1232 packed is held as 22.123199462890625, so digits beyond single
     // precision show; 12.35 likewise reads 12.35000.
-    EXPECT_EQ(PrecessedRaFieldText(UnpackDms(22.1232).decimal * 15 / kDegreesPerRadian), " 22.12319");
-    EXPECT_EQ(PrecessedRaFieldText(UnpackDms(12.35).decimal * 15 / kDegreesPerRadian), " 12.35000");
-    EXPECT_EQ(PrecessedDecFieldText(UnpackDms(-52.41).decimal / kDegreesPerRadian), "-52.40999");
+    EXPECT_EQ(PrecessedRaFieldText(UnpackDms(22.1232).decimal * 15 / kRunDegreesPerRadian), " 22.12319");
+    EXPECT_EQ(PrecessedRaFieldText(UnpackDms(12.35).decimal * 15 / kRunDegreesPerRadian), " 12.35000");
+    EXPECT_EQ(PrecessedDecFieldText(UnpackDms(-52.41).decimal / kRunDegreesPerRadian), "-52.40999");
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <initializer_list>
 #include <stdexcept>
 
 #include "numeric/fixed_width_text.hpp"
@@ -82,7 +84,7 @@ TEST(FormatExponent, WorkedValues) {
 }
 
 TEST(FixedWidthText, WidthsBelowSixAreRefused) {
-    for (const std::int16_t width : {5, 0, -1}) {
+    for (const std::int16_t width : std::initializer_list<std::int16_t>{5, 0, -1}) {
         EXPECT_THROW(FormatFixed(1234567.1234, width, 2), std::invalid_argument) << width;
         EXPECT_THROW(FormatFixed(0.5, width, 0), std::invalid_argument) << width;
         EXPECT_THROW(FormatExponent(1234567.1234, width, 0), std::invalid_argument) << width;

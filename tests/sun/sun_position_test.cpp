@@ -31,10 +31,10 @@ TEST(SunPosition, WorkedDates) {
     for (const auto& c : cases) {
         const float ra = SunRightAscension(c.jd);
         const float dec = SunDeclination(c.jd);
-        EXPECT_NEAR(UnpackDms(ra).decimal, c.raHours, 6e-6) << c.jd;
+        EXPECT_NEAR(UnpackDms(static_cast<double>(ra)).decimal, c.raHours, 6e-6) << c.jd;
         EXPECT_EQ(BlankLedTextSingle(ra), c.packedRaText) << c.jd;
         EXPECT_EQ(SunPositionFieldText(ra), c.raField) << c.jd;
-        EXPECT_NEAR(UnpackDms(dec).decimal, c.decDeg, 6e-6) << c.jd;
+        EXPECT_NEAR(UnpackDms(static_cast<double>(dec)).decimal, c.decDeg, 6e-6) << c.jd;
         EXPECT_EQ(SunPositionFieldText(dec), c.decField) << c.jd;
     }
     EXPECT_EQ(BlankLedTextSingle(SunDeclination(2451545.0)), "-23.02283");
@@ -46,11 +46,11 @@ TEST(SunPosition, WorkedDates) {
 // in the quadrant of the longitude at every boundary.
 TEST(SunPosition, RightAscensionRunsOnThroughEveryQuadrant) {
     const double start = 2451544.5;
-    double previous = UnpackDms(SunRightAscension(start)).decimal;
+    double previous = UnpackDms(static_cast<double>(SunRightAscension(start))).decimal;
     int wraps = 0;
     for (int hour = 1; hour <= 4 * 8766; ++hour) {
         const double jd = start + hour / 24.0;
-        const double ra = UnpackDms(SunRightAscension(jd)).decimal;
+        const double ra = UnpackDms(static_cast<double>(SunRightAscension(jd))).decimal;
         ASSERT_GE(ra, 0.0) << jd;
         ASSERT_LT(ra, 24.0) << jd;
         if (ra < previous) {
@@ -65,7 +65,7 @@ TEST(SunPosition, RightAscensionRunsOnThroughEveryQuadrant) {
 
 TEST(SunPosition, DeclinationStaysWithinTheObliquity) {
     for (int day = -4000; day <= 4000; day += 7) {
-        const double dec = UnpackDms(SunDeclination(2451545.0 + day)).decimal;
+        const double dec = UnpackDms(static_cast<double>(SunDeclination(2451545.0 + day))).decimal;
         EXPECT_LE(std::fabs(dec), 23.433 + 1e-6) << day;
     }
 }
@@ -74,8 +74,8 @@ TEST(SunPosition, DeclinationStaysWithinTheObliquity) {
 // are as quick as near ones and still give a place on the sky.
 TEST(SunPosition, DistantDatesGiveAPlaceInRange) {
     for (double jd : {1e12, -1e12, 5e15}) {
-        const double ra = UnpackDms(SunRightAscension(jd)).decimal;
-        const double dec = UnpackDms(SunDeclination(jd)).decimal;
+        const double ra = UnpackDms(static_cast<double>(SunRightAscension(jd))).decimal;
+        const double dec = UnpackDms(static_cast<double>(SunDeclination(jd))).decimal;
         EXPECT_TRUE(ra >= 0 && ra < 24) << jd;
         EXPECT_LE(std::fabs(dec), 23.433 + 1e-6) << jd;
     }

@@ -37,10 +37,10 @@ TEST_F(DefaultSite, MidsummerEveningRolledIntoJune22) {
 
     const float dusk = DuskTime(longitude, latitude, twilightAltitude, jdMidnight, sunRa, sunDec);
     const float dawn = DawnTime(longitude, latitude, twilightAltitude, jdMidnight, sunRa, sunDec);
-    EXPECT_NEAR(UnpackDmsValue(dusk), 22.585205, 2e-6);
+    EXPECT_NEAR(UnpackDmsValue(static_cast<double>(dusk)), 22.585205, 2e-6);
     EXPECT_EQ(BlankLedTextSingle(dusk), " 22.35067");
     EXPECT_EQ(TwilightFieldText(dusk), " 22.3506");
-    EXPECT_NEAR(UnpackDmsValue(dawn), 1.821533, 2e-6);
+    EXPECT_NEAR(UnpackDmsValue(static_cast<double>(dawn)), 1.821533, 2e-6);
     EXPECT_EQ(BlankLedTextSingle(dawn), " 1.491752");
     EXPECT_EQ(TwilightFieldText(dawn), " 1.49175");
 }
@@ -111,7 +111,7 @@ TEST_F(DefaultSite, EndsOfTheWindows) {
         const float sunDec = PackDms(c.sunDecDeg);
         const float t = c.dusk ? DuskTime(longitude, c.latitude, 0, jdMidnight, 6.0f, sunDec)
                                : DawnTime(longitude, c.latitude, 0, jdMidnight, 6.0f, sunDec);
-        EXPECT_NEAR(UnpackDmsValue(t), c.hours, 2e-6) << c.dusk << " " << c.sunDecDeg;
+        EXPECT_NEAR(UnpackDmsValue(static_cast<double>(t)), c.hours, 2e-6) << c.dusk << " " << c.sunDecDeg;
         EXPECT_EQ(BlankLedTextSingle(t), c.packedText) << c.dusk << " " << c.sunDecDeg;
     }
 }
@@ -158,9 +158,9 @@ TEST(TwilightFieldText, CutToEightNotWrapped) {
 }
 
 TEST(DegToRad, UsesTheTwilightSearchFactor) {
-    EXPECT_EQ(DegToRad(57.29577951), 1.0);
-    EXPECT_EQ(DegToRad(0.0), 0.0);
-    EXPECT_NE(DegToRad(180.0), 180.0 / 57.295779513086);
+    EXPECT_EQ(twilight::DegToRad(57.29577951), 1.0);
+    EXPECT_EQ(twilight::DegToRad(0.0), 0.0);
+    EXPECT_NE(twilight::DegToRad(180.0), 180.0 / 57.295779513086);
 }
 
 }  // namespace

@@ -2,18 +2,18 @@
 
 #include <cmath>
 
+#include "numeric/legacy_constants.hpp"
 #include "time/heliocentric_correction.hpp"
 
 namespace orrivane {
 namespace {
 
-constexpr double kDegreesPerRadian = 57.295779513086;
 constexpr double kJd = 2451545.0;
 constexpr double kJdJan1 = 2451544.5;
 // Corrections given to eleven significant digits.
 constexpr double kTolerance = 5e-11;
 
-double Radians(double degrees) { return degrees / kDegreesPerRadian; }
+double Radians(double degrees) { return degrees / kRunDegreesPerRadian; }
 
 struct CorrectionCase {
     double jd;
@@ -49,8 +49,8 @@ TEST(HeliocentricCorrection, TheYearAngleIsNotReducedToAYear) {
     // 400 days on, the cosines see 394 degrees, 34 degrees beyond a turn.
     const double late = HeliocentricCorrection(kJdJan1 + 400, kJdJan1, 0.0, 0.0);
     const double angle = 400 * 0.985647332;
-    const double firstSeries = std::cos((angle - 259.6) / kDegreesPerRadian) * 8.30487 +
-                               std::cos((2 * angle - 266.544) / kDegreesPerRadian) * 0.06526 + 0.0475;
+    const double firstSeries = std::cos((angle - 259.6) / kRunDegreesPerRadian) * 8.30487 +
+                               std::cos((2 * angle - 266.544) / kRunDegreesPerRadian) * 0.06526 + 0.0475;
     EXPECT_EQ(late, firstSeries / 1440);
 }
 

@@ -28,7 +28,7 @@ TEST(LocalSiderealTime, WorkedValues) {
     for (const auto& c : cases) {
         const float lst = LocalSiderealTime(c.jd, c.longitude);
         EXPECT_NEAR(lst, c.lst, kEightDigits) << c.jd << ", " << c.longitude;
-        EXPECT_EQ(SiderealTimeFieldText(lst), c.text) << c.jd << ", " << c.longitude;
+        EXPECT_EQ(SiderealTimeFieldText(static_cast<double>(lst)), c.text) << c.jd << ", " << c.longitude;
     }
     EXPECT_EQ(LocalSiderealTime(2451545.0, 0.0), 18.69737434387207f);
 }

@@ -10,6 +10,8 @@
 #include "coords/horizontal_coords.hpp"
 #include "coords/precession.hpp"
 #include "numeric/int16.hpp"
+#include "numeric/legacy_constants.hpp"
+#include "numeric/time_units.hpp"
 #include "sun/sun_position.hpp"
 #include "sun/twilight.hpp"
 #include "time/heliocentric_correction.hpp"
@@ -20,8 +22,6 @@ namespace orrivane {
 
 namespace {
 
-constexpr double kDegreesPerRadian = 57.295779513086;
-constexpr double kDegreesPerHour = 15;
 constexpr double kConstellationEpoch = 1875.0;
 constexpr double kGalacticEpoch = 2000.0;
 
@@ -84,7 +84,7 @@ void ObserverStages(FieldTexts& f, Observation& o) {
         return HeliocentricCorrectionFieldText(HeliocentricCorrection(o.jd, o.jdJan1, o.raNewRad, o.decNewRad));
     });
     f[kSiderealTimeField] = ForField(kSiderealTimeField, [&] {
-        o.lstHours = LocalSiderealTime(o.jd, o.longitude);
+        o.lstHours = static_cast<double>(LocalSiderealTime(o.jd, o.longitude));
         return SiderealTimeFieldText(o.lstHours);
     });
     f[kHourAngleField] = ForField(kHourAngleField, [&] {
@@ -111,8 +111,8 @@ void ObserverStages(FieldTexts& f, Observation& o) {
 // coordinates at 2000.0, both from the typed coordinates.
 void SkyStages(FieldTexts& f, const Observation& o, const BoundaryTable& boundaries) {
     const RaDec at1875 = ForField(kAboveEpochField, [&] { return Precess(o.aboveEpoch, o.raRad, o.decRad, kConstellationEpoch); });
-    const double raHours = at1875.raRad * kDegreesPerRadian / kDegreesPerHour;
-    const double decDegrees = at1875.decRad * kDegreesPerRadian;
+    const double raHours = at1875.raRad * kRunDegreesPerRadian / kDegreesPerHour;
+    const double decDegrees = at1875.decRad * kRunDegreesPerRadian;
     f[kConstellationField] = boundaries.loaded ? FindConstellation(boundaries, raHours, decDegrees) : std::string();
 
     const RaDec at2000 = ForField(kAboveEpochField, [&] { return Precess(o.aboveEpoch, o.raRad, o.decRad, kGalacticEpoch); });

@@ -9,17 +9,16 @@
 #include "app/run/run_refused.hpp"
 #include "numeric/int16.hpp"
 #include "numeric/leading_number.hpp"
+#include "numeric/legacy_constants.hpp"
 #include "numeric/number_text.hpp"
 #include "numeric/packed_dms.hpp"
 #include "numeric/plain_number_form.hpp"
+#include "numeric/time_units.hpp"
 #include "numeric/quoted_text.hpp"
 
 namespace orrivane {
 
 namespace {
-
-constexpr double kDegreesPerRadian = 57.295779513086;
-constexpr double kDegreesPerHour = 15;
 
 // The largest whole units of a packed input: its magnitude is unpacked into
 // a signed 16-bit integer.
@@ -98,7 +97,7 @@ void ReadDateAndTime(FieldTexts& f, Observation& o, const Clock& clock, std::int
     ForField(kDateField, [&] {
         o.year = CheckedInt16(static_cast<long long>(date.whole) * date.sign, "the year");
         o.month = date.minutes;
-        o.day = RoundHalfEvenToInt16(date.seconds, "the day");
+        o.day = RoundHalfEvenToInt16(static_cast<double>(date.seconds), "the day");
     });
 
     const double timeValue = InputValue(f, kTimeField);
@@ -126,7 +125,6 @@ void RollToUniversalTime(Observation& o, std::int16_t hour) {
     }
     o.utHour = static_cast<std::int16_t>(utHour);
     ForField(kDateField, [&] {
-        constexpr int kHoursPerDay = 24;
         if (o.utHour > kHoursPerDay) {
             o.utHour = static_cast<std::int16_t>(o.utHour - kHoursPerDay);
             o.day = CheckedInt16(o.day + 1, "the day");
@@ -159,8 +157,8 @@ void RollToUniversalTime(Observation& o, std::int16_t hour) {
 
 // Steps 5 and 6, the target, the epochs and the twilight altitude.
 void ReadTargetAndEpochs(FieldTexts& f, Observation& o) {
-    o.raRad = NormalisePacked(f, kRightAscensionField).decimal * kDegreesPerHour / kDegreesPerRadian;
-    o.decRad = NormalisePacked(f, kDeclinationField).decimal / kDegreesPerRadian;
+    o.raRad = NormalisePacked(f, kRightAscensionField).decimal * kDegreesPerHour / kRunDegreesPerRadian;
+    o.decRad = NormalisePacked(f, kDeclinationField).decimal / kRunDegreesPerRadian;
     o.aboveEpoch = NormaliseNumber(f, kAboveEpochField);
     o.newEpoch = NormaliseNumber(f, kNewEpochField);
     o.newEpochFromDate = o.newEpoch == 0;

@@ -4,8 +4,6 @@
 #include <QAction>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMenu>
-#include <QMenuBar>
 #include <QPushButton>
 #include <QTest>
 
@@ -17,7 +15,7 @@ namespace orrivane {
 // "Open ..." in the File menu, the file's folder in the folder tree, its
 // name in the file-name box, and OK.
 inline void LoadFromOpenWindow(MainWindow& window, const QString& folder, const QString& fileName) {
-    window.menuBar()->actions()[0]->menu()->actions()[0]->trigger();
+    window.findChild<QAction*>(QStringLiteral("mnuOpen"))->trigger();
     auto* open = window.findChild<OpenWindow*>(QStringLiteral("frmOpen"));
     QVERIFY(open && open->isVisible());
     QVERIFY(open->setFolder(folder));

@@ -19,7 +19,10 @@
 #include "app/run/calculate.hpp"
 #include "app/run/clock.hpp"
 #include "app/run/field_texts.hpp"
+#include "app/select_location_window.hpp"
+#include "app/settings_file.hpp"
 #include "support/decimal_comma_locale.hpp"
+#include "main_window_fixture.hpp"
 #include "test_folder.hpp"
 
 namespace orrivane {
@@ -27,18 +30,14 @@ namespace {
 
 const QColor kFormColour(255, 224, 192);
 
+// A site name wider than the LOCATION field.
+const QString kLongSiteName = QStringLiteral("Cerro Tololo Inter-American Observatory");
+
 // The captions of a menu's items, separators as "-".
 QStringList ItemCaptions(const QList<QAction*>& actions) {
     QStringList captions;
     for (const QAction* action : actions) captions << (action->isSeparator() ? QStringLiteral("-") : action->text());
     return captions;
-}
-
-QAction* ItemByCaption(const QList<QAction*>& actions, const QString& caption) {
-    for (QAction* action : actions) {
-        if (action->text() == caption) return action;
-    }
-    return nullptr;
 }
 
 // The visible top-level windows of one control name.
@@ -52,11 +51,14 @@ int OpenWindowsNamed(const QString& name) {
 
 }  // namespace
 
-class MainWindowTest : public QObject {
+class MainWindowTest : public QObject, protected MainWindowFixture {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { SubstituteFormFaces(); }
+    void initTestCase() {
+        SubstituteFormFaces();
+        QCoreApplication::addLibraryPath(QStringLiteral(ORRIVANE_NIGHT_WINDOW_DIR));
+    }
 
     // Each test runs in a folder of its own, where "Exit" writes the
     // settings file.
@@ -252,31 +254,80 @@ private slots:
         QVERIFY(window_->fieldTexts() == before);
     }
 
+    // A site name longer than the LOCATION field shows from its first
+    // character, not scrolled to its end, however the program sets it: from
+    // the settings file at start-up, from the chooser, or by a run.
+    void longSiteNameFromTheSettingsShowsItsStart() {
+        Settings settings = window_->settings();
+        settings.location = kLongSiteName.toStdString();
+        window_->setSettings(settings);
+        verifyLocationShowsItsStart();
+    }
+
+    void longSiteNameFromTheChooserShowsItsStart() {
+        auto* chooser = window_->findChild<SelectLocationWindow*>(QStringLiteral("frmSelectLocation"));
+        QVERIFY(chooser);
+        emit chooser->siteChosen(SiteTexts{kLongSiteName, QStringLiteral("70.4824"), QStringLiteral("-30.1011"),
+                                           QStringLiteral("4")});
+        verifyLocationShowsItsStart();
+    }
+
+    void longSiteNameAfterARunShowsItsStart() {
+        field(kLocationField)->setText(kLongSiteName);
+        QCOMPARE(field(kLocationField)->cursorPosition(), kLongSiteName.size());
+        QTest::mouseClick(button("Command1"), Qt::LeftButton);
+        verifyLocationShowsItsStart();
+    }
+
     void menusHaveTheirItemsInOrder() {
         const QList<QAction*> bar = window_->menuBar()->actions();
-        QCOMPARE(ItemCaptions(bar), (QStringList{"File", "Select Loc'n", "Help"}));
+        QCOMPARE(ItemCaptions(bar), (QStringList{"File", "Select Loc'n", "Help", "&Night"}));
         QVERIFY(bar[0]->menu() != nullptr);
         QVERIFY(bar[1]->menu() == nullptr);
         QVERIFY(bar[2]->menu() != nullptr);
+        QVERIFY(bar[3]->menu() == nullptr);
+        QCOMPARE(bar[3]->objectName(), QStringLiteral("mnuNight"));
         QCOMPARE(ItemCaptions(bar[0]->menu()->actions()), (QStringList{"Open ...", "-", "Exit"}));
         QCOMPARE(ItemCaptions(bar[2]->menu()->actions()),
                  (QStringList{"Help1 - Input", "Help2 - Output", "Help3 - Justification", "-", "About"}));
     }
 
+    void menuItemsHaveTheirNames_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("caption");
+        QTest::newRow("file menu") << "mnuFile" << "File";
+        QTest::newRow("open") << "mnuOpen" << "Open ...";
+        QTest::newRow("exit") << "mnuExit" << "Exit";
+        QTest::newRow("select location") << "mnuSelectLocation" << "Select Loc'n";
+        QTest::newRow("help menu") << "mnuHelp" << "Help";
+        QTest::newRow("help page 1") << "mnuHelp1" << "Help1 - Input";
+        QTest::newRow("help page 2") << "mnuHelp2" << "Help2 - Output";
+        QTest::newRow("help page 3") << "mnuHelp3" << "Help3 - Justification";
+        QTest::newRow("about") << "mnuAbout" << "About";
+    }
+
+    void menuItemsHaveTheirNames() {
+        QFETCH(QString, name);
+        QFETCH(QString, caption);
+        const QList<QAction*> named = window_->findChildren<QAction*>(name);
+        QCOMPARE(named.size(), 1);
+        QCOMPARE(named[0]->text(), caption);
+    }
+
     void helpItemsShowOneWindowEach_data() {
         QTest::addColumn<QString>("item");
         QTest::addColumn<QString>("window");
-        QTest::newRow("page 1") << "Help1 - Input" << "frmHelp1";
-        QTest::newRow("page 2") << "Help2 - Output" << "frmHelp2";
-        QTest::newRow("page 3") << "Help3 - Justification" << "frmHelp3";
-        QTest::newRow("about") << "About" << "frmAbout";
+        QTest::newRow("page 1") << "mnuHelp1" << "frmHelp1";
+        QTest::newRow("page 2") << "mnuHelp2" << "frmHelp2";
+        QTest::newRow("page 3") << "mnuHelp3" << "frmHelp3";
+        QTest::newRow("about") << "mnuAbout" << "frmAbout";
     }
 
     void helpItemsShowOneWindowEach() {
         QFETCH(QString, item);
         QFETCH(QString, window);
-        QAction* action = ItemByCaption(helpMenu()->actions(), item);
-        QVERIFY(action);
+        QAction* action = menuItem(qPrintable(item));
+        QVERIFY(helpMenu()->actions().contains(action));
         QCOMPARE(OpenWindowsNamed(window), 0);
         action->trigger();
         action->trigger();
@@ -284,10 +335,26 @@ private slots:
         QVERIFY(window_->isVisible());
     }
 
+    // The night window is made on the first use of "Night" and shown again
+    // on the next; it reads the fields without writing to them.
+    void nightItemOpensOneWindow() {
+        QAction* night = window_->findChild<QAction*>(QStringLiteral("mnuNight"));
+        QVERIFY(night);
+        QVERIFY(window_->findChild<QWidget*>(QStringLiteral("frmNight")) == nullptr);
+        const FieldTexts before = window_->fieldTexts();
+        night->trigger();
+        auto* first = window_->findChild<QWidget*>(QStringLiteral("frmNight"));
+        QVERIFY(first);
+        QVERIFY(first->isVisible());
+        first->hide();
+        night->trigger();
+        QCOMPARE(window_->findChild<QWidget*>(QStringLiteral("frmNight")), first);
+        QCOMPARE(OpenWindowsNamed(QStringLiteral("frmNight")), 1);
+        QVERIFY(window_->fieldTexts() == before);
+    }
+
     void exitEndsTheProgram() {
-        QAction* exit = ItemByCaption(window_->menuBar()->actions()[0]->menu()->actions(), QStringLiteral("Exit"));
-        QVERIFY(exit);
-        exit->trigger();
+        menuItem("mnuExit")->trigger();
         QVERIFY(!window_->isVisible());
     }
 
@@ -314,28 +381,14 @@ private:
         return window_->centralWidget()->findChildren<Control*>();
     }
 
-    QLabel* label(const QString& name) const {
-        auto* found = window_->centralWidget()->findChild<QLabel*>(name);
-        if (found == nullptr) qFatal("no label %s", qPrintable(name));
-        return found;
+    void verifyLocationShowsItsStart() const {
+        QLineEdit* location = field(kLocationField);
+        QCOMPARE(location->text(), kLongSiteName);
+        QVERIFY(location->fontMetrics().horizontalAdvance(kLongSiteName) > location->width());
+        QCOMPARE(location->cursorPosition(), 0);
     }
 
-    QPushButton* button(const char* name) const {
-        return window_->centralWidget()->findChild<QPushButton*>(QString::fromLatin1(name));
-    }
-
-    static QString fieldName(int field) { return QString::fromStdString(FieldName(field)); }
-
-    QLineEdit* field(int field) const { return window_->centralWidget()->findChild<QLineEdit*>(fieldName(field)); }
-
-    QString text(int field) const { return this->field(field)->text(); }
-
-    QMenu* helpMenu() const { return window_->menuBar()->actions()[2]->menu(); }
-
-    const FixedClock clock_{{"03-05-2024", "21:05:34"}};
-    std::unique_ptr<TestFolder> folder_;
-    ProgramState state_;
-    std::unique_ptr<MainWindow> window_;
+    QMenu* helpMenu() const { return Named<QMenu>(window_.get(), QStringLiteral("mnuHelp")); }
 };
 
 }  // namespace orrivane

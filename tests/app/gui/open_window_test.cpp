@@ -7,7 +7,6 @@
 #include <initializer_list>
 #include <memory>
 
-#include <QAction>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
@@ -15,8 +14,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QMenu>
-#include <QMenuBar>
 #include <QPushButton>
 #include <QStorageInfo>
 #include <QTreeWidget>
@@ -30,6 +27,7 @@
 #include "app/start_up.hpp"
 #include "double_click.hpp"
 #include "location_loading.hpp"
+#include "main_window_fixture.hpp"
 #include "message_catcher.hpp"
 #include "test_folder.hpp"
 
@@ -57,7 +55,7 @@ enum class FileKind { kContents, kFifo, kLinkToZero };
 
 }  // namespace
 
-class OpenWindowTest : public QObject {
+class OpenWindowTest : public QObject, protected MainWindowFixture {
     Q_OBJECT
 
 private slots:
@@ -71,10 +69,7 @@ private slots:
         WriteFile(folder_->path(), QStringLiteral("club.dat"), kTwoSites);
         WriteFile(folder_->path(), QStringLiteral("notes.txt"), "not a location file\n");
         WriteFile(folder_->subfolder(QStringLiteral("texts")), QStringLiteral("read.me"), "nothing\n");
-        state_ = ProgramState{};
-        window_ = StartUp(state_, clock_);
-        window_->show();
-        QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
+        startProgram();
         open_ = window_->openWindow();
         QVERIFY(open_);
     }
@@ -396,10 +391,7 @@ private slots:
 
 private:
     void openFromMenu() {
-        QMenu* file = window_->menuBar()->actions()[0]->menu();
-        QAction* openItem = file->actions()[0];
-        QCOMPARE(openItem->text(), QStringLiteral("Open ..."));
-        openItem->trigger();
+        menuItem("mnuOpen")->trigger();
         QVERIFY(QTest::qWaitForWindowExposed(open_));
     }
 
@@ -416,19 +408,14 @@ private:
 
     QPoint fileEntryCentre(int row) const { return fileList()->visualItemRect(fileList()->item(row)).center(); }
 
-    QLabel* label(int number) const { return open_->findChild<QLabel*>(QStringLiteral("Label%1").arg(number)); }
-    QPushButton* button(const char* name) const { return open_->findChild<QPushButton*>(QString::fromLatin1(name)); }
+    QLabel* label(int number) const { return LabelNumbered(open_, number); }
+    QPushButton* button(const char* name) const { return Named<QPushButton>(open_, QString::fromLatin1(name)); }
     QLineEdit* fileNameBox() const { return open_->findChild<QLineEdit*>(QStringLiteral("Text1")); }
     QListWidget* fileList() const { return open_->findChild<QListWidget*>(QStringLiteral("File1")); }
     QComboBox* typeList() const { return open_->findChild<QComboBox*>(QStringLiteral("Combo1")); }
     QTreeWidget* folderTree() const { return open_->findChild<QTreeWidget*>(QStringLiteral("Dir1")); }
     QComboBox* driveList() const { return open_->findChild<QComboBox*>(QStringLiteral("Drive1")); }
 
-
-    const FixedClock clock_{{"03-05-2024", "21:05:34"}};
-    std::unique_ptr<TestFolder> folder_;
-    ProgramState state_;
-    std::unique_ptr<MainWindow> window_;
     OpenWindow* open_ = nullptr;
 };
 

@@ -4,13 +4,9 @@
 // following each new location file.
 #include <memory>
 
-#include <QAction>
 #include <QApplication>
 #include <QFontInfo>
-#include <QLabel>
-#include <QLineEdit>
 #include <QListWidget>
-#include <QMenuBar>
 #include <QPushButton>
 #include <QtTest>
 
@@ -23,6 +19,7 @@
 #include "app/start_up.hpp"
 #include "double_click.hpp"
 #include "location_loading.hpp"
+#include "main_window_fixture.hpp"
 #include "test_folder.hpp"
 
 namespace orrivane {
@@ -40,7 +37,7 @@ using SiteFields = QStringList;  // Text1 to Text4
 
 }  // namespace
 
-class SelectLocationWindowTest : public QObject {
+class SelectLocationWindowTest : public QObject, protected MainWindowFixture {
     Q_OBJECT
 
 private slots:
@@ -50,10 +47,7 @@ private slots:
         folder_ = std::make_unique<TestFolder>();
         WriteFile(folder_->path(), QStringLiteral("location.dat"), kTwoSites);
         WriteFile(folder_->path(), QStringLiteral("south.dat"), kThreeSites);
-        state_ = ProgramState{};
-        window_ = StartUp(state_, clock_);
-        window_->show();
-        QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
+        startProgram();
         chooser_ = window_->findChild<SelectLocationWindow*>(QStringLiteral("frmSelectLocation"));
         QVERIFY(chooser_);
     }
@@ -214,9 +208,7 @@ private slots:
 
 private:
     void showFromMenu() {
-        QAction* item = window_->menuBar()->actions()[1];
-        QCOMPARE(item->text(), QStringLiteral("Select Loc'n"));
-        item->trigger();
+        menuItem("mnuSelectLocation")->trigger();
         QVERIFY(QTest::qWaitForWindowExposed(chooser_));
     }
 
@@ -251,12 +243,8 @@ private:
     QPoint entryCentre(int row) const { return list()->visualItemRect(list()->item(row)).center(); }
 
     QListWidget* list() const { return chooser_->findChild<QListWidget*>(QStringLiteral("List1")); }
-    QPushButton* button(const char* name) const { return chooser_->findChild<QPushButton*>(QString::fromLatin1(name)); }
+    QPushButton* button(const char* name) const { return Named<QPushButton>(chooser_, QString::fromLatin1(name)); }
 
-    const FixedClock clock_{{"03-05-2024", "21:05:34"}};
-    std::unique_ptr<TestFolder> folder_;
-    ProgramState state_;
-    std::unique_ptr<MainWindow> window_;
     SelectLocationWindow* chooser_ = nullptr;
 };
 

@@ -6,15 +6,9 @@
 
 #include <memory>
 
-#include <QAction>
 #include <QApplication>
 #include <QDir>
 #include <QFile>
-#include <QLabel>
-#include <QLineEdit>
-#include <QMenu>
-#include <QMenuBar>
-#include <QPushButton>
 #include <QTimer>
 #include <QtTest>
 
@@ -29,6 +23,7 @@
 #include "app/settings_file.hpp"
 #include "app/start_up.hpp"
 #include "location_loading.hpp"
+#include "main_window_fixture.hpp"
 #include "message_catcher.hpp"
 #include "test_folder.hpp"
 
@@ -59,7 +54,7 @@ QByteArray Contents(const QString& file) {
 
 }  // namespace
 
-class StartUpTest : public QObject {
+class StartUpTest : public QObject, protected MainWindowFixture {
     Q_OBJECT
 
 private slots:
@@ -76,12 +71,12 @@ private slots:
     // is made the first time it is asked for, the file-open window on the
     // folder the program started in.
     void windowsOfLaterUseAreMadeOnFirstUse() {
-        start();
+        startProgram();
         QVERIFY(window_->findChild<OpenWindow*>() == nullptr);
         QVERIFY(window_->findChild<HelpPage*>() == nullptr);
         QVERIFY(window_->findChild<AboutWindow*>() == nullptr);
 
-        window_->menuBar()->actions()[0]->menu()->actions()[0]->trigger();
+        menuItem("mnuOpen")->trigger();
         auto* open = window_->findChild<OpenWindow*>(QStringLiteral("frmOpen"));
         QVERIFY(open && open->isVisible());
         QCOMPARE(open->folder(), folder_->path());
@@ -89,7 +84,7 @@ private slots:
     }
 
     void firstStartInAnEmptyFolder() {
-        start();
+        startProgram();
         QVERIFY(!state_.boundaries.loaded);
         QCOMPARE(fiveTexts(), DefaultFiveTexts());
         QCOMPARE(window_->openWindow()->folder(), folder_->path());
@@ -102,10 +97,10 @@ private slots:
 
     void boundaryTableIsReadFromTheStartingFolder() {
         WriteFile(folder_->path(), QStringLiteral("Constell.dat"), "0,24,-90,XYZ\r\n");
-        start();
+        startProgram();
         QVERIFY(state_.boundaries.loaded);
         QCOMPARE(state_.boundaries.rows.size(), std::size_t{1});
-        window_->centralWidget()->findChild<QPushButton*>(QStringLiteral("Command1"))->click();
+        button("Command1")->click();
         QCOMPARE(text(kConstellationField), QStringLiteral("XYZ"));
     }
 
@@ -124,7 +119,7 @@ private slots:
             const QByteArray path = QFile::encodeName(QDir(folder_->path()).filePath(name));
             QVERIFY(fifo ? mkfifo(path.constData(), 0600) == 0 : QFile::link(QStringLiteral("/dev/zero"), path));
         }
-        start();
+        startProgram();
         QVERIFY(!state_.boundaries.loaded);
         QCOMPARE(fiveTexts(), DefaultFiveTexts());
     }
@@ -151,7 +146,7 @@ private slots:
         QFETCH(QByteArray, file);
         QFETCH(FiveTexts, expected);
         WriteFile(folder_->path(), kSettingsFile, file);
-        start();
+        startProgram();
         QCOMPARE(fiveTexts(), expected);
         for (int field = kDateField; field <= kDawnField; ++field) {
             QCOMPARE(text(field), QString::fromStdString(DefaultFieldTexts()[field]));
@@ -159,20 +154,20 @@ private slots:
     }
 
     void settingsSurviveARestart() {
-        start();
+        startProgram();
         const FiveTexts typed{"Hill site, north slope", " .3", "51.03", "-7.5", "-12.5"};
         setFiveTexts(typed);
         window_->close();
         window_.reset();
 
-        start();
+        startProgram();
         QCOMPARE(fiveTexts(), typed);
     }
 
     void exitAfterARunSavesTheNormalisedTexts() {
-        start();
+        startProgram();
         field(kTimeZoneField)->setText(QStringLiteral("7.5"));
-        window_->centralWidget()->findChild<QPushButton*>(QStringLiteral("Command1"))->click();
+        button("Command1")->click();
         QCOMPARE(text(kTimeZoneField), QStringLiteral("8"));
         exitFromMenu();
         QCOMPARE(Contents(kSettingsFile), kDefaultSettingsFile);
@@ -181,7 +176,7 @@ private slots:
     void closingAfterALoadWritesIntoTheFilesFolder() {
         const QString sites = folder_->subfolder(QStringLiteral("sites"));
         WriteFile(sites, QStringLiteral("location.dat"), kTwoSites);
-        start();
+        startProgram();
         LoadFromOpenWindow(*window_, sites, QStringLiteral("location.dat"));
         window_->close();
         QVERIFY(!QFile::exists(QDir(folder_->path()).filePath(kSettingsFile)));
@@ -193,7 +188,7 @@ private slots:
     void unwritableSettingsFileIsReportedAndTheProgramEnds() {
         QVERIFY(QDir(folder_->path()).mkpath(kSettingsFile));
         WriteFile(folder_->subfolder(kSettingsFile), QStringLiteral("kept"), "kept\n");
-        start();
+        startProgram();
 
         MessageCatcher catcher;
         QTimer::singleShot(0, window_.get(), [this] { exitFromMenu(); });
@@ -210,7 +205,7 @@ private slots:
 
     // Ending the program leaves its event loop: nothing is asked.
     void exitEndsTheEventLoop() {
-        start();
+        startProgram();
         QTimer::singleShot(0, window_.get(), [this] { exitFromMenu(); });
         QTimer::singleShot(kEndAtTheLatestMilliseconds, [] { QCoreApplication::exit(kDidNotEnd); });
         QCOMPARE(QApplication::exec(), 0);
@@ -223,22 +218,7 @@ private:
     static constexpr int kEndAtTheLatestMilliseconds = 5000;
     static constexpr int kDidNotEnd = 99;
 
-    void start() {
-        state_ = ProgramState{};
-        window_ = StartUp(state_, clock_);
-        window_->show();
-        QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
-    }
-
-    void exitFromMenu() {
-        QAction* exit = window_->menuBar()->actions()[0]->menu()->actions()[2];
-        QCOMPARE(exit->text(), QStringLiteral("Exit"));
-        exit->trigger();
-    }
-
-    static QString fieldName(int field) { return QString::fromStdString(FieldName(field)); }
-    QLineEdit* field(int field) const { return window_->centralWidget()->findChild<QLineEdit*>(fieldName(field)); }
-    QString text(int field) const { return this->field(field)->text(); }
+    void exitFromMenu() { menuItem("mnuExit")->trigger(); }
 
     FiveTexts fiveTexts() const {
         FiveTexts texts;
@@ -250,10 +230,6 @@ private:
         for (qsizetype item = 0; item < texts.size(); ++item) field(kFiveFields[item])->setText(texts[item]);
     }
 
-    const FixedClock clock_{{"03-05-2024", "21:05:34"}};
-    std::unique_ptr<TestFolder> folder_;
-    ProgramState state_;
-    std::unique_ptr<MainWindow> window_;
 };
 
 }  // namespace orrivane

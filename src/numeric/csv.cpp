@@ -1,4 +1,4 @@
-#include "cli/csv.hpp"
+#include "numeric/csv.hpp"
 
 #include "numeric/read_limits.hpp"
 

@@ -1,9 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <sstream>
+#include <string>
+#include <vector>
 
-#include "cli/csv.hpp"
-#include "cli/field_names.hpp"
+#include "numeric/csv.hpp"
 #include "numeric/read_limits.hpp"
 
 namespace orrivane {
@@ -54,17 +55,6 @@ TEST(Csv, WritesWhatItReads) {
     Record back;
     ASSERT_EQ(ReadCsvRecord(in, back), CsvRead::kRecord);
     EXPECT_EQ(back, record);
-}
-
-TEST(FieldByName, ControlAndFriendlyNames) {
-    EXPECT_EQ(FieldByName("Text1"), 1);
-    EXPECT_EQ(FieldByName("Text27"), 27);
-    EXPECT_EQ(FieldByName("ra"), kRightAscensionField);
-    EXPECT_EQ(FieldByName("new-epoch"), kNewEpochField);
-    EXPECT_EQ(FieldByName("twilight"), kTwilightAltitudeField);
-    for (const char* bad : {"Text0", "Text28", "Text", "Text07", "Text1x", "RA", "", "text1"}) {
-        EXPECT_FALSE(FieldByName(bad)) << bad;
-    }
 }
 
 }  // namespace

@@ -1,0 +1,72 @@
+// Benchmarks of the night planner: a night with no target (the sun and the
+// Moon alone), one target's whole night at a 10-minute step (events and
+// samples), and 1000 targets sharing one night's sun and Moon.
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <random>
+#include <string>
+
+#include "night/plan_night.hpp"
+
+namespace {
+
+using namespace orrivane::night;
+
+constexpr unsigned kTargetSeed = 20240305;
+
+NightRequest Palomar() {
+    NightRequest request;
+    request.longitude = "116.5154";
+    request.latitude = "33.2123";
+    request.tzName = "America/Los_Angeles";
+    request.date = "2024.0305";
+    request.time = "22";
+    request.twilight = "-18";
+    return request;
+}
+
+// Packed text of a value with whole units and decimal minutes.
+std::string Packed(double value) {
+    const double magnitude = value < 0 ? -value : value;
+    const int whole = static_cast<int>(magnitude);
+    const int minutes = static_cast<int>((magnitude - whole) * 60.0);
+    char text[32];
+    std::snprintf(text, sizeof text, "%s%d.%02d", value < 0 ? "-" : "", whole, minutes);
+    return text;
+}
+
+// Targets spread over the sky that Palomar sees, from a fixed seed.
+NightRequest WithTargets(std::size_t count) {
+    NightRequest request = Palomar();
+    std::mt19937 random(kTargetSeed);
+    std::uniform_real_distribution<double> ra(0.0, 23.99), dec(-50.0, 89.0);
+    for (std::size_t i = 0; i < count; ++i) {
+        request.targets.push_back({"t" + std::to_string(i), Packed(ra(random)), Packed(dec(random)), "2000"});
+    }
+    return request;
+}
+
+void PlanEach(benchmark::State& state, const NightRequest& request) {
+    for (auto _ : state) {
+        NightPlan plan = PlanNight(request);
+        benchmark::DoNotOptimize(plan);
+    }
+}
+
+void BM_NightSunAndMoonOnly(benchmark::State& state) { PlanEach(state, WithTargets(0)); }
+BENCHMARK(BM_NightSunAndMoonOnly)->Unit(benchmark::kMillisecond);
+
+void BM_NightOneTarget(benchmark::State& state) { PlanEach(state, WithTargets(1)); }
+BENCHMARK(BM_NightOneTarget)->Unit(benchmark::kMillisecond);
+
+void BM_NightThousandTargets(benchmark::State& state) {
+    PlanEach(state, WithTargets(1000));
+    state.counters["per_target_us"] = benchmark::Counter(1000.0, benchmark::Counter::kIsIterationInvariantRate |
+                                                                     benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_NightThousandTargets)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,120 @@
+#include "app/night_window/night_event_rows.hpp"
+
+#include <algorithm>
+#include <charconv>
+
+#include "night/night_scene.hpp"
+
+namespace orrivane {
+
+namespace {
+
+constexpr std::size_t kClockStart = 11;  // "YYYY-MM-DDT" comes before the clock
+constexpr std::size_t kClockLength = 8;  // "HH:MM:SS"
+const std::string kMinusSign = "\xE2\x88\x92";
+const std::string kDegree = "\xC2\xB0";
+
+// A number with a fixed count of decimals, "−" before negative values,
+// whatever the process locale.
+std::string FixedText(double value, int decimals) {
+    char text[64];
+    const auto result = std::to_chars(text, text + sizeof text, value, std::chars_format::fixed, decimals);
+    std::string written(text, result.ptr);
+    if (!written.empty() && written.front() == '-') {
+        written.erase(0, 1);
+        if (written.find_first_not_of("0.") != std::string::npos) written = kMinusSign + written;
+    }
+    return written;
+}
+
+std::string DegreesText(double degrees, int decimals) { return FixedText(degrees, decimals) + kDegree; }
+
+std::string ClockText(const night::NightInstant& instant) {
+    return instant.local.size() < kClockStart + kClockLength ? instant.local : instant.local.substr(kClockStart, kClockLength);
+}
+
+// One twilight of the sun with its dusk and dawn.
+struct SunCrossing {
+    std::string name;  // "Civil", "Twilight"
+    double altitudeDeg;
+    const night::NightEvent* dusk;
+    const night::NightEvent* dawn;
+};
+
+std::string SunEventText(const night::NightEvent& event, double altitudeDeg, bool sunriseOrSunset) {
+    switch (event.state) {
+        case night::EventState::kInstant: return ClockText(event.when);
+        case night::EventState::kAlwaysAbove:
+            return sunriseOrSunset ? "sun never sets" : "sun stays above " + DegreesText(altitudeDeg, 0);
+        case night::EventState::kAlwaysBelow:
+            return sunriseOrSunset ? "sun never rises" : "sun stays below " + DegreesText(altitudeDeg, 0);
+        case night::EventState::kNoCrossing: break;
+    }
+    return "not in this night";
+}
+
+std::string TargetEventText(const night::TargetEvent& event) {
+    switch (event.event.state) {
+        case night::EventState::kInstant: return ClockText(event.event.when);
+        case night::EventState::kAlwaysAbove: return "circumpolar";
+        case night::EventState::kAlwaysBelow: return "never rises";
+        case night::EventState::kNoCrossing: break;
+    }
+    return "not in this night";
+}
+
+void AddSunRows(std::vector<EventRow>& rows, const night::NightPlan& plan) {
+    const night::SunEvents& sun = plan.sun;
+    std::vector<SunCrossing> crossings{
+        {"Civil", night::kCivilDeg, &sun.civilDusk, &sun.civilDawn},
+        {"Nautical", night::kNauticalDeg, &sun.nauticalDusk, &sun.nauticalDawn},
+        {"Astronomical", night::kAstronomicalDeg, &sun.astronomicalDusk, &sun.astronomicalDawn},
+        {"Twilight", plan.twilightAltitudeDeg, &sun.twilightDusk, &sun.twilightDawn},
+    };
+    std::stable_sort(crossings.begin(), crossings.end(),
+                     [](const SunCrossing& a, const SunCrossing& b) { return a.altitudeDeg > b.altitudeDeg; });
+    const auto row = [&rows](const SunCrossing& crossing, const night::NightEvent& event, const char* part) {
+        rows.push_back({crossing.name + " " + part + " (" + DegreesText(crossing.altitudeDeg, 0) + ")",
+                        SunEventText(event, crossing.altitudeDeg, false)});
+    };
+    rows.push_back({"Sunset", SunEventText(sun.sunset, night::kSunriseAltitudeDeg, true)});
+    for (const SunCrossing& crossing : crossings) row(crossing, *crossing.dusk, "dusk");
+    for (auto crossing = crossings.rbegin(); crossing != crossings.rend(); ++crossing) {
+        row(*crossing, *crossing->dawn, "dawn");
+    }
+    rows.push_back({"Sunrise", SunEventText(sun.sunrise, night::kSunriseAltitudeDeg, true)});
+}
+
+void AddMoonRows(std::vector<EventRow>& rows, const night::MoonReport& moon) {
+    for (const night::MoonEvent& event : moon.events) {
+        rows.push_back({event.kind == night::MoonEventKind::kRise ? "Moonrise" : "Moonset", ClockText(event.when)});
+    }
+    if (moon.events.empty()) {
+        rows.push_back({"Moon", moon.state == night::EventState::kAlwaysAbove ? "up all night" : "down all night"});
+    }
+    rows.push_back({"Moon illuminated", FixedText(moon.illuminationMidnight.fraction * 100.0, 0) + "% at midnight"});
+}
+
+void AddTargetRows(std::vector<EventRow>& rows, const night::NightPlan& plan) {
+    if (plan.targets.empty()) return;
+    const night::TargetReport& target = plan.targets.front();
+    rows.push_back({"Target rise", TargetEventText(target.rise)});
+    rows.push_back({"Transit", ClockText(target.transit.event.when) + ", " + DegreesText(target.transit.altitudeDeg, 1)});
+    rows.push_back({"Target set", TargetEventText(target.set)});
+    rows.push_back({"Best", target.best ? ClockText(target.best->when) + ", " + DegreesText(target.best->altitudeDeg, 1)
+                                        : "sun stays above " + DegreesText(plan.twilightAltitudeDeg, 0)});
+    rows.push_back({"Dark hours above " + DegreesText(plan.minAltitudeDeg, 0),
+                    FixedText(target.darkHoursAboveLimit, 1) + " h"});
+}
+
+}  // namespace
+
+std::vector<EventRow> NightEventRows(const night::NightPlan& plan) {
+    std::vector<EventRow> rows;
+    AddSunRows(rows, plan);
+    AddMoonRows(rows, plan.moon);
+    AddTargetRows(rows, plan);
+    return rows;
+}
+
+}  // namespace orrivane

@@ -1,0 +1,141 @@
+#include "app/night_window/night_inputs.hpp"
+
+#include <array>
+#include <charconv>
+#include <cmath>
+
+#include "numeric/leading_number.hpp"
+
+namespace orrivane {
+
+namespace {
+
+constexpr std::string_view kUtc = "UTC";
+constexpr std::string_view kMinusSign = "\xE2\x88\x92";  // U+2212
+constexpr double kMaxOffsetHours = 14.0;
+constexpr int kMinutesPerHour = 60;
+
+// A planner input and where the night window's user finds it.
+struct InputPlace {
+    std::string_view input;
+    std::string_view place;
+};
+
+std::string_view InputPlaceName(std::string_view input) {
+    static constexpr std::array<InputPlace, 4> kOwnBoxes{{
+        {"tz", "Time-zone box"},
+        {"height", "Height box"},
+        {"min-altitude", "Minimum-altitude box"},
+        {"clock", "Clock"},
+    }};
+    for (const InputPlace& box : kOwnBoxes) {
+        if (box.input == input) return box.place;
+    }
+    static constexpr std::array<std::pair<std::string_view, int>, 10> kFields{{
+        {"longitude", kLongitudeField},
+        {"latitude", kLatitudeField},
+        {"zone", kTimeZoneField},
+        {"time-zone", kTimeZoneField},
+        {"date", kDateField},
+        {"time", kTimeField},
+        {"ra", kRightAscensionField},
+        {"dec", kDeclinationField},
+        {"epoch", kAboveEpochField},
+        {"twilight", kTwilightAltitudeField},
+    }};
+    for (const auto& [name, field] : kFields) {
+        if (name == input) return FieldCaption(field);
+    }
+    return {};
+}
+
+// "8", "5:30": hours and minutes of an offset's magnitude.
+std::string OffsetMagnitudeText(double hours) {
+    const long minutes = std::lround(std::fabs(hours) * kMinutesPerHour);
+    std::string text = std::to_string(minutes / kMinutesPerHour);
+    if (minutes % kMinutesPerHour != 0) {
+        const long rest = minutes % kMinutesPerHour;
+        text += (rest < 10 ? ":0" : ":") + std::to_string(rest);
+    }
+    return text;
+}
+
+// Reads digits at the front of text into value; false when there are none.
+bool ReadNumber(std::string_view& text, int& value) {
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end == text.data()) return false;
+    text.remove_prefix(static_cast<std::size_t>(end - text.data()));
+    return true;
+}
+
+}  // namespace
+
+std::optional<double> FixedOffsetHoursWest(std::string_view text) {
+    if (!text.starts_with(kUtc)) return std::nullopt;
+    text.remove_prefix(kUtc.size());
+    if (text.empty()) return 0.0;
+    const bool minusSign = text.starts_with(kMinusSign);
+    const int eastSign = text.front() == '+' ? 1 : (text.front() == '-' || minusSign ? -1 : 0);
+    if (eastSign == 0) return std::nullopt;
+    text.remove_prefix(minusSign ? kMinusSign.size() : 1);
+    int hours = 0;
+    int minutes = 0;
+    if (!ReadNumber(text, hours)) return std::nullopt;
+    if (!text.empty()) {
+        if (text.front() != ':') return std::nullopt;
+        text.remove_prefix(1);
+        if (text.size() != 2 || !ReadNumber(text, minutes) || minutes >= kMinutesPerHour) return std::nullopt;
+    }
+    const double east = hours + minutes / static_cast<double>(kMinutesPerHour);
+    if (!text.empty() || east > kMaxOffsetHours) return std::nullopt;
+    return -eastSign * east;
+}
+
+std::string MainWindowZoneChoice(const FieldTexts& fields) {
+    const double west = LeadingNumberValue(fields[kTimeZoneField]);
+    // A zone the planner will refuse is shown as typed.
+    if (!std::isfinite(west) || std::fabs(west) > kMaxOffsetHours) {
+        return "From the main window (" + fields[kTimeZoneField] + ")";
+    }
+    std::string offset(kUtc);
+    if (west != 0.0) offset += (west > 0.0 ? std::string(kMinusSign) : std::string("+")) + OffsetMagnitudeText(west);
+    return "From the main window (" + offset + ")";
+}
+
+night::NightRequest NightRequestFromFields(const FieldTexts& fields, const NightWindowSettings& settings,
+                                           const Clock& clock) {
+    night::NightRequest request;
+    request.siteName = fields[kLocationField];
+    request.longitude = fields[kLongitudeField];
+    request.latitude = fields[kLatitudeField];
+    request.zone = fields[kTimeZoneField];
+    if (const std::optional<double> fixed = FixedOffsetHoursWest(settings.zone)) {
+        char hours[32];
+        const auto result = std::to_chars(hours, hours + sizeof hours, *fixed);
+        request.zone.assign(hours, result.ptr);
+    } else if (!settings.zone.empty()) {
+        request.tzName = settings.zone;
+    }
+    request.date = fields[kDateField];
+    request.time = fields[kTimeField];
+    request.twilight = fields[kTwilightAltitudeField];
+    request.targets.push_back({"Target", fields[kRightAscensionField], fields[kDeclinationField],
+                               fields[kAboveEpochField]});
+    request.heightM = settings.heightM;
+    request.minAltitudeDeg = settings.minAltitudeDeg;
+    const ClockReading now = clock.Now();
+    request.clock = now.date + " " + now.time;
+    return request;
+}
+
+std::string RefusalLine(const night::NightInputError& refusal) {
+    const std::string_view place = InputPlaceName(refusal.field());
+    // The planner's message names the command-line option ("--latitude: ...");
+    // the window names its field or box instead.
+    std::string_view why = refusal.what();
+    const std::string option = "--" + refusal.field() + ": ";
+    if (why.starts_with(option)) why.remove_prefix(option.size());
+    return (place.empty() ? std::string("Input") : std::string(place)) + ": " + std::string(why);
+}
+
+}  // namespace orrivane

@@ -1,0 +1,45 @@
+// What the night window asks the planner: the main window's fields as they
+// stand, with the night window's own zone, height and altitude limit, and
+// how a refusal names the box or field at fault.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "app/run/clock.hpp"
+#include "app/run/field_texts.hpp"
+#include "night/night_request.hpp"
+
+namespace orrivane {
+
+// The night window's own settings, which live only while the program runs.
+struct NightWindowSettings {
+    // The time-zone box: empty for the main window's TIME ZONE, a fixed
+    // offset ("UTC+05:30", "UTC-8"), or a name of the time-zone database.
+    std::string zone;
+    double heightM = 0.0;
+    double minAltitudeDeg = night::kDefaultMinAltitudeDeg;
+};
+
+// A fixed offset typed as "UTC+05:30", "UTC-8" or "UTC−03:30" (with a minus
+// sign) as hours positive west, the main window's sense: "UTC+05:30" is
+// -5.5.  None when the text has another form or lies beyond 14 hours.
+std::optional<double> FixedOffsetHoursWest(std::string_view text);
+
+// The main window's zone in the time-zone box: "From the main window
+// (UTC−8)" for a TIME ZONE of 8, "(UTC+5:30)" for -5.5.
+std::string MainWindowZoneChoice(const FieldTexts& fields);
+
+// The planner's request for the night of the fields' date and time, at the
+// fields' site and target.  A date of 0 takes the clock's reading as the
+// site's local time.
+night::NightRequest NightRequestFromFields(const FieldTexts& fields, const NightWindowSettings& settings,
+                                           const Clock& clock);
+
+// The one line that says which input the planner refused and why, the
+// main window's caption for its fields ("LATITUDE (+ to N): ...") and the
+// night window's box for its own.
+std::string RefusalLine(const night::NightInputError& refusal);
+
+}  // namespace orrivane

@@ -1,0 +1,258 @@
+#include "app/night_window/night_window.hpp"
+
+#include <sstream>
+
+#include <QAbstractButton>
+#include <QChart>
+#include <QChartView>
+#include <QComboBox>
+#include <QDoubleSpinBox>
+#include <QFileDialog>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QShowEvent>
+#include <QTableWidget>
+#include <QTimeZone>
+#include <QVBoxLayout>
+
+#include "app/form_style.hpp"
+#include "app/night_window/night_event_rows.hpp"
+#include "chart/atomic_save.hpp"
+#include "chart/chart_file.hpp"
+#include "chart/night_chart.hpp"
+#include "night/night_csv.hpp"
+#include "night/plan_night.hpp"
+
+namespace orrivane {
+
+namespace {
+
+constexpr QSize kStartSize(1180, 660);
+constexpr QSize kChartMinimum(640, 420);
+constexpr int kTableWidth = 330;
+constexpr double kLowestHeightM = -500.0;
+constexpr double kHighestHeightM = 10000.0;
+constexpr double kHeightStepM = 10.0;
+constexpr int kHeightDecimals = 0;
+constexpr double kLowestLimitDeg = 0.0;
+constexpr double kHighestLimitDeg = 90.0;
+constexpr int kLimitDecimals = 1;
+// The time-zone box is wide enough for "From the main window (UTC−10:30)".
+constexpr int kZoneBoxCharacters = 32;
+constexpr int kControlGap = 12;  // pixels between a box and the next label
+constexpr QRgb kProblemColour = qRgb(176, 0, 0);
+
+QString ToQString(const std::string& text) { return QString::fromStdString(text); }
+
+QDoubleSpinBox* AddNumberBox(QWidget* parent, const char* name, double low, double high, double value,
+                             const QString& suffix, int decimals) {
+    auto* box = new QDoubleSpinBox(parent);
+    box->setObjectName(QString::fromLatin1(name));
+    // The boxes read and write "." as the decimal point whatever the locale.
+    box->setLocale(QLocale::c());
+    box->setRange(low, high);
+    box->setDecimals(decimals);
+    box->setValue(value);
+    box->setSuffix(suffix);
+    box->setKeyboardTracking(false);
+    return box;
+}
+
+// A label before a control, its access key giving the control the focus.
+QLabel* AddBuddyLabel(QWidget* parent, const QString& text, QWidget* control) {
+    auto* label = new QLabel(text, parent);
+    label->setBuddy(control);
+    return label;
+}
+
+}  // namespace
+
+NightWindow::NightWindow(const NightWindowHost& host, QWidget* owner) : QWidget(owner, Qt::Window), host_(host) {
+    setObjectName(QStringLiteral("frmNight"));
+    setWindowTitle(QStringLiteral("Night"));
+    buildControls();
+    resize(kStartSize);
+    if (host_.calculate != nullptr) {
+        connect(host_.calculate, &QAbstractButton::clicked, this, [this] {
+            if (isVisible()) readMainWindow();
+        });
+    }
+}
+
+NightWindow::~NightWindow() { zone_->lineEdit()->disconnect(this); }
+
+void NightWindow::buildControls() {
+    zone_ = new QComboBox(this);
+    zone_->setObjectName(QStringLiteral("cboZone"));
+    zone_->setEditable(true);
+    zone_->setInsertPolicy(QComboBox::NoInsert);
+    zone_->setMinimumContentsLength(kZoneBoxCharacters);
+    zone_->addItem(ToQString(MainWindowZoneChoice(fields_)));
+    for (const QByteArray& name : QTimeZone::availableTimeZoneIds()) {
+        if (name.contains('/')) zone_->addItem(QString::fromLatin1(name));
+    }
+    height_ = AddNumberBox(this, "txtHeight", kLowestHeightM, kHighestHeightM, 0.0, QStringLiteral(" m"),
+                           kHeightDecimals);
+    height_->setSingleStep(kHeightStepM);
+    limit_ = AddNumberBox(this, "txtMinAltitude", kLowestLimitDeg, kHighestLimitDeg, night::kDefaultMinAltitudeDeg,
+                          QStringLiteral("°"), kLimitDecimals);
+    saveChart_ = new QPushButton(QStringLiteral("Save &Chart…"), this);
+    saveChart_->setObjectName(QStringLiteral("cmdSaveChart"));
+    saveTable_ = new QPushButton(QStringLiteral("Save &Table…"), this);
+    saveTable_->setObjectName(QStringLiteral("cmdSaveTable"));
+
+    problem_ = new QLabel(this);
+    problem_->setObjectName(QStringLiteral("lblProblem"));
+    problem_->setTextFormat(Qt::PlainText);
+    SetTextColour(problem_, QColor(kProblemColour));
+    problem_->hide();
+
+    chartView_ = new QChartView(new QChart, this);
+    chartView_->setObjectName(QStringLiteral("chartNight"));
+    chartView_->setRenderHint(QPainter::Antialiasing);
+    chartView_->setMinimumSize(kChartMinimum);
+
+    events_ = new QTableWidget(0, 2, this);
+    events_->setObjectName(QStringLiteral("tblEvents"));
+    events_->setHorizontalHeaderLabels({QStringLiteral("Event"), QStringLiteral("Local time")});
+    events_->verticalHeader()->hide();
+    events_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    events_->setSelectionMode(QAbstractItemView::NoSelection);
+    events_->setFocusPolicy(Qt::NoFocus);
+    events_->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
+    events_->horizontalHeader()->setSectionResizeMode(1, QHeaderView::ResizeToContents);
+    events_->setFixedWidth(kTableWidth);
+
+    auto* controls = new QHBoxLayout;
+    controls->addWidget(AddBuddyLabel(this, QStringLiteral("Time &zone"), zone_));
+    controls->addWidget(zone_);
+    controls->addSpacing(kControlGap);
+    controls->addWidget(AddBuddyLabel(this, QStringLiteral("&Height"), height_));
+    controls->addWidget(height_);
+    controls->addSpacing(kControlGap);
+    controls->addWidget(AddBuddyLabel(this, QStringLiteral("&Minimum altitude"), limit_));
+    controls->addWidget(limit_);
+    controls->addStretch();
+    controls->addWidget(saveChart_);
+    controls->addWidget(saveTable_);
+    auto* body = new QHBoxLayout;
+    body->addWidget(chartView_, 1);
+    body->addWidget(events_);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(controls);
+    layout->addWidget(problem_);
+    layout->addLayout(body, 1);
+
+    connect(zone_, &QComboBox::activated, this, &NightWindow::replan);
+    connect(zone_->lineEdit(), &QLineEdit::editingFinished, this, &NightWindow::replan);
+    connect(height_, &QDoubleSpinBox::valueChanged, this, &NightWindow::replan);
+    connect(limit_, &QDoubleSpinBox::valueChanged, this, &NightWindow::replan);
+    connect(saveChart_, &QPushButton::clicked, this, &NightWindow::chooseChartFile);
+    connect(saveTable_, &QPushButton::clicked, this, &NightWindow::chooseTableFile);
+}
+
+NightWindowSettings NightWindow::settings() const {
+    NightWindowSettings settings;
+    // The first entry stands for the main window's TIME ZONE.
+    const QString zone = zone_->currentText().trimmed();
+    if (zone != zone_->itemText(0)) settings.zone = zone.toStdString();
+    settings.heightM = height_->value();
+    settings.minAltitudeDeg = limit_->value();
+    return settings;
+}
+
+void NightWindow::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    if (!event->spontaneous()) readMainWindow();
+}
+
+void NightWindow::readMainWindow() {
+    fields_ = host_.fieldTexts();
+    const bool mainWindowZone = zone_->currentText() == zone_->itemText(0);
+    zone_->setItemText(0, ToQString(MainWindowZoneChoice(fields_)));
+    if (mainWindowZone) zone_->setCurrentIndex(0);
+    replan();
+}
+
+void NightWindow::replan() {
+    try {
+        plan_ = night::PlanNight(NightRequestFromFields(fields_, settings(), *host_.clock));
+    } catch (const night::NightInputError& refusal) {
+        showRefusal(RefusalLine(refusal));
+        return;
+    } catch (const std::exception& failure) {
+        showRefusal(std::string("The night cannot be planned: ") + failure.what());
+        return;
+    }
+    showPlan(*plan_);
+}
+
+void NightWindow::showPlan(const night::NightPlan& plan) {
+    problem_->hide();
+    const chart::TargetCoordinates target{ToQString(fields_[kRightAscensionField]),
+                                          ToQString(fields_[kDeclinationField]), ToQString(fields_[kAboveEpochField])};
+    chart::DrawNightChart(*chartView_->chart(), plan, chart::NightChartTitle(plan, target));
+    const std::vector<EventRow> rows = NightEventRows(plan);
+    events_->setRowCount(static_cast<int>(rows.size()));
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const int row = static_cast<int>(i);
+        events_->setItem(row, 0, new QTableWidgetItem(ToQString(rows[i].event)));
+        events_->setItem(row, 1, new QTableWidgetItem(ToQString(rows[i].value)));
+    }
+    events_->resizeRowsToContents();
+    saveChart_->setEnabled(true);
+    saveTable_->setEnabled(true);
+}
+
+void NightWindow::showRefusal(const std::string& line) {
+    plan_.reset();
+    problem_->setText(ToQString(line));
+    problem_->show();
+    chart::ClearNightChart(*chartView_->chart());
+    events_->setRowCount(0);
+    saveChart_->setEnabled(false);
+    saveTable_->setEnabled(false);
+}
+
+bool NightWindow::saveChart(const QString& path) {
+    const QString reason = chart::SaveChartFile(*chartView_, path);
+    if (reason.isEmpty()) return true;
+    ShowMessage(this, chart::CannotWriteMessage(path, reason));
+    return false;
+}
+
+bool NightWindow::saveTable(const QString& path) {
+    if (!plan_) return false;
+    std::ostringstream csv;
+    night::WriteNightCsv(csv, *plan_);
+    const std::string text = csv.str();
+    const QString reason = chart::SaveAtomically(path, [&text](QIODevice& device) {
+        return device.write(text.data(), static_cast<qint64>(text.size())) == static_cast<qint64>(text.size());
+    });
+    if (reason.isEmpty()) return true;
+    ShowMessage(this, chart::CannotWriteMessage(path, reason));
+    return false;
+}
+
+void NightWindow::chooseChartFile() {
+    QString filter;
+    QString path = QFileDialog::getSaveFileName(this, QStringLiteral("Save Chart"), QStringLiteral("night.png"),
+                                                QStringLiteral("PNG image (*.png);;SVG drawing (*.svg)"), &filter);
+    if (path.isEmpty()) return;
+    if (!path.endsWith(QLatin1String(".png"), Qt::CaseInsensitive) &&
+        !path.endsWith(QLatin1String(".svg"), Qt::CaseInsensitive)) {
+        path += filter.contains(QLatin1String("svg")) ? QStringLiteral(".svg") : QStringLiteral(".png");
+    }
+    saveChart(path);
+}
+
+void NightWindow::chooseTableFile() {
+    const QString path = QFileDialog::getSaveFileName(this, QStringLiteral("Save Table"), QStringLiteral("night.csv"),
+                                                      QStringLiteral("CSV table (*.csv)"));
+    if (!path.isEmpty()) saveTable(path);
+}
+
+}  // namespace orrivane

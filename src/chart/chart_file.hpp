@@ -1,0 +1,25 @@
+// The night chart as a file: a PNG image or an SVG drawing of a chart view,
+// and the laying out of a view that is never shown.
+#pragma once
+
+#include <QSize>
+#include <QString>
+
+QT_BEGIN_NAMESPACE
+class QChartView;
+QT_END_NAMESPACE
+
+namespace orrivane::chart {
+
+// Gives a chart view that was never shown its size, in pixels, and lays the
+// chart out in it, so that it renders at that size and not as a collapsed
+// thumbnail.
+void LayOutAtSize(QChartView& view, const QSize& size);
+
+// Writes what the view shows, at its present size, to path: a PNG image
+// when the name ends in ".png", an SVG drawing for ".svg" (either case).
+// Returns an empty text on success or the reason of the failure; a failed
+// write leaves no file behind.
+QString SaveChartFile(QChartView& view, const QString& path);
+
+}  // namespace orrivane::chart

@@ -1,0 +1,66 @@
+#include "chart/hour_ticks.hpp"
+
+#include <cmath>
+#include <cstdio>
+#include <string_view>
+
+#include "numeric/time_units.hpp"
+
+namespace orrivane::chart {
+
+namespace {
+
+constexpr long kClockHours = 24;
+constexpr long kMinutesPerHour = 60;
+constexpr long kSecondsPerMinute = 60;
+constexpr long kSecondsPerHour = 3600;
+constexpr double kHalfSecondHours = 0.5 / kSecondsPerHour;
+
+// "YYYY-MM-DDTHH:MM:SS": the length of a local time without its offset.
+constexpr std::size_t kLocalClockLength = 19;
+
+// Seconds of the local clock (0 to 86399) at the instant of a local time
+// text.
+long LocalClockSeconds(std::string_view local) {
+    constexpr std::size_t kHourStart = 11;
+    if (local.size() < kLocalClockLength) return 0;
+    const auto twoDigits = [local](std::size_t at) { return (local[at] - '0') * 10L + (local[at + 1] - '0'); };
+    return (twoDigits(kHourStart) * kMinutesPerHour + twoDigits(kHourStart + 3)) * kSecondsPerMinute +
+           twoDigits(kHourStart + 6);
+}
+
+std::string HourLabel(long clockSeconds) {
+    const long hour = clockSeconds / kSecondsPerHour % kClockHours;
+    char label[8];
+    std::snprintf(label, sizeof label, "%02ldh", hour);
+    return label;
+}
+
+}  // namespace
+
+double HoursSinceStart(const night::NightPlan& plan, const night::NightInstant& instant) {
+    return (instant.jd - plan.night.from.jd) * kHoursPerDay;
+}
+
+std::vector<HourTick> LocalHourTicks(const night::NightPlan& plan, int everyHours) {
+    std::vector<HourTick> ticks;
+    const auto& samples = plan.samples;
+    if (samples.empty() || everyHours < 1) return ticks;
+    const long tickSeconds = everyHours * kSecondsPerHour;
+    for (std::size_t i = 0; i < samples.size(); ++i) {
+        const double from = HoursSinceStart(plan, samples[i].when);
+        const bool last = i + 1 == samples.size();
+        // The local texts are rounded to the second: a tick within half a
+        // second of the next sample belongs to that sample.
+        const double to = last ? from + kHalfSecondHours : HoursSinceStart(plan, samples[i + 1].when) - kHalfSecondHours;
+        const long clock = LocalClockSeconds(samples[i].when.local);
+        for (long tick = (clock + tickSeconds - 1) / tickSeconds * tickSeconds;; tick += tickSeconds) {
+            const double at = from + static_cast<double>(tick - clock) / kSecondsPerHour;
+            if (at >= to) break;
+            ticks.push_back({at, HourLabel(tick)});
+        }
+    }
+    return ticks;
+}
+
+}  // namespace orrivane::chart

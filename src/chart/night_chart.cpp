@@ -1,0 +1,258 @@
+#include "chart/night_chart.hpp"
+
+#include <array>
+#include <cmath>
+#include <stdexcept>
+
+#include <QAreaSeries>
+#include <QCategoryAxis>
+#include <QChart>
+#include <QLegendMarker>
+#include <QLineSeries>
+#include <QPen>
+#include <QScatterSeries>
+#include <QValueAxis>
+
+#include "chart/hour_ticks.hpp"
+#include "chart/sun_bands.hpp"
+#include "numeric/leading_number.hpp"
+#include "numeric/packed_dms.hpp"
+
+namespace orrivane::chart {
+
+namespace {
+
+constexpr double kTopAltitudeDeg = 90.0;
+constexpr int kAltitudeTickCount = 10;  // every 10 degrees from 0 to 90
+// Whole-span charts (no sunset or no sunrise) label every second hour, so
+// that 24 labels do not crowd the axis; the longest nights with their hour
+// before and after stay below this.
+constexpr double kLongChartHours = 20.0;
+// Where the twilight line's label stands, degrees of altitude.
+constexpr double kTwilightLabelAltitudeDeg = 84.0;
+constexpr int kSecondsPerMinute = 60;
+constexpr int kSecondsPerHour = 3600;
+
+// The right axis: round air masses at the altitudes where a plane-parallel
+// atmosphere gives them (sec z).
+struct AirMassMark {
+    double altitudeDeg;
+    const char* label;
+};
+constexpr std::array<AirMassMark, 4> kAirMassMarks{{{30.0, "2.0"}, {42.0, "1.5"}, {56.0, "1.2"}, {90.0, "1.0"}}};
+
+// The bands below day, light to dark, with their legend names.
+struct BandLook {
+    SunState state;
+    const char* name;
+    QRgb colour;
+};
+constexpr std::array<BandLook, 4> kBandLooks{{
+    {SunState::kCivil, "Civil", qRgb(214, 224, 243)},
+    {SunState::kNautical, "Nautical", qRgb(158, 178, 220)},
+    {SunState::kAstronomical, "Astronomical", qRgb(98, 118, 178)},
+    {SunState::kNight, "Night", qRgb(44, 54, 104)},
+}};
+
+constexpr QRgb kTargetColour = qRgb(214, 72, 0);
+constexpr QRgb kMoonColour = qRgb(150, 150, 150);
+constexpr QRgb kTwilightColour = qRgb(0, 150, 60);
+constexpr QRgb kObservationColour = qRgb(200, 0, 140);
+
+// "12h34m00s" or "+56°28′00″" from a packed text, to the nearest second;
+// the text itself when it does not unpack.
+QString SexagesimalText(const QString& packed, bool hours) {
+    try {
+        const double value = UnpackDmsValue(LeadingNumberValue(packed.toStdString()));
+        const long total = std::lround(std::fabs(value) * kSecondsPerHour);
+        const long whole = total / kSecondsPerHour;
+        const long minutes = total / kSecondsPerMinute % kSecondsPerMinute;
+        const long seconds = total % kSecondsPerMinute;
+        const auto two = [](long part) { return QStringLiteral("%1").arg(part, 2, 10, QLatin1Char('0')); };
+        if (hours) return QStringLiteral("%1h%2m%3s").arg(whole).arg(two(minutes), two(seconds));
+        return QStringLiteral("%1%2°%3′%4″").arg(value < 0.0 ? QStringLiteral("−") : QStringLiteral("+")).arg(whole)
+            .arg(two(minutes), two(seconds));
+    } catch (const std::exception&) {
+        return packed;
+    }
+}
+
+QLineSeries* AddLine(QChart& chart, const char* objectName, const QString& legend, const QPen& pen) {
+    auto* series = new QLineSeries(&chart);
+    series->setObjectName(QString::fromLatin1(objectName));
+    series->setName(legend);
+    series->setPen(pen);
+    chart.addSeries(series);
+    return series;
+}
+
+// A vertical line through the whole altitude range at a time.
+QLineSeries* AddVerticalLine(QChart& chart, const char* objectName, const QString& legend, const QPen& pen,
+                             double hours) {
+    QLineSeries* line = AddLine(chart, objectName, legend, pen);
+    line->append(hours, 0.0);
+    line->append(hours, kTopAltitudeDeg);
+    return line;
+}
+
+void HideFromLegend(QChart& chart, QAbstractSeries* series) {
+    for (QLegendMarker* marker : chart.legend()->markers(series)) marker->setVisible(false);
+}
+
+// One area series per state below day, made of the state's spans as
+// rectangles over the whole altitude range.
+void AddBands(QChart& chart, const std::vector<SunBand>& bands) {
+    for (const BandLook& look : kBandLooks) {
+        auto* outline = new QLineSeries;
+        for (const SunBand& band : bands) {
+            if (band.state != look.state) continue;
+            outline->append(band.fromHours, 0.0);
+            outline->append(band.fromHours, kTopAltitudeDeg);
+            outline->append(band.toHours, kTopAltitudeDeg);
+            outline->append(band.toHours, 0.0);
+        }
+        if (outline->count() == 0) {
+            delete outline;
+            continue;
+        }
+        auto* area = new QAreaSeries(outline);
+        outline->setParent(area);
+        area->setObjectName(QStringLiteral("%1%2").arg(QLatin1String(kBandSeriesPrefix)).arg(static_cast<int>(look.state)));
+        area->setName(QString::fromLatin1(look.name));
+        area->setBrush(QColor(look.colour));
+        area->setPen(Qt::NoPen);
+        chart.addSeries(area);
+    }
+}
+
+// The user's twilight altitude at dusk and at dawn: a dotted line with its
+// altitude written at the top.
+void AddTwilightLines(QChart& chart, const night::NightPlan& plan) {
+    // The altitude with a minus sign, as the events table writes it.
+    const QString label = QStringLiteral("%1°").arg(plan.twilightAltitudeDeg).replace(QLatin1Char('-'), QChar(0x2212));
+    QPen pen(QColor(kTwilightColour), 2.0, Qt::DotLine);
+    auto* labels = new QScatterSeries(&chart);
+    labels->setObjectName(QStringLiteral("twilightLabels"));
+    labels->setMarkerSize(1.0);
+    labels->setColor(Qt::transparent);
+    labels->setBorderColor(Qt::transparent);
+    labels->setPointLabelsFormat(label);
+    labels->setPointLabelsColor(QColor(kTwilightColour).darker(150));
+    labels->setPointLabelsVisible(true);
+    bool first = true;
+    for (const night::NightEvent* event : {&plan.sun.twilightDusk, &plan.sun.twilightDawn}) {
+        if (event->state != night::EventState::kInstant) continue;
+        const double hours = HoursSinceStart(plan, event->when);
+        QLineSeries* line = AddVerticalLine(chart, kTwilightSeriesName, QStringLiteral("%1 twilight").arg(label),
+                                            pen, hours);
+        if (!first) HideFromLegend(chart, line);
+        first = false;
+        labels->append(hours, kTwilightLabelAltitudeDeg);
+    }
+    chart.addSeries(labels);
+    HideFromLegend(chart, labels);
+}
+
+QCategoryAxis* TimeAxis(const night::NightPlan& plan, double fromHours, double toHours) {
+    auto* axis = new QCategoryAxis;
+    axis->setTitleText(QStringLiteral("Local time (%1)").arg(QString::fromStdString(plan.site.timeZone)));
+    axis->setRange(fromHours, toHours);
+    axis->setStartValue(fromHours);
+    axis->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
+    const int every = toHours - fromHours > kLongChartHours ? 2 : 1;
+    for (const HourTick& tick : LocalHourTicks(plan, every)) {
+        if (tick.hours <= fromHours) continue;
+        // A category axis wants each label once; a clock hour that comes
+        // again (noon to noon, or an hour repeated in autumn) gets a blank.
+        QString label = QString::fromStdString(tick.label);
+        while (axis->categoriesLabels().contains(label)) label += QLatin1Char(' ');
+        axis->append(label, tick.hours);
+    }
+    return axis;
+}
+
+QValueAxis* AltitudeAxis() {
+    auto* axis = new QValueAxis;
+    axis->setTitleText(QStringLiteral("Altitude (°)"));
+    axis->setRange(0.0, kTopAltitudeDeg);
+    axis->setTickCount(kAltitudeTickCount);
+    axis->setLabelFormat(QStringLiteral("%.0f"));
+    return axis;
+}
+
+QCategoryAxis* AirMassAxis() {
+    auto* axis = new QCategoryAxis;
+    axis->setTitleText(QStringLiteral("Air mass"));
+    axis->setRange(0.0, kTopAltitudeDeg);
+    axis->setStartValue(0.0);
+    axis->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
+    axis->setGridLineVisible(false);
+    for (const AirMassMark& mark : kAirMassMarks) axis->append(QString::fromLatin1(mark.label), mark.altitudeDeg);
+    return axis;
+}
+
+}  // namespace
+
+QString NightChartTitle(const night::NightPlan& plan, const TargetCoordinates& target) {
+    return QStringLiteral("%1 — night of %2 — RA %3, Dec %4 (%5)")
+        .arg(QString::fromStdString(plan.site.name), QString::fromStdString(plan.night.date),
+             SexagesimalText(target.ra, true), SexagesimalText(target.dec, false), target.epoch);
+}
+
+void DrawNightChart(QChart& chart, const night::NightPlan& plan, const QString& title) {
+    ClearNightChart(chart);
+    chart.setTitle(title);
+    if (plan.samples.empty()) return;
+    const double fromHours = HoursSinceStart(plan, plan.samples.front().when);
+    const double toHours = HoursSinceStart(plan, plan.samples.back().when);
+
+    AddBands(chart, SunBands(plan));
+
+    const QString moonLegend =
+        QStringLiteral("Moon (%1% lit)").arg(std::lround(plan.moon.illuminationMidnight.fraction * 100.0));
+    QPen moonPen(QColor(kMoonColour), 2.0, Qt::DashLine);
+    QLineSeries* moon = AddLine(chart, kMoonSeriesName, moonLegend, moonPen);
+    QLineSeries* target = nullptr;
+    if (!plan.targets.empty()) {
+        target = AddLine(chart, kTargetSeriesName, QString::fromStdString(plan.targets.front().name),
+                         QPen(QColor(kTargetColour), 3.0));
+    }
+    for (const night::NightSample& sample : plan.samples) {
+        const double hours = HoursSinceStart(plan, sample.when);
+        moon->append(hours, sample.moonAltDeg);
+        if (target != nullptr && !sample.targets.empty()) target->append(hours, sample.targets.front().altDeg);
+    }
+
+    AddTwilightLines(chart, plan);
+    const double observation = HoursSinceStart(plan, plan.observation);
+    if (observation >= fromHours && observation <= toHours) {
+        AddVerticalLine(chart, kObservationSeriesName,
+                        QStringLiteral("%1 observation").arg(QString::fromStdString(plan.observation.local.substr(11, 5))),
+                        QPen(QColor(kObservationColour), 2.0), observation);
+    }
+
+    QCategoryAxis* time = TimeAxis(plan, fromHours, toHours);
+    QValueAxis* altitude = AltitudeAxis();
+    QCategoryAxis* airMass = AirMassAxis();
+    chart.addAxis(time, Qt::AlignBottom);
+    chart.addAxis(altitude, Qt::AlignLeft);
+    chart.addAxis(airMass, Qt::AlignRight);
+    for (QAbstractSeries* series : chart.series()) {
+        series->attachAxis(time);
+        series->attachAxis(altitude);
+    }
+    if (target != nullptr) target->attachAxis(airMass);
+    chart.legend()->setAlignment(Qt::AlignBottom);
+    chart.legend()->setVisible(true);
+}
+
+void ClearNightChart(QChart& chart) {
+    chart.removeAllSeries();
+    for (QAbstractAxis* axis : chart.axes()) {
+        chart.removeAxis(axis);
+        delete axis;
+    }
+    chart.setTitle(QString());
+}
+
+}  // namespace orrivane::chart

@@ -1,0 +1,36 @@
+// What orrivane-calc asks of the chart writer module: one planned night
+// drawn to a PNG or SVG file.  Qt-free, so that the tool can include it; the
+// tool loads the module only when a chart is asked for, so that its every
+// other run starts without the Qt libraries.
+#pragma once
+
+#include <string>
+
+#include "night/night_plan.hpp"
+
+namespace orrivane::chart {
+
+// The size of a chart drawn by the command-line tool, pixels.
+inline constexpr int kDefaultChartWidthPx = 1200;
+inline constexpr int kDefaultChartHeightPx = 700;
+
+struct NightChartJob {
+    const night::NightPlan* plan = nullptr;
+    // The target's coordinates as typed, for the title: packed hours,
+    // packed degrees, and the epoch in years.
+    std::string ra;
+    std::string dec;
+    std::string epoch;
+    std::string path;  // ends in .png or .svg
+    int widthPx = kDefaultChartWidthPx;
+    int heightPx = kDefaultChartHeightPx;
+};
+
+// The module's entry point: draws the job's chart offscreen and writes it;
+// false with the reason in *error when the file could not be written (no
+// file is then left behind).
+using WriteNightChartFunction = bool (*)(const NightChartJob* job, std::string* error);
+inline constexpr const char* kWriteNightChartSymbol = "OrrivaneWriteNightChart";
+inline constexpr const char* kChartWriterModuleName = "orrivane_chart_writer.so";
+
+}  // namespace orrivane::chart

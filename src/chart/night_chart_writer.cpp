@@ -1,0 +1,56 @@
+// The chart writer module of orrivane-calc: draws a planned night with the
+// night chart, on Qt's offscreen platform, and writes it as PNG or SVG.
+#include <clocale>
+#include <cstdio>
+
+#include <QApplication>
+#include <QChart>
+#include <QChartView>
+
+#include "chart/chart_file.hpp"
+#include "chart/night_chart.hpp"
+#include "chart/night_chart_job.hpp"
+
+namespace {
+
+using orrivane::chart::NightChartJob;
+
+QString ToQString(const std::string& text) { return QString::fromStdString(text); }
+
+// The tool's error stream carries its own messages: Qt's notes and warnings
+// (a missing runtime folder, a font fallback) are dropped, its critical
+// messages kept.
+void KeepCriticalMessages(QtMsgType type, const QMessageLogContext&, const QString& message) {
+    if (type == QtCriticalMsg || type == QtFatalMsg) std::fprintf(stderr, "%s\n", qPrintable(message));
+}
+
+// Draws and writes the chart inside a running application.
+QString WriteChart(const NightChartJob& job) {
+    QChartView view(new QChart);
+    view.setRenderHint(QPainter::Antialiasing);
+    const orrivane::chart::TargetCoordinates target{ToQString(job.ra), ToQString(job.dec), ToQString(job.epoch)};
+    orrivane::chart::DrawNightChart(*view.chart(), *job.plan, orrivane::chart::NightChartTitle(*job.plan, target));
+    orrivane::chart::LayOutAtSize(view, QSize(job.widthPx, job.heightPx));
+    return orrivane::chart::SaveChartFile(view, ToQString(job.path));
+}
+
+}  // namespace
+
+extern "C" Q_DECL_EXPORT bool OrrivaneWriteNightChart(const NightChartJob* job, std::string* error) {
+    // The offscreen platform needs no display and never opens a window.
+    char program[] = "orrivane-calc";
+    char platformOption[] = "-platform";
+    char platform[] = "offscreen";
+    char* arguments[] = {program, platformOption, platform, nullptr};
+    int argumentCount = 3;
+    const QtMessageHandler previousHandler = qInstallMessageHandler(KeepCriticalMessages);
+    QApplication application(argumentCount, arguments);
+    // A Qt application takes the locale from the environment; the tool's
+    // number texts keep the "C" one.
+    std::setlocale(LC_NUMERIC, "C");
+    const QString reason = WriteChart(*job);
+    qInstallMessageHandler(previousHandler);
+    if (reason.isEmpty()) return true;
+    *error = reason.toStdString();
+    return false;
+}

@@ -1,0 +1,11 @@
+// orrivane-calc without Qt: the night subcommand has no --chart.
+#include "cli/night_chart_option.hpp"
+
+namespace orrivane {
+
+void AddNightChartOptions(CLI::App&, NightChartOptions&) {}
+
+void DrawNightChartIfAsked(const NightChartOptions&, const night::NightPlan&, const night::TargetText&,
+                           const std::filesystem::path&) {}
+
+}  // namespace orrivane

@@ -1,0 +1,94 @@
+#include "cli/night_chart_option.hpp"
+
+#include <dlfcn.h>
+
+#include <algorithm>
+#include <cctype>
+#include <charconv>
+#include <string>
+
+namespace orrivane {
+
+namespace {
+
+constexpr int kSmallestSidePx = 100;
+constexpr int kLargestSidePx = 10000;
+
+std::optional<int> ReadSide(std::string_view text) {
+    int value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size() || value < kSmallestSidePx || value > kLargestSidePx) {
+        return std::nullopt;
+    }
+    return value;
+}
+
+// The module's entry point from the first candidate that loads.  The module
+// stays loaded for the rest of the run: the Qt libraries it brought in are
+// not made to unload under their own exit handlers.
+chart::WriteNightChartFunction LoadWriter(const std::filesystem::path& executableDir) {
+    std::string reason = "not found beside the tool";
+    for (const std::filesystem::path& candidate : ChartWriterCandidates(executableDir)) {
+        if (!std::filesystem::exists(candidate)) continue;
+        void* module = dlopen(candidate.c_str(), RTLD_NOW | RTLD_LOCAL);
+        if (module == nullptr) {
+            reason = dlerror();
+            continue;
+        }
+        if (void* entry = dlsym(module, chart::kWriteNightChartSymbol)) {
+            return reinterpret_cast<chart::WriteNightChartFunction>(entry);
+        }
+        reason = candidate.string() + " has no chart writer";
+    }
+    throw ChartWriteError(std::string("the chart writer ") + chart::kChartWriterModuleName + " cannot be loaded: " +
+                          reason);
+}
+
+}  // namespace
+
+std::optional<ChartSize> ParseChartSize(std::string_view text) {
+    const std::size_t x = text.find('x');
+    if (x == std::string_view::npos) return std::nullopt;
+    const std::optional<int> width = ReadSide(text.substr(0, x));
+    const std::optional<int> height = ReadSide(text.substr(x + 1));
+    if (!width || !height) return std::nullopt;
+    return ChartSize{*width, *height};
+}
+
+std::vector<std::filesystem::path> ChartWriterCandidates(const std::filesystem::path& executableDir) {
+    return {executableDir / chart::kChartWriterModuleName,
+            executableDir.parent_path() / "lib" / "orrivane" / chart::kChartWriterModuleName};
+}
+
+void AddNightChartOptions(CLI::App& night, NightChartOptions& options) {
+    night.add_option("--chart", options.path, "Also draw the night's chart into FILE.png or FILE.svg")
+        ->type_name("FILE")
+        ->check([](const std::string& path) -> std::string {
+            const auto endsWith = [&path](std::string_view suffix) {
+                return path.size() >= suffix.size() &&
+                       std::equal(suffix.rbegin(), suffix.rend(), path.rbegin(),
+                                  [](char a, char b) { return a == std::tolower(static_cast<unsigned char>(b)); });
+            };
+            return endsWith(".png") || endsWith(".svg") ? "" : "the chart's name must end in .png or .svg";
+        });
+    night.add_option("--chart-size", options.size, "The chart's size in pixels (default 1200x700)")
+        ->type_name("WxH")
+        ->check([](const std::string& size) -> std::string {
+            return ParseChartSize(size) ? "" : "takes WIDTHxHEIGHT, each 100 to 10000 pixels";
+        });
+}
+
+void DrawNightChartIfAsked(const NightChartOptions& options, const night::NightPlan& plan,
+                           const night::TargetText& target, const std::filesystem::path& executableDir) {
+    if (!options.path) return;
+    const ChartSize size = options.size ? ParseChartSize(*options.size).value_or(ChartSize{}) : ChartSize{};
+    WriteNightChart({&plan, target.ra, target.dec, target.epoch, *options.path, size.width, size.height}, executableDir);
+}
+
+void WriteNightChart(const chart::NightChartJob& job, const std::filesystem::path& executableDir) {
+    const chart::WriteNightChartFunction write = LoadWriter(executableDir);
+    std::string reason;
+    if (!write(&job, &reason)) throw ChartWriteError("cannot write " + job.path + ": " + reason);
+}
+
+}  // namespace orrivane

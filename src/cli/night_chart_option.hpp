@@ -1,0 +1,63 @@
+// orrivane-calc night --chart FILE and --chart-size WxH: the night's chart
+// drawn by the chart writer module, which the tool loads only for a chart,
+// so that its other runs start without the Qt libraries.
+#pragma once
+
+#include <CLI/CLI.hpp>
+
+#include <filesystem>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "chart/night_chart_job.hpp"
+#include "night/night_request.hpp"
+
+namespace orrivane {
+
+// --chart FILE.png|FILE.svg and --chart-size WxH as typed.
+struct NightChartOptions {
+    std::optional<std::string> path;
+    std::optional<std::string> size;  // the default size when not given
+};
+
+// Adds --chart and --chart-size to the night subcommand; a name that ends
+// neither in .png nor in .svg, or a malformed size, is a usage error.  In
+// builds without Qt it adds nothing.
+void AddNightChartOptions(CLI::App& night, NightChartOptions& options);
+
+// When --chart was given, draws the plan's chart for its first target
+// (whose typed coordinates go in the title) and writes it.  Throws
+// ChartWriteError when it cannot.
+void DrawNightChartIfAsked(const NightChartOptions& options, const night::NightPlan& plan,
+                           const night::TargetText& target, const std::filesystem::path& executableDir);
+
+// A chart's size in pixels.
+struct ChartSize {
+    int width = chart::kDefaultChartWidthPx;
+    int height = chart::kDefaultChartHeightPx;
+};
+
+// "1200x700" as a size; none unless both are whole numbers from 100 to
+// 10000 joined by "x".
+std::optional<ChartSize> ParseChartSize(std::string_view text);
+
+// Where the module is looked for, in this order: beside the executable, and
+// in <prefix>/lib/orrivane beside <prefix>/bin.
+std::vector<std::filesystem::path> ChartWriterCandidates(const std::filesystem::path& executableDir);
+
+// A chart that could not be drawn or written; what() names the file and the
+// reason.
+class ChartWriteError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// Loads the module from the first candidate that exists and has it write the
+// job's chart.  Throws ChartWriteError when the module cannot be loaded or
+// the file cannot be written; no file is then left behind.
+void WriteNightChart(const chart::NightChartJob& job, const std::filesystem::path& executableDir);
+
+}  // namespace orrivane

@@ -1,0 +1,205 @@
+// orrivane-calc night: reads the options into a night request, plans the
+// night and writes the chosen report.
+#include "cli/night_command.hpp"
+
+#include <fstream>
+#include <vector>
+
+#include "app/run/field_texts.hpp"
+#include "numeric/csv.hpp"
+#include "cli/site_lookup.hpp"
+#include "cli/tool_run.hpp"
+#include "night/night_csv.hpp"
+#include "night/night_json.hpp"
+#include "night/night_summary.hpp"
+#include "night/plan_night.hpp"
+#include "numeric/byte_order_mark.hpp"
+#include "numeric/leading_number.hpp"
+#include "numeric/read_limits.hpp"
+
+namespace orrivane {
+
+namespace {
+
+constexpr int kExitFailure = 1;
+constexpr int kExitUsage = 2;
+
+// Friendly options that a night does not use: it keeps the typed epoch.
+bool NightUsesOption(std::string_view name) { return name != "new-epoch"; }
+
+constexpr const char* kNightDescription =
+    "Plans one night (local noon to local noon holding DATE and TIME): sunset, sunrise, civil, nautical and "
+    "astronomical twilight and the twilight of --twilight; the Moon's rises and sets and illumination; each "
+    "target's rise, transit, set, hours above --min-altitude in darkness, best time, and its place at TIME "
+    "(altitude, apparent altitude, azimuth, air mass, hour angle, parallactic angle, Moon separation, "
+    "BJD(TDB)); samples every --step minutes from an hour before sunset to an hour after sunrise.\n\n"
+    "Positions from ERFA (IAU 2006/2000A). UT1 is taken as UTC (no DUT1) and polar motion as zero. "
+    "Without --tz the zone is the TIME ZONE text in hours west of Greenwich, not rounded (5.5 works). "
+    "Years 1900 to 2100.\n\n"
+    "--targets FILE: CSV with a header of name, ra, dec, epoch (packed, as the fields); one result per row.\n\n"
+    "Output: a readable summary with an hourly table, or --json, or --csv (the samples, one row per instant "
+    "and target).\n\nExit status: 0 success; 2 usage error (the message names the option).";
+
+// The text without the blanks and tabs around it.
+std::string Trimmed(const std::string& text) {
+    const std::size_t first = text.find_first_not_of(" \t");
+    if (first == std::string::npos) return "";
+    return text.substr(first, text.find_last_not_of(" \t") - first + 1);
+}
+
+// The next record of the targets file at path into fields, past blank
+// lines; false at the end of the file.  Throws NightInputError("targets")
+// for a quoted value never closed or a line past the longest line.
+bool NextTargetsRecord(std::istream& in, const std::string& path, std::vector<std::string>& fields) {
+    for (;;) {
+        switch (ReadCsvRecord(in, fields)) {
+            case CsvRead::kRecord:
+                return true;
+            case CsvRead::kBlankLine:
+                continue;
+            case CsvRead::kEnd:
+                return false;
+            case CsvRead::kOpenQuote:
+                throw night::NightInputError("targets", "--targets: \"" + path + "\" ends inside a quoted value");
+            case CsvRead::kTooLong:
+                throw night::NightInputError("targets", "--targets: \"" + path + "\" has a line longer than " +
+                                                            std::to_string(kLongestLine) + " bytes");
+        }
+    }
+}
+
+// The rows of a targets file: header name, ra, dec and optionally epoch
+// (else the --epoch text), the header's cells and the names trimmed.  Throws NightInputError("targets") when the
+// file cannot be read or lacks a column.
+std::vector<night::TargetText> ReadTargetsFile(const std::string& path, const std::string& defaultEpoch) {
+    std::ifstream file(path, std::ios::binary);
+    if (!file) throw night::NightInputError("targets", "--targets: cannot open \"" + path + "\"");
+    std::vector<std::string> header;
+    if (!NextTargetsRecord(file, path, header)) {
+        throw night::NightInputError("targets", "--targets: \"" + path + "\" is empty");
+    }
+    DropByteOrderMark(header[0]);
+    for (std::string& cell : header) cell = Trimmed(cell);
+    const auto column = [&](const std::string& name) -> std::optional<std::size_t> {
+        for (std::size_t i = 0; i < header.size(); ++i) {
+            if (header[i] == name) return i;
+        }
+        return std::nullopt;
+    };
+    const std::optional<std::size_t> name = column("name"), ra = column("ra"), dec = column("dec"),
+                                     epoch = column("epoch");
+    if (!name || !ra || !dec) {
+        throw night::NightInputError("targets", "--targets: the header must name the columns name, ra, dec (and epoch)");
+    }
+    std::vector<night::TargetText> targets;
+    std::vector<std::string> fields;
+    while (NextTargetsRecord(file, path, fields)) {
+        fields.resize(header.size());
+        targets.push_back({Trimmed(fields[*name]), fields[*ra], fields[*dec], epoch ? fields[*epoch] : defaultEpoch});
+    }
+    if (targets.empty()) throw night::NightInputError("targets", "--targets: \"" + path + "\" has no target rows");
+    return targets;
+}
+
+// The field texts: defaults, then the site of --site, then the typed options.
+FieldTexts NightFieldTexts(const NightOptions& options, const std::filesystem::path& executableDir) {
+    FieldTexts texts = DefaultFieldTexts();
+    if (options.site) ApplySite(LookUpSite(LoadSiteFile(options.locations, executableDir), *options.site), texts);
+    for (std::size_t i = 0; i < kFriendlyNames.size(); ++i) {
+        if (options.friendly[i]) texts[kFriendlyNames[i].field] = *options.friendly[i];
+    }
+    return texts;
+}
+
+// Whether the field's friendly option was typed.
+bool Typed(const NightOptions& options, int field) {
+    for (std::size_t i = 0; i < kFriendlyNames.size(); ++i) {
+        if (kFriendlyNames[i].field == field) return options.friendly[i].has_value();
+    }
+    return false;
+}
+
+night::NightRequest NightRequestOf(const NightOptions& options, const FieldTexts& texts) {
+    night::NightRequest request;
+    request.siteName = texts[kLocationField];
+    request.longitude = texts[kLongitudeField];
+    request.latitude = texts[kLatitudeField];
+    request.zone = texts[kTimeZoneField];
+    request.tzName = options.tz;
+    request.date = texts[kDateField];
+    request.time = texts[kTimeField];
+    // As in the single run: a time counts as typed only when its text holds a number.
+    request.timeTyped = Typed(options, kTimeField) && !SplitLeadingNumber(texts[kTimeField]).read.empty();
+    request.twilight = texts[kTwilightAltitudeField];
+    request.heightM = options.heightM;
+    request.stepMinutes = options.stepMinutes;
+    request.minAltitudeDeg = options.minAltitudeDeg;
+    request.clock = options.clock;
+    if (options.targets) {
+        request.targets = ReadTargetsFile(*options.targets, texts[kAboveEpochField]);
+        request.targetsFromFile = true;
+    } else {
+        request.targets.push_back(
+            {"target", texts[kRightAscensionField], texts[kDeclinationField], texts[kAboveEpochField]});
+    }
+    return request;
+}
+
+}  // namespace
+
+CLI::App* AddNightCommand(CLI::App& app, NightOptions& options) {
+    CLI::App* night = app.add_subcommand("night", "Plan a night: sun, Moon and targets from noon to noon");
+    night->footer(kNightDescription);
+    for (std::size_t i = 0; i < kFriendlyNames.size(); ++i) {
+        if (!NightUsesOption(kFriendlyNames[i].name)) continue;
+        const int field = kFriendlyNames[i].field;
+        night->add_option("--" + std::string(kFriendlyNames[i].name), options.friendly[i],
+                          std::string(FieldCaption(field)) + " (" + FieldName(field) + ")");
+    }
+    night->add_option("--site", options.site, "Take location, longitude, latitude and time zone from the site NAME")
+        ->type_name("NAME");
+    night->add_option("--locations", options.locations, "Location file for --site (default: location.dat here, else the shipped sample)")
+        ->type_name("FILE");
+    night->add_option("--tz", options.tz, "IANA time zone (Europe/Madrid); replaces --zone and follows daylight saving")
+        ->type_name("NAME");
+    night->add_option("--height", options.heightM, "Site height above sea level, metres (default 0)")->type_name("M");
+    night->add_option("--step", options.stepMinutes, "Sample step, 1 to 120 minutes (default 10)")->type_name("MIN");
+    night->add_option("--min-altitude", options.minAltitudeDeg, "Altitude limit of the dark hours, degrees (default 30)")
+        ->type_name("DEG");
+    night->add_option("--targets", options.targets, "CSV of targets: name,ra,dec,epoch; replaces --ra/--dec")
+        ->type_name("FILE");
+    night->add_option("--clock", options.clock, "Fix the clock a date of 0 reads, as the site's local time: \"MM-DD-YYYY HH:MM:SS\"");
+    auto* csvFlag = night->add_flag("--csv", options.csv, "Print the samples as CSV, one row per instant and target");
+    night->add_flag("--json", options.json, "Print the whole plan as JSON")->excludes(csvFlag);
+    AddNightChartOptions(*night, options.chart);
+    return night;
+}
+
+int RunNightCommand(const NightOptions& options, const std::filesystem::path& executableDir, std::ostream& out,
+                    std::ostream& err) {
+    try {
+        const night::NightRequest request = NightRequestOf(options, NightFieldTexts(options, executableDir));
+        const night::NightPlan plan = night::PlanNight(request);
+        DrawNightChartIfAsked(options.chart, plan, request.targets.front(), executableDir);
+        if (options.json) {
+            night::WriteNightJson(out, plan);
+        } else if (options.csv) {
+            night::WriteNightCsv(out, plan);
+        } else {
+            night::WriteNightSummary(out, plan);
+        }
+        for (const std::string& warning : plan.warnings) err << "orrivane-calc night: warning: " << warning << '\n';
+    } catch (const night::NightInputError& e) {
+        err << "orrivane-calc night: " << e.what() << '\n';
+        return kExitUsage;
+    } catch (const SiteLookupError& e) {
+        err << "orrivane-calc night: --site: " << e.what() << '\n';
+        return kExitUsage;
+    } catch (const ChartWriteError& e) {
+        err << "orrivane-calc night: --chart: " << e.what() << '\n';
+        return kExitFailure;
+    }
+    return 0;
+}
+
+}  // namespace orrivane

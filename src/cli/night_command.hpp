@@ -1,0 +1,44 @@
+// orrivane-calc night: the night planner from the command line.
+#pragma once
+
+#include <CLI/CLI.hpp>
+
+#include <array>
+#include <filesystem>
+#include <optional>
+#include <ostream>
+#include <string>
+
+#include "cli/field_names.hpp"
+#include "cli/night_chart_option.hpp"
+#include "night/night_request.hpp"
+
+namespace orrivane {
+
+// The options of the night subcommand, as typed.
+struct NightOptions {
+    std::array<std::optional<std::string>, kFriendlyNames.size()> friendly;  // --longitude ... --twilight
+    std::optional<std::string> site;
+    std::optional<std::string> locations;
+    std::optional<std::string> tz;
+    std::optional<std::string> targets;
+    std::optional<std::string> clock;
+    double heightM = 0.0;
+    double stepMinutes = night::kDefaultStepMinutes;
+    double minAltitudeDeg = night::kDefaultMinAltitudeDeg;
+    bool json = false;
+    bool csv = false;
+    NightChartOptions chart;  // --chart and --chart-size, in builds with Qt
+};
+
+// Adds the "night" subcommand and its options to the tool.
+CLI::App* AddNightCommand(CLI::App& app, NightOptions& options);
+
+// Plans the night, draws its chart when --chart asks for one, and writes
+// the summary, JSON or CSV to `out`.  Returns the exit status: 0; 1 with a
+// message on `err` when the chart cannot be written; or 2 with a message
+// naming the option for bad input.
+int RunNightCommand(const NightOptions& options, const std::filesystem::path& executableDir, std::ostream& out,
+                    std::ostream& err);
+
+}  // namespace orrivane

@@ -1,0 +1,54 @@
+// The samples of a night's plan as CSV.
+#include "night/night_csv.hpp"
+
+#include <string>
+#include <vector>
+
+#include "night/night_text.hpp"
+#include "numeric/csv.hpp"
+
+namespace orrivane::night {
+
+namespace {
+
+// Digits kept in the reports: 1e-8 day is under a millisecond, 1e-5 deg is 0.036".
+constexpr int kJdDecimals = 8;
+constexpr int kAngleDecimals = 5;
+constexpr int kHourDecimals = 6;
+constexpr int kAirmassDecimals = 4;
+
+}  // namespace
+
+void WriteNightCsv(std::ostream& out, const NightPlan& plan) {
+    WriteCsvRecord(out, {"local", "utc", "jd", "last_hours", "sun_alt_deg", "moon_alt_deg", "target", "alt_deg",
+                      "apparent_alt_deg", "az_deg", "airmass", "hour_angle_hours", "parallactic_deg",
+                      "moon_separation_deg"});
+    for (const NightSample& sample : plan.samples) {
+        const std::vector<std::string> instant{sample.when.local,
+                                               sample.when.utc,
+                                               FixedText(sample.when.jd, kJdDecimals),
+                                               FixedText(sample.lastHours, kHourDecimals),
+                                               FixedText(sample.sunAltDeg, kAngleDecimals),
+                                               FixedText(sample.moonAltDeg, kAngleDecimals)};
+        if (sample.targets.empty()) {
+            std::vector<std::string> row = instant;
+            row.resize(row.size() + 8);
+            WriteCsvRecord(out, row);
+        }
+        for (std::size_t t = 0; t < sample.targets.size(); ++t) {
+            const TargetPlace& place = sample.targets[t];
+            std::vector<std::string> row = instant;
+            row.insert(row.end(), {t < plan.targets.size() ? plan.targets[t].name : "",
+                                   FixedText(place.altDeg, kAngleDecimals),
+                                   FixedText(place.apparentAltDeg, kAngleDecimals),
+                                   FixedText(place.azDeg, kAngleDecimals),
+                                   place.airmass ? FixedText(*place.airmass, kAirmassDecimals) : "",
+                                   FixedText(place.hourAngleHours, kHourDecimals),
+                                   FixedText(place.parallacticDeg, kAngleDecimals),
+                                   FixedText(place.moonSeparationDeg, kAngleDecimals)});
+            WriteCsvRecord(out, row);
+        }
+    }
+}
+
+}  // namespace orrivane::night

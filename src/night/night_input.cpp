@@ -1,0 +1,194 @@
+// Reading and checking a night request.
+#include "night/night_input.hpp"
+
+#include <chrono>
+#include <cmath>
+#include <cstdlib>
+
+#include "night/angle_units.hpp"
+#include "numeric/int16.hpp"
+#include "numeric/leading_number.hpp"
+#include "numeric/packed_dms.hpp"
+
+namespace orrivane::night {
+
+namespace {
+
+constexpr double kMaxZoneHours = 15.0;
+constexpr double kMinHeightM = -500.0;    // below the lowest dry land
+constexpr double kMaxHeightM = 10000.0;   // above the highest summit
+constexpr double kFirstEpoch = 1000.0;    // span of the precession model's use here
+constexpr double kLastEpoch = 3000.0;
+constexpr int kClockTextLength = 19;      // "MM-DD-YYYY HH:MM:SS"
+
+// "--name: what was wrong" as the refusal of the field `field`.
+[[noreturn]] void Refuse(const std::string& field, const std::string& what) {
+    throw NightInputError(field, "--" + field + ": " + what);
+}
+
+// Decimal units of a packed text; refuses a value too large for the notation.
+double PackedValue(const std::string& text, const std::string& field) {
+    const double value = LeadingNumberValue(text);
+    if (std::isfinite(value)) {
+        try {
+            return UnpackDmsValue(value);
+        } catch (const Int16Overflow&) {
+            // whole units beyond 16 bits: refused below
+        }
+    }
+    Refuse(field, "\"" + text + "\" is too large");
+}
+
+// A plain number within [low, high], or the refusal naming the field.
+double CheckedRange(double value, double low, double high, const std::string& field, const std::string& what) {
+    if (!std::isfinite(value) || value < low || value > high) Refuse(field, what);
+    return value;
+}
+
+// Two decimal digits at text[at], or -1.
+int TwoDigits(const std::string& text, std::size_t at) {
+    const auto digit = [&](std::size_t i) { return text[i] >= '0' && text[i] <= '9' ? text[i] - '0' : -1; };
+    const int tens = digit(at);
+    const int units = digit(at + 1);
+    return tens < 0 || units < 0 ? -1 : tens * 10 + units;
+}
+
+bool ValidDate(int year, int month, int day) {
+    return month >= 1 && month <= 12 && day >= 1 && day <= DaysInMonth(year, month);
+}
+
+bool ValidTimeOfDay(int hour, int minute, int second) {
+    return hour >= 0 && hour < 24 && minute >= 0 && minute < 60 && second >= 0 && second < 60;
+}
+
+LocalDateTime TypedTime(const NightRequest& request);
+
+// The typed local date (packed YYYY.MMDD) and time (packed H.MMSS).
+LocalDateTime TypedLocal(const NightRequest& request) {
+    const std::string notADate = "\"" + request.date + "\" is not a date YYYY.MMDD";
+    const double dateValue = LeadingNumberValue(request.date);
+    if (!std::isfinite(dateValue)) Refuse("date", notADate);
+    DmsParts date{};
+    try {
+        date = UnpackDms(dateValue);
+    } catch (const Int16Overflow&) {
+        Refuse("date", notADate);
+    }
+    LocalDateTime local;
+    local.year = date.whole * date.sign;
+    local.month = date.minutes;
+    local.day = static_cast<int>(std::lround(date.seconds));
+    if (!ValidDate(local.year, local.month, local.day)) Refuse("date", notADate);
+    const LocalDateTime time = TypedTime(request);
+    local.hour = time.hour;
+    local.minute = time.minute;
+    local.second = time.second;
+    return local;
+}
+
+// The typed time of day (packed H.MMSS; the sign is not used), to the nearest second.
+LocalDateTime TypedTime(const NightRequest& request) {
+    LocalDateTime local;
+    const double hours = std::fabs(PackedValue(request.time, "time"));
+    const long long seconds = std::llround(hours * 3600.0);
+    local.hour = static_cast<int>(seconds / 3600);
+    local.minute = static_cast<int>(seconds / 60 % 60);
+    local.second = static_cast<int>(seconds % 60);
+    if (local.hour >= 24) Refuse("time", "\"" + request.time + "\" is not a time of day H.MMSS");
+    return local;
+}
+
+}  // namespace
+
+std::optional<LocalDateTime> ReadClockText(const std::string& text) {
+    if (text.size() != kClockTextLength || text[2] != '-' || text[5] != '-' || text[10] != ' ' || text[13] != ':' ||
+        text[16] != ':') {
+        return std::nullopt;
+    }
+    const int century = TwoDigits(text, 6);
+    const int years = TwoDigits(text, 8);
+    if (century < 0 || years < 0) return std::nullopt;
+    LocalDateTime local{century * 100 + years, TwoDigits(text, 0), TwoDigits(text, 3),
+                        TwoDigits(text, 11), TwoDigits(text, 14), TwoDigits(text, 17)};
+    if (!ValidDate(local.year, local.month, local.day) || !ValidTimeOfDay(local.hour, local.minute, local.second)) {
+        return std::nullopt;
+    }
+    return local;
+}
+
+TargetInput ReadTarget(const TargetText& target, const std::string& row) {
+    const std::string prefix = row.empty() ? "" : row + ": ";
+    const auto field = [&](const char* name) { return row.empty() ? std::string(name) : std::string("targets"); };
+    TargetInput input;
+    input.name = target.name;
+    const double raHours = PackedValue(target.ra, field("ra"));
+    if (raHours < 0.0 || raHours >= 24.0) Refuse(field("ra"), prefix + "right ascension \"" + target.ra + "\" is outside 0 to 24 hours");
+    const double decDeg = PackedValue(target.dec, field("dec"));
+    if (decDeg < -90.0 || decDeg > 90.0) Refuse(field("dec"), prefix + "declination \"" + target.dec + "\" is beyond +-90 degrees");
+    const double epoch = LeadingNumberValue(target.epoch);
+    CheckedRange(epoch, kFirstEpoch, kLastEpoch, field("epoch"), prefix + "epoch \"" + target.epoch + "\" is outside 1000 to 3000");
+    input.raRad = raHours * kDegreesPerHour * kRadPerDeg;
+    input.decRad = decDeg * kRadPerDeg;
+    input.epochYears = epoch;
+    return input;
+}
+
+NightInput ReadNightInput(const NightRequest& request, double nowUnixSeconds) {
+    NightInput input;
+    input.siteName = request.siteName;
+    const double longitude = PackedValue(request.longitude, "longitude");
+    CheckedRange(longitude, -360.0, 360.0, "longitude", "\"" + request.longitude + "\" is beyond +-360 degrees");
+    input.site.longitudeWestDeg = std::remainder(longitude, 360.0);
+    input.site.latitudeDeg = CheckedRange(PackedValue(request.latitude, "latitude"), -90.0, 90.0, "latitude",
+                                          "\"" + request.latitude + "\" is beyond +-90 degrees");
+    input.site.heightM = CheckedRange(request.heightM, kMinHeightM, kMaxHeightM, "height",
+                                      "the height must lie between -500 and 10000 metres");
+    if (request.tzName) {
+        input.zone = NamedZone(*request.tzName);
+    } else {
+        const double zone = CheckedRange(LeadingNumberValue(request.zone), -kMaxZoneHours, kMaxZoneHours, "zone",
+                                         "\"" + request.zone + "\" is beyond +-15 hours");
+        input.zone = FixedZone(zone);
+    }
+    input.twilightDeg = CheckedRange(LeadingNumberValue(request.twilight), -90.0, 90.0, "twilight",
+                                     "\"" + request.twilight + "\" is beyond +-90 degrees");
+    input.stepMinutes = CheckedRange(request.stepMinutes, kMinStepMinutes, kMaxStepMinutes, "step",
+                                     "the step must lie between 1 and 120 minutes");
+    input.minAltitudeDeg = CheckedRange(request.minAltitudeDeg, -90.0, 90.0, "min-altitude",
+                                        "the limit must lie between -90 and 90 degrees");
+
+    if (LeadingNumberValue(request.date) == 0.0) {
+        if (request.clock) {
+            const std::optional<LocalDateTime> clock = ReadClockText(*request.clock);
+            if (!clock) Refuse("clock", "takes \"MM-DD-YYYY HH:MM:SS\", not \"" + *request.clock + "\"");
+            input.observationLocal = *clock;
+        } else {
+            input.observationLocal = LocalOf(input.zone, static_cast<std::int64_t>(std::floor(nowUnixSeconds)));
+        }
+        if (request.timeTyped) {
+            const LocalDateTime typed = TypedTime(request);
+            input.observationLocal.hour = typed.hour;
+            input.observationLocal.minute = typed.minute;
+            input.observationLocal.second = typed.second;
+        }
+    } else {
+        input.observationLocal = TypedLocal(request);
+    }
+    if (input.observationLocal.year < kFirstYear || input.observationLocal.year > kLastYear) {
+        Refuse(request.clock && LeadingNumberValue(request.date) == 0.0 ? "clock" : "date",
+               "the year " + std::to_string(input.observationLocal.year) + " is outside 1900 to 2100");
+    }
+    const LocalToUtc utc = UtcOfLocal(input.zone, input.observationLocal);
+    if (utc.fit == LocalTimeFit::kNonexistent) {
+        Refuse("time", "the local time does not exist in " + ZoneName(input.zone) + " (the clocks skip it)");
+    }
+    input.observationJd = JdOfUnix(static_cast<double>(utc.unixSeconds));
+
+    for (std::size_t i = 0; i < request.targets.size(); ++i) {
+        const std::string row = request.targetsFromFile ? "targets row " + std::to_string(i + 1) : "";
+        input.targets.push_back(ReadTarget(request.targets[i], row));
+    }
+    return input;
+}
+
+}  // namespace orrivane::night

@@ -1,0 +1,52 @@
+// A night request read into numbers and checked.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "night/body_places.hpp"
+#include "night/night_request.hpp"
+#include "night/night_time.hpp"
+
+namespace orrivane::night {
+
+inline constexpr int kFirstYear = 1900;
+inline constexpr int kLastYear = 2100;
+inline constexpr double kMinStepMinutes = 1.0;
+inline constexpr double kMaxStepMinutes = 120.0;
+
+// A target in the frame of its epoch: mean equator and equinox of a Julian epoch.
+struct TargetInput {
+    std::string name;
+    double raRad = 0.0;
+    double decRad = 0.0;
+    double epochYears = 2000.0;
+};
+
+struct NightInput {
+    std::string siteName;
+    Site site;
+    SiteZone zone;
+    double observationJd = 0.0;  // UTC
+    LocalDateTime observationLocal;
+    double twilightDeg = 0.0;
+    double stepMinutes = kDefaultStepMinutes;
+    double minAltitudeDeg = kDefaultMinAltitudeDeg;
+    std::vector<TargetInput> targets;
+};
+
+// Reads and checks every input; throws NightInputError naming the field.
+// `nowUnixSeconds` is the present instant a date of 0 takes when the request
+// has no fixed clock.
+NightInput ReadNightInput(const NightRequest& request, double nowUnixSeconds);
+
+// Reads "MM-DD-YYYY HH:MM:SS"; nothing when the text has another shape or
+// names no real date and time.
+std::optional<LocalDateTime> ReadClockText(const std::string& text);
+
+// A target's packed texts read and checked; `row` names it in messages
+// ("ra", or "targets row 3: ra").
+TargetInput ReadTarget(const TargetText& target, const std::string& row);
+
+}  // namespace orrivane::night

@@ -1,0 +1,161 @@
+// A night's plan as JSON.
+#include "night/night_json.hpp"
+
+#include <nlohmann/json.hpp>
+
+#include <cmath>
+
+namespace orrivane::night {
+
+namespace {
+
+using json = nlohmann::ordered_json;
+
+// Rounding of the reported numbers: 1e-8 day is under a millisecond,
+// 1e-5 deg is 0.036".
+constexpr double kJdScale = 1e8;
+constexpr double kAngleScale = 1e5;
+constexpr double kHourScale = 1e6;
+constexpr double kFractionScale = 1e5;
+constexpr double kSecondScale = 1e4;
+
+double Rounded(double value, double scale) { return std::round(value * scale) / scale; }
+
+json InstantJson(const NightInstant& instant) {
+    return {{"local", instant.local}, {"utc", instant.utc}, {"jd", Rounded(instant.jd, kJdScale)}};
+}
+
+json EventJson(const NightEvent& event) {
+    if (event.state != EventState::kInstant) return {{"state", EventStateName(event.state)}};
+    return InstantJson(event.when);
+}
+
+// A target's rise, set or transit, with its second occurrence under "also".
+json TargetEventJson(const TargetEvent& event, bool withAltitude) {
+    json out = EventJson(event.event);
+    if (withAltitude && event.event.state == EventState::kInstant) {
+        out["altitude_deg"] = Rounded(event.altitudeDeg, kAngleScale);
+    }
+    if (!event.also.empty()) {
+        json also = json::array();
+        for (const NightInstant& instant : event.also) also.push_back(InstantJson(instant));
+        out["also"] = also;
+    }
+    return out;
+}
+
+json OptionalAirmass(const std::optional<double>& airmass) {
+    return airmass ? json(Rounded(*airmass, kSecondScale)) : json(nullptr);
+}
+
+json PlaceJson(const TargetPlace& place) {
+    return {{"alt_deg", Rounded(place.altDeg, kAngleScale)},
+            {"apparent_alt_deg", Rounded(place.apparentAltDeg, kAngleScale)},
+            {"az_deg", Rounded(place.azDeg, kAngleScale)},
+            {"airmass", OptionalAirmass(place.airmass)},
+            {"hour_angle_hours", Rounded(place.hourAngleHours, kHourScale)},
+            {"parallactic_deg", Rounded(place.parallacticDeg, kAngleScale)},
+            {"moon_separation_deg", Rounded(place.moonSeparationDeg, kAngleScale)}};
+}
+
+json SunJson(const SunEvents& sun) {
+    return {{"events",
+             {{"sunset", EventJson(sun.sunset)},
+              {"sunrise", EventJson(sun.sunrise)},
+              {"civil_dusk", EventJson(sun.civilDusk)},
+              {"civil_dawn", EventJson(sun.civilDawn)},
+              {"nautical_dusk", EventJson(sun.nauticalDusk)},
+              {"nautical_dawn", EventJson(sun.nauticalDawn)},
+              {"astronomical_dusk", EventJson(sun.astronomicalDusk)},
+              {"astronomical_dawn", EventJson(sun.astronomicalDawn)},
+              {"twilight_dusk", EventJson(sun.twilightDusk)},
+              {"twilight_dawn", EventJson(sun.twilightDawn)}}}};
+}
+
+json MoonJson(const MoonReport& moon) {
+    json events = json::array();
+    for (const MoonEvent& event : moon.events) {
+        json item = InstantJson(event.when);
+        item["kind"] = event.kind == MoonEventKind::kRise ? "rise" : "set";
+        events.push_back(item);
+    }
+    json out = {{"events", events},
+                {"illumination_midnight", Rounded(moon.illuminationMidnight.fraction, kFractionScale)},
+                {"phase_angle_midnight_deg", Rounded(moon.illuminationMidnight.phaseAngleDeg, kAngleScale)},
+                {"illumination_at_time", Rounded(moon.illuminationAtTime.fraction, kFractionScale)},
+                {"phase_angle_at_time_deg", Rounded(moon.illuminationAtTime.phaseAngleDeg, kAngleScale)}};
+    if (moon.events.empty()) out["state"] = EventStateName(moon.state);
+    return out;
+}
+
+json TargetJson(const TargetReport& target) {
+    json atTime = InstantJson(target.atTime.when);
+    atTime.update(PlaceJson(target.atTime.place));
+    atTime["moon_alt_deg"] = Rounded(target.atTime.moonAltDeg, kAngleScale);
+    atTime["bjd_tdb"] = Rounded(target.atTime.bjdTdb, kJdScale);
+    atTime["barycentric_correction_s"] = Rounded(target.atTime.barycentricCorrectionS, kSecondScale);
+    json best = nullptr;
+    if (target.best) {
+        best = InstantJson(target.best->when);
+        best["altitude_deg"] = Rounded(target.best->altitudeDeg, kAngleScale);
+    }
+    return {{"name", target.name},
+            {"rise", TargetEventJson(target.rise, false)},
+            {"transit", TargetEventJson(target.transit, true)},
+            {"set", TargetEventJson(target.set, false)},
+            {"dark_hours_above_limit", Rounded(target.darkHoursAboveLimit, kHourScale)},
+            {"best", best},
+            {"at_time", atTime}};
+}
+
+json SampleJson(const NightSample& sample, const std::vector<TargetReport>& targets) {
+    json out = InstantJson(sample.when);
+    out["last_hours"] = Rounded(sample.lastHours, kHourScale);
+    out["sun_alt_deg"] = Rounded(sample.sunAltDeg, kAngleScale);
+    out["moon_alt_deg"] = Rounded(sample.moonAltDeg, kAngleScale);
+    json places = json::array();
+    for (std::size_t t = 0; t < sample.targets.size(); ++t) {
+        json place = PlaceJson(sample.targets[t]);
+        place["target"] = t < targets.size() ? targets[t].name : "";
+        places.push_back(place);
+    }
+    out["targets"] = places;
+    return out;
+}
+
+}  // namespace
+
+void WriteNightJson(std::ostream& out, const NightPlan& plan) {
+    json targets = json::array();
+    for (const TargetReport& target : plan.targets) targets.push_back(TargetJson(target));
+    json samples = json::array();
+    for (const NightSample& sample : plan.samples) samples.push_back(SampleJson(sample, plan.targets));
+    const json document = {
+        {"site",
+         {{"name", plan.site.name},
+          {"longitude_west_deg", plan.site.longitudeWestDeg},
+          {"latitude_deg", plan.site.latitudeDeg},
+          {"height_m", plan.site.heightM},
+          {"time_zone", plan.site.timeZone}}},
+        {"night",
+         {{"date", plan.night.date},
+          {"from", InstantJson(plan.night.from)},
+          {"to", InstantJson(plan.night.to)},
+          {"midnight", InstantJson(plan.night.midnight)}}},
+        {"observation", InstantJson(plan.observation)},
+        {"settings",
+         {{"twilight_altitude_deg", plan.twilightAltitudeDeg},
+          {"min_altitude_deg", plan.minAltitudeDeg},
+          {"step_minutes", plan.stepMinutes}}},
+        {"time_scales", kTimeScalesNote},
+        {"warnings", plan.warnings},
+        {"sun", SunJson(plan.sun)},
+        {"moon", MoonJson(plan.moon)},
+        {"targets", targets},
+        {"samples", samples},
+    };
+    // Names from a targets file may hold bytes that are not UTF-8: replaced, never a failure.
+    out << document.dump(2, ' ', false, json::error_handler_t::replace) << '\n';
+}
+
+}  // namespace orrivane::night

@@ -1,0 +1,144 @@
+// What the night planner answers: the night's span, the sun's and the Moon's
+// events, each target's events and place at the observation instant, and
+// samples through the night.  Angles are degrees, times are UTC Julian Dates
+// with their local and UTC texts.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace orrivane::night {
+
+// An instant with its texts: local "2024-03-05T18:01:20-08:00" (the offset in
+// force at that instant) and UTC "2024-03-06T02:01:20Z", rounded to the second.
+struct NightInstant {
+    double jd = 0.0;  // Julian Date, UTC
+    std::string local;
+    std::string utc;
+};
+
+// An event is an instant, or a state when the crossing does not happen.
+enum class EventState {
+    kInstant,      // `when` holds the instant
+    kAlwaysAbove,  // above the altitude through the whole span
+    kAlwaysBelow,  // below the altitude through the whole span
+    kNoCrossing,   // crosses only the other way within the span
+};
+
+struct NightEvent {
+    EventState state = EventState::kNoCrossing;
+    NightInstant when;  // meaningful only for kInstant
+};
+
+// "always_above", "always_below" or "no_crossing"; "" for an instant.
+const char* EventStateName(EventState state);
+
+struct SunEvents {
+    NightEvent sunset, sunrise;                    // centre at -0.8333 deg
+    NightEvent civilDusk, civilDawn;               // -6 deg
+    NightEvent nauticalDusk, nauticalDawn;         // -12 deg
+    NightEvent astronomicalDusk, astronomicalDawn; // -18 deg
+    NightEvent twilightDusk, twilightDawn;         // the twilight altitude of the request
+};
+
+// Geocentric illuminated fraction (0..1) and phase angle (deg) of the Moon.
+struct MoonIllumination {
+    double fraction = 0.0;
+    double phaseAngleDeg = 0.0;
+};
+
+enum class MoonEventKind { kRise, kSet };
+
+struct MoonEvent {
+    MoonEventKind kind = MoonEventKind::kRise;
+    NightInstant when;
+};
+
+struct MoonReport {
+    std::vector<MoonEvent> events;          // in time order; none, one or two of each kind
+    EventState state = EventState::kInstant;  // kAlwaysAbove/kAlwaysBelow when there are no events
+    MoonIllumination illuminationMidnight;  // at local midnight of the night
+    MoonIllumination illuminationAtTime;    // at the observation instant
+};
+
+// A target's rise, set or transit: the one nearer local midnight, with a
+// second occurrence inside the span under `also`.
+struct TargetEvent {
+    NightEvent event;
+    std::vector<NightInstant> also;
+    double altitudeDeg = 0.0;  // transit only: geometric altitude at upper culmination
+};
+
+// Best instant: greatest geometric altitude while the sun is below the twilight altitude.
+struct BestInstant {
+    NightInstant when;
+    double altitudeDeg = 0.0;
+};
+
+// A target at one instant.  Altitudes geometric unless named apparent;
+// azimuth from north through east; hour angle in hours, -12..12.
+struct TargetPlace {
+    double altDeg = 0.0;
+    double apparentAltDeg = 0.0;
+    double azDeg = 0.0;
+    std::optional<double> airmass;  // Kasten and Young (1989); none below the horizon
+    double hourAngleHours = 0.0;
+    double parallacticDeg = 0.0;
+    double moonSeparationDeg = 0.0;
+};
+
+struct AtTime {
+    NightInstant when;
+    TargetPlace place;
+    double moonAltDeg = 0.0;
+    double bjdTdb = 0.0;                  // barycentric Julian Date (TDB), days
+    double barycentricCorrectionS = 0.0;  // BJD(TDB) - JD(TDB), seconds
+};
+
+struct TargetReport {
+    std::string name;
+    TargetEvent rise, transit, set;  // rise/set at geometric -0.5667 deg
+    double darkHoursAboveLimit = 0.0;
+    std::optional<BestInstant> best;  // none when the sun never goes below the twilight altitude
+    AtTime atTime;
+};
+
+struct NightSample {
+    NightInstant when;
+    double lastHours = 0.0;  // local apparent sidereal time, hours 0..24
+    double sunAltDeg = 0.0;  // topocentric geometric
+    double moonAltDeg = 0.0; // topocentric geometric
+    std::vector<TargetPlace> targets;  // in the order of the request's targets
+};
+
+struct SiteReport {
+    std::string name;
+    double longitudeWestDeg = 0.0;
+    double latitudeDeg = 0.0;
+    double heightM = 0.0;
+    std::string timeZone;  // IANA name, or "UTC+05:30" for a fixed zone (sign east of Greenwich)
+};
+
+struct NightSpan {
+    std::string date;   // "YYYY-MM-DD", the evening's local date
+    NightInstant from;  // local noon that starts the night
+    NightInstant to;    // next local noon
+    NightInstant midnight;  // local midnight inside the span
+};
+
+struct NightPlan {
+    SiteReport site;
+    NightSpan night;
+    NightInstant observation;  // the typed (or clock's) instant
+    double twilightAltitudeDeg = 0.0;
+    double minAltitudeDeg = 0.0;
+    double stepMinutes = 0.0;
+    SunEvents sun;
+    MoonReport moon;
+    std::vector<TargetReport> targets;
+    std::vector<NightSample> samples;
+    std::vector<std::string> warnings;  // e.g. leap seconds uncertain for the year
+};
+
+}  // namespace orrivane::night

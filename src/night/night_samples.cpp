@@ -1,0 +1,45 @@
+// Samples through the night at a fixed step: the sun, the Moon and every
+// target at each instant, the sun and Moon computed once per instant.
+#include <algorithm>
+#include <cmath>
+
+#include "night/angle_units.hpp"
+#include "night/night_scene.hpp"
+
+namespace orrivane::night {
+
+namespace {
+
+constexpr double kMinutesPerDay = 1440.0;
+constexpr double kSampleMarginDays = 1.0 / 24.0;  // an hour before sunset and after sunrise
+constexpr double kStepSlack = 1e-9;  // in steps: keeps a sample that falls exactly on an end
+
+}  // namespace
+
+std::vector<NightSample> PlanSamples(const NightScene& scene, const SunEvents& sun,
+                                     const std::vector<SkyTarget>& targets) {
+    const double first = sun.sunset.state == EventState::kInstant
+                             ? std::max(scene.fromJd, sun.sunset.when.jd - kSampleMarginDays)
+                             : scene.fromJd;
+    const double last = sun.sunrise.state == EventState::kInstant
+                            ? std::min(scene.toJd, sun.sunrise.when.jd + kSampleMarginDays)
+                            : scene.toJd;
+    const double stepDays = scene.input.stepMinutes / kMinutesPerDay;
+    std::vector<NightSample> samples;
+    for (double k = std::ceil((first - scene.fromJd) / stepDays - kStepSlack);; k += 1.0) {
+        const double jd = scene.fromJd + k * stepDays;
+        if (jd > last + kStepSlack * stepDays) break;
+        const eraASTROM frame = FrameAt(scene.sky, jd);
+        const CirsPlace moon = MoonCirs(scene.sky, frame, jd);
+        NightSample sample;
+        sample.when = InstantOf(scene, jd);
+        sample.lastHours = ApparentSiderealHours(scene.sky, jd);
+        sample.sunAltDeg = ObserveVector(frame, SunCirs(scene.sky, frame, jd).topocentric).altRad * kDegPerRad;
+        sample.moonAltDeg = ObserveVector(frame, moon.topocentric).altRad * kDegPerRad;
+        for (const SkyTarget& target : targets) sample.targets.push_back(PlaceOf(scene, frame, target, jd, moon.topocentric));
+        samples.push_back(std::move(sample));
+    }
+    return samples;
+}
+
+}  // namespace orrivane::night

@@ -1,0 +1,58 @@
+// Shared pieces of a night's plan: instants, the sun's and Moon's altitude
+// curves, and spans above a level.
+#include "night/night_scene.hpp"
+
+#include "night/angle_units.hpp"
+
+namespace orrivane::night {
+
+NightInstant InstantOf(const NightScene& scene, double jd) {
+    return NightInstant{jd, LocalText(scene.input.zone, jd), UtcText(jd)};
+}
+
+NightEvent EventAt(const NightScene& scene, double jd) { return NightEvent{EventState::kInstant, InstantOf(scene, jd)}; }
+
+AltitudeFunction SunAltitude(const NightScene& scene) {
+    return [&scene](double jd) {
+        const eraASTROM frame = FrameAt(scene.sky, jd);
+        return ObserveVector(frame, SunCirs(scene.sky, frame, jd).topocentric).altRad * kDegPerRad;
+    };
+}
+
+AltitudeFunction MoonAltitude(const NightScene& scene) {
+    return [&scene](double jd) {
+        const eraASTROM frame = FrameAt(scene.sky, jd);
+        return ObserveVector(frame, MoonCirs(scene.sky, frame, jd).topocentric).altRad * kDegPerRad;
+    };
+}
+
+std::vector<Interval> IntervalsAbove(const std::vector<Crossing>& crossings, bool aboveAtStart, double fromJd,
+                                     double toJd) {
+    std::vector<Interval> above;
+    bool isAbove = aboveAtStart;
+    double start = fromJd;
+    for (const Crossing& crossing : crossings) {
+        if (crossing.rising && !isAbove) {
+            start = crossing.jd;
+            isAbove = true;
+        } else if (!crossing.rising && isAbove) {
+            above.push_back({start, crossing.jd});
+            isAbove = false;
+        }
+    }
+    if (isAbove) above.push_back({start, toJd});
+    return above;
+}
+
+std::vector<Interval> Complement(const std::vector<Interval>& inside, double fromJd, double toJd) {
+    std::vector<Interval> outside;
+    double start = fromJd;
+    for (const Interval& span : inside) {
+        if (span.fromJd > start) outside.push_back({start, span.fromJd});
+        start = span.toJd;
+    }
+    if (toJd > start) outside.push_back({start, toJd});
+    return outside;
+}
+
+}  // namespace orrivane::night

@@ -1,0 +1,80 @@
+// What every part of a night's plan shares: the checked input, the night's
+// span and the sky over the site.
+#pragma once
+
+#include <vector>
+
+#include "night/crossing_search.hpp"
+#include "night/night_input.hpp"
+#include "night/night_plan.hpp"
+#include "night/night_sky.hpp"
+
+namespace orrivane::night {
+
+struct NightScene {
+    NightInput input;
+    double fromJd = 0.0;      // local noon that starts the night, UTC
+    double toJd = 0.0;        // the next local noon
+    double midnightJd = 0.0;  // local midnight between them
+    NightSky sky;
+};
+
+// Geometric altitudes at -0.8333 deg (sun and Moon centre at rise and set,
+// with the standard refraction and the sun's semi-diameter) and
+// -0.5667 deg (a star at apparent altitude 0 under 34' of refraction).
+inline constexpr double kSunriseAltitudeDeg = -0.8333;
+inline constexpr double kStarRiseAltitudeDeg = -0.5667;
+inline constexpr double kCivilDeg = -6.0;
+inline constexpr double kNauticalDeg = -12.0;
+inline constexpr double kAstronomicalDeg = -18.0;
+
+// A span of time inside the night, UTC Julian Dates.
+struct Interval {
+    double fromJd = 0.0;
+    double toJd = 0.0;
+};
+
+// The instant with its local and UTC texts.
+NightInstant InstantOf(const NightScene& scene, double jd);
+
+// An event of one instant.
+NightEvent EventAt(const NightScene& scene, double jd);
+
+// Geometric topocentric altitudes (degrees) of the sun and the Moon.
+AltitudeFunction SunAltitude(const NightScene& scene);
+AltitudeFunction MoonAltitude(const NightScene& scene);
+
+// The spans inside [fromJd, toJd] where a curve is above its level, from its
+// crossings and whether it starts above.
+std::vector<Interval> IntervalsAbove(const std::vector<Crossing>& crossings, bool aboveAtStart, double fromJd,
+                                     double toJd);
+
+// The complement of `inside` within [fromJd, toJd].
+std::vector<Interval> Complement(const std::vector<Interval>& inside, double fromJd, double toJd);
+
+// The sun's ten events, and the spans when it is below the twilight altitude.
+struct SunPlan {
+    SunEvents events;
+    std::vector<Interval> dark;
+};
+SunPlan PlanSun(const NightScene& scene);
+
+MoonReport PlanMoon(const NightScene& scene);
+
+// One target's events, dark hours, best instant and place at the
+// observation instant; the spans of darkness and the Moon's place at the
+// observation instant are the caller's, shared by every target.
+TargetReport PlanTarget(const NightScene& scene, const TargetInput& input, const SkyTarget& target,
+                        const std::vector<Interval>& dark, const CirsPlace& moonAtTime);
+
+// A target's place at one instant, the sun and the Moon computed by the caller once for all targets.
+TargetPlace PlaceOf(const NightScene& scene, const eraASTROM& frame, const SkyTarget& target, double jd,
+                    const std::array<double, 3>& moonTopocentric);
+
+// The samples from an hour before sunset to an hour after sunrise (the
+// whole span when the sun does not set or rise), on whole multiples of the
+// step counted from the night's local noon.
+std::vector<NightSample> PlanSamples(const NightScene& scene, const SunEvents& sun,
+                                     const std::vector<SkyTarget>& targets);
+
+}  // namespace orrivane::night

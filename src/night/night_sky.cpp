@@ -1,0 +1,252 @@
+// The sky over one site through one night, from ERFA.
+#include "night/night_sky.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+#include "night/angle_units.hpp"
+
+namespace orrivane::night {
+
+namespace {
+
+constexpr double kTtMinusTaiS = 32.184;
+constexpr double kNodeStepDays = 3.0 / 24.0;   // Earth and Moon series every three hours
+constexpr double kContextStepDays = 1.0 / 24.0; // one astrometry context per hour
+constexpr int kNodeMargin = 2;  // nodes before the span, for the four-point interpolation
+
+// Refraction conditions for apparent altitudes.
+constexpr double kSeaLevelPressureHpa = 1013.25;
+constexpr double kPressureScaleHeightPerKelvinM = 29.3;
+constexpr double kReferenceKelvin = 283.15;
+constexpr double kTemperatureC = 10.0;
+constexpr double kRelativeHumidity = 0.5;
+constexpr double kWavelengthMicrons = 0.55;
+
+// Offsets of the parts of a node.
+constexpr std::size_t kEarthPos = 0, kEarthVel = 3, kEarthHelio = 6, kMoonGeo = 9;
+
+// TAI - UTC (seconds) from ERFA's table on the UTC date of an instant;
+// `dubious` is set when the table does not vouch for the year.
+double TaiMinusUtcS(double jdUtc, bool& dubious) {
+    int year = 0, month = 0, day = 0;
+    double fraction = 0.0;
+    eraJd2cal(jdUtc, 0.0, &year, &month, &day, &fraction);
+    double deltaAt = 0.0;
+    if (eraDat(year, month, day, fraction, &deltaAt) == 1) dubious = true;
+    return deltaAt;
+}
+
+// TT Julian Date of a UTC instant.
+double TtOf(const NightSky& sky, double jdUtc) { return jdUtc + TtMinusUtcS(sky, jdUtc) / ERFA_DAYSEC; }
+
+// Pressure (hPa) at a height (m) in the standard atmosphere used for refraction.
+double SitePressureHpa(double heightM) {
+    return kSeaLevelPressureHpa * std::exp(-heightM / (kPressureScaleHeightPerKelvinM * kReferenceKelvin));
+}
+
+// The Earth's and the Moon's places at a UTC instant, from the series.
+SkyNode ComputeNode(const NightSky& sky, double jdUtc) {
+    const double tt = TtOf(sky, jdUtc);
+    const double tdb = tt + eraDtdb(tt, 0.0, 0.0, 0.0, 0.0, 0.0) / ERFA_DAYSEC;
+    double heliocentric[2][3], barycentric[2][3], moon[2][3];
+    eraEpv00(tdb, 0.0, heliocentric, barycentric);
+    eraMoon98(tt, 0.0, moon);
+    SkyNode node{};
+    for (std::size_t i = 0; i < 3; ++i) {
+        node[kEarthPos + i] = barycentric[0][i];
+        node[kEarthVel + i] = barycentric[1][i];
+        node[kEarthHelio + i] = heliocentric[0][i];
+        node[kMoonGeo + i] = moon[0][i];
+    }
+    return node;
+}
+
+// Four-point Lagrange interpolation of the nodes at a UTC instant.
+SkyNode InterpolateNode(const NightSky& sky, double jdUtc) {
+    const double u = (jdUtc - sky.firstNodeJd) / kNodeStepDays;
+    const long last = static_cast<long>(sky.nodes.size()) - 3;
+    const long i = std::clamp(static_cast<long>(std::floor(u)), 1L, last);
+    const double t = u - static_cast<double>(i);
+    const std::array<double, 4> weights{-t * (t - 1.0) * (t - 2.0) / 6.0, (t + 1.0) * (t - 1.0) * (t - 2.0) / 2.0,
+                                        -(t + 1.0) * t * (t - 2.0) / 2.0, (t + 1.0) * t * (t - 1.0) / 6.0};
+    SkyNode value{};
+    for (std::size_t k = 0; k < weights.size(); ++k) {
+        const SkyNode& node = sky.nodes[static_cast<std::size_t>(i - 1) + k];
+        for (std::size_t j = 0; j < value.size(); ++j) value[j] += weights[k] * node[j];
+    }
+    return value;
+}
+
+// Turns a geocentric astrometric vector (au, ICRS axes) into the apparent
+// geocentric and topocentric CIRS vectors: aberration, then the frame's
+// bias-precession-nutation, then the site's own place taken off.
+CirsPlace ApparentCirs(const NightSky& sky, const eraASTROM& frame, double jdUtc, double astrometric[3]) {
+    double direction[3], aberrated[3], rotated[3];
+    double distance = 0.0;
+    eraPn(astrometric, &distance, direction);
+    eraAb(direction, const_cast<double*>(frame.v), frame.em, frame.bm1, aberrated);
+    eraRxp(const_cast<double(*)[3]>(frame.bpn), aberrated, rotated);
+    double site[2][3];
+    eraPvtob(sky.elongRad, sky.phiRad, sky.site.heightM, 0.0, 0.0, 0.0, eraEra00(jdUtc, 0.0), site);
+    CirsPlace place;
+    for (std::size_t i = 0; i < 3; ++i) {
+        place.geocentric[i] = rotated[i] * distance;
+        place.topocentric[i] = place.geocentric[i] - site[0][i] / ERFA_DAU;
+    }
+    return place;
+}
+
+}  // namespace
+
+NightSky BuildNightSky(const Site& site, double jdFrom, double jdTo) {
+    NightSky sky;
+    sky.site = site;
+    sky.elongRad = -site.longitudeWestDeg * kRadPerDeg;
+    sky.phiRad = site.latitudeDeg * kRadPerDeg;
+    sky.taiUtcBeforeS = TaiMinusUtcS(jdFrom, sky.leapSecondsDubious);
+    sky.taiUtcAfterS = TaiMinusUtcS(jdTo, sky.leapSecondsDubious);
+    sky.leapJd = std::floor(jdTo - 0.5) + 0.5;
+
+    const std::size_t nodeCount = static_cast<std::size_t>(std::ceil((jdTo - jdFrom) / kNodeStepDays)) + 2 * kNodeMargin + 1;
+    sky.firstNodeJd = jdFrom - kNodeMargin * kNodeStepDays;
+    for (std::size_t i = 0; i < nodeCount; ++i) {
+        sky.nodes.push_back(ComputeNode(sky, sky.firstNodeJd + static_cast<double>(i) * kNodeStepDays));
+    }
+
+    // The full context once, at the span's middle: precession-nutation and
+    // the equation of the origins, kept for the night.
+    eraASTROM middle;
+    const double jdMiddle = 0.5 * (jdFrom + jdTo);
+    if (eraApco13(jdMiddle, 0.0, 0.0, sky.elongRad, sky.phiRad, site.heightM, 0.0, 0.0, 0.0, kTemperatureC,
+                  kRelativeHumidity, kWavelengthMicrons, &middle, &sky.eoRad) == 1) {
+        sky.leapSecondsDubious = true;
+    }
+    double x = 0.0, y = 0.0;
+    eraBpn2xy(middle.bpn, &x, &y);
+    const double ttMiddle = TtOf(sky, jdMiddle);
+    const double s = eraS06(ttMiddle, 0.0, x, y);
+    eraRefco(SitePressureHpa(site.heightM), kTemperatureC, kRelativeHumidity, kWavelengthMicrons, &sky.refa, &sky.refb);
+
+    // An hourly context from the interpolated Earth: aberration and the
+    // site's velocity stay current through the night.
+    sky.firstContextJd = jdFrom;
+    const std::size_t contextCount = static_cast<std::size_t>(std::ceil((jdTo - jdFrom) / kContextStepDays)) + 1;
+    for (std::size_t h = 0; h < contextCount; ++h) {
+        const double jd = jdFrom + static_cast<double>(h) * kContextStepDays;
+        SkyNode node = InterpolateNode(sky, jd);
+        double earth[2][3], helio[3];
+        for (std::size_t i = 0; i < 3; ++i) {
+            earth[0][i] = node[kEarthPos + i];
+            earth[1][i] = node[kEarthVel + i];
+            helio[i] = node[kEarthHelio + i];
+        }
+        const double tdb = TtOf(sky, jd);  // TT for TDB: it only dates the context
+        eraASTROM context;
+        eraApco(tdb, 0.0, earth, helio, x, y, s, eraEra00(jd, 0.0), sky.elongRad, sky.phiRad, site.heightM, 0.0, 0.0,
+                0.0, 0.0, 0.0, &context);
+        sky.contexts.push_back(context);
+    }
+    return sky;
+}
+
+double TtMinusUtcS(const NightSky& sky, double jdUtc) {
+    return (jdUtc < sky.leapJd ? sky.taiUtcBeforeS : sky.taiUtcAfterS) + kTtMinusTaiS;
+}
+
+eraASTROM FrameAt(const NightSky& sky, double jdUtc) {
+    const long last = static_cast<long>(sky.contexts.size()) - 1;
+    const long hour = std::clamp(std::lround((jdUtc - sky.firstContextJd) / kContextStepDays), 0L, last);
+    eraASTROM frame = sky.contexts[static_cast<std::size_t>(hour)];
+    eraAper13(jdUtc, 0.0, &frame);
+    return frame;
+}
+
+CirsPlace SunCirs(const NightSky& sky, const eraASTROM& frame, double jdUtc) {
+    const SkyNode node = InterpolateNode(sky, jdUtc);
+    double sun[3] = {-node[kEarthHelio], -node[kEarthHelio + 1], -node[kEarthHelio + 2]};
+    return ApparentCirs(sky, frame, jdUtc, sun);
+}
+
+CirsPlace MoonCirs(const NightSky& sky, const eraASTROM& frame, double jdUtc) {
+    // The Moon where it was when the light left it, seen from the Earth
+    // where it is now: the Earth's barycentric motion over the light time
+    // is taken off, and aberration then puts it back.
+    SkyNode now = InterpolateNode(sky, jdUtc);
+    const double lightDays = eraPm(&now[kMoonGeo]) * ERFA_AULT / ERFA_DAYSEC;
+    const SkyNode then = InterpolateNode(sky, jdUtc - lightDays);
+    double moon[3];
+    for (std::size_t i = 0; i < 3; ++i) moon[i] = then[kMoonGeo + i] - now[kEarthVel + i] * lightDays;
+    return ApparentCirs(sky, frame, jdUtc, moon);
+}
+
+Observed ObserveCirs(const eraASTROM& frame, double ri, double di) {
+    double az = 0.0, zenith = 0.0, ha = 0.0, dec = 0.0, ra = 0.0;
+    eraAtioq(ri, di, const_cast<eraASTROM*>(&frame), &az, &zenith, &ha, &dec, &ra);
+    return Observed{std::numbers::pi / 2.0 - zenith, az, ha, dec};
+}
+
+Observed ObserveVector(const eraASTROM& frame, const std::array<double, 3>& cirs) {
+    double ri = 0.0, di = 0.0;
+    eraC2s(const_cast<double*>(cirs.data()), &ri, &di);
+    return ObserveCirs(frame, ri, di);
+}
+
+double ApparentAltitudeRad(const NightSky& sky, const eraASTROM& frame, double ri, double di) {
+    eraASTROM refracting = frame;
+    refracting.refa = sky.refa;
+    refracting.refb = sky.refb;
+    return ObserveCirs(refracting, ri, di).altRad;
+}
+
+SkyTarget PrepareTarget(const NightSky& sky, double raRad, double decRad, double epochYears) {
+    double epochJd0 = 0.0, epochJd1 = 0.0, meanOfEpoch[3], biasPrecession[3][3];
+    eraEpj2jd(epochYears, &epochJd0, &epochJd1);
+    eraPmat06(epochJd0, epochJd1, biasPrecession);
+    eraS2c(raRad, decRad, meanOfEpoch);
+    SkyTarget target;
+    eraTrxp(biasPrecession, meanOfEpoch, target.icrs.data());
+    double rc = 0.0, dc = 0.0;
+    eraC2s(target.icrs.data(), &rc, &dc);
+    for (const eraASTROM& context : sky.contexts) {
+        double ri = 0.0, di = 0.0;
+        eraAtciq(rc, dc, 0.0, 0.0, 0.0, 0.0, const_cast<eraASTROM*>(&context), &ri, &di);
+        target.cirs.push_back({ri, di});
+    }
+    return target;
+}
+
+std::array<double, 2> TargetCirsAt(const NightSky& sky, const SkyTarget& target, double jdUtc) {
+    const long last = static_cast<long>(target.cirs.size()) - 1;
+    const long hour = std::clamp(std::lround((jdUtc - sky.firstContextJd) / kContextStepDays), 0L, last);
+    return target.cirs[static_cast<std::size_t>(hour)];
+}
+
+double ApparentSiderealHours(const NightSky& sky, double jdUtc) {
+    return eraAnp(eraEra00(jdUtc, 0.0) + sky.elongRad - sky.eoRad) * kHoursPerRad;
+}
+
+Barycentric BarycentricAt(const NightSky& sky, const SkyTarget& target, double jdUtc) {
+    double geocentric[3];
+    eraGd2gc(1, sky.elongRad, sky.phiRad, sky.site.heightM, geocentric);
+    const double spinDistanceKm = std::hypot(geocentric[0], geocentric[1]) / 1000.0;
+    const double equatorDistanceKm = geocentric[2] / 1000.0;
+    const double tt = TtOf(sky, jdUtc);
+    const double dayFraction = jdUtc - 0.5 - std::floor(jdUtc - 0.5);
+    const double tdb =
+        tt + eraDtdb(tt, 0.0, dayFraction, sky.elongRad, spinDistanceKm, equatorDistanceKm) / ERFA_DAYSEC;
+
+    // The site's barycentric position: the Earth's, plus the site's
+    // geocentric place turned from CIRS to GCRS axes.
+    const eraASTROM frame = FrameAt(sky, jdUtc);
+    double site[2][3], siteGcrs[3];
+    eraPvtob(sky.elongRad, sky.phiRad, sky.site.heightM, 0.0, 0.0, 0.0, eraEra00(jdUtc, 0.0), site);
+    eraTrxp(const_cast<double(*)[3]>(frame.bpn), site[0], siteGcrs);
+    const SkyNode node = InterpolateNode(sky, jdUtc);
+    double projection = 0.0;
+    for (std::size_t i = 0; i < 3; ++i) projection += (node[kEarthPos + i] + siteGcrs[i] / ERFA_DAU) * target.icrs[i];
+    return Barycentric{tdb, tdb + projection * ERFA_AULT / ERFA_DAYSEC};
+}
+
+}  // namespace orrivane::night

@@ -1,0 +1,95 @@
+// The sky over one site through one night, from ERFA: the Earth's and the
+// Moon's places at nodes every three hours (the series are costly, the
+// motions smooth), an astrometry context per hour built from them, and the
+// places of the sun, the Moon and fixed targets at any instant of the night.
+// UT1 is taken as UTC (no DUT1) and polar motion as zero.
+#pragma once
+
+#include <erfa.h>
+#include <erfam.h>
+
+#include <array>
+#include <vector>
+
+#include "night/body_places.hpp"
+
+namespace orrivane::night {
+
+// Earth's barycentric position and velocity (au, au/day), its heliocentric
+// position (au) and the Moon's geocentric position (au), at one node.
+using SkyNode = std::array<double, 12>;
+
+struct NightSky {
+    Site site;
+    double elongRad = 0.0;  // east longitude
+    double phiRad = 0.0;    // geodetic latitude
+    double firstNodeJd = 0.0;  // UTC
+    std::vector<SkyNode> nodes;
+    double firstContextJd = 0.0;  // UTC, whole hour contexts follow every hour
+    std::vector<eraASTROM> contexts;  // refraction off: geometric places
+    double refa = 0.0, refb = 0.0;    // refraction constants at the site's pressure
+    double leapJd = 0.0;              // a leap second ends the UTC day before this instant
+    double taiUtcBeforeS = 0.0, taiUtcAfterS = 0.0;
+    double eoRad = 0.0;               // equation of the origins at the span's middle
+    bool leapSecondsDubious = false;  // ERFA's table does not vouch for the year
+};
+
+// The sky for instants from jdFrom to jdTo (UTC), with margins.
+NightSky BuildNightSky(const Site& site, double jdFrom, double jdTo);
+
+// TT - UTC (seconds) at a UTC instant.
+double TtMinusUtcS(const NightSky& sky, double jdUtc);
+
+// The hour's context with its Earth rotation refreshed for the instant.
+eraASTROM FrameAt(const NightSky& sky, double jdUtc);
+
+// A direction and distance in the site's intermediate (CIRS) frame.
+struct CirsPlace {
+    std::array<double, 3> geocentric{};   // au, apparent (aberration applied)
+    std::array<double, 3> topocentric{};  // au, from the site
+};
+
+CirsPlace SunCirs(const NightSky& sky, const eraASTROM& frame, double jdUtc);
+CirsPlace MoonCirs(const NightSky& sky, const eraASTROM& frame, double jdUtc);
+
+// A topocentric place: geometric altitude and azimuth, hour angle and
+// declination of date, all in radians; az from north through east.
+struct Observed {
+    double altRad = 0.0;
+    double azRad = 0.0;
+    double haRad = 0.0;
+    double decRad = 0.0;
+};
+
+// The place of a CIRS direction (ri, di) seen from the site.
+Observed ObserveCirs(const eraASTROM& frame, double ri, double di);
+Observed ObserveVector(const eraASTROM& frame, const std::array<double, 3>& cirs);
+
+// Apparent altitude (rad) of a CIRS direction: ERFA's refraction for the
+// site's pressure, 10 C, relative humidity 0.5 and 0.55 micrometres.
+double ApparentAltitudeRad(const NightSky& sky, const eraASTROM& frame, double ri, double di);
+
+// A fixed target: its ICRS unit vector and its CIRS place for each hourly context.
+struct SkyTarget {
+    std::array<double, 3> icrs{};
+    std::vector<std::array<double, 2>> cirs;  // (ri, di) per context
+};
+
+// The target at RA/Dec (rad) on the mean equator and equinox of a Julian epoch.
+SkyTarget PrepareTarget(const NightSky& sky, double raRad, double decRad, double epochYears);
+
+// The target's CIRS (ri, di) for the context in force at an instant.
+std::array<double, 2> TargetCirsAt(const NightSky& sky, const SkyTarget& target, double jdUtc);
+
+// Local apparent sidereal time, hours 0..24.
+double ApparentSiderealHours(const NightSky& sky, double jdUtc);
+
+// Barycentric Julian Date (TDB) of an instant, for a target, from the
+// site's barycentric position; also JD(TDB).
+struct Barycentric {
+    double jdTdb = 0.0;
+    double bjdTdb = 0.0;
+};
+Barycentric BarycentricAt(const NightSky& sky, const SkyTarget& target, double jdUtc);
+
+}  // namespace orrivane::night

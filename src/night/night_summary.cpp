@@ -1,0 +1,154 @@
+// A night's plan as a readable summary.
+#include "night/night_summary.hpp"
+
+#include <cmath>
+#include <string>
+
+#include "night/night_json.hpp"
+#include "night/night_text.hpp"
+
+namespace orrivane::night {
+
+namespace {
+
+constexpr std::size_t kLabelWidth = 24;
+constexpr std::size_t kColumnWidth = 10;
+constexpr std::size_t kLocalTimeColumns = 16;  // "2024-03-05 18:05"
+constexpr double kHourSlack = 1e-6;            // hours: a sample on a whole hour counts as on it
+
+// "2024-03-05 18:05:01-08:00" from the local ISO text.
+std::string LocalShown(const NightInstant& instant) {
+    std::string text = instant.local;
+    if (text.size() > 10) text[10] = ' ';
+    return text;
+}
+
+std::string EventShown(const NightEvent& event) {
+    if (event.state == EventState::kInstant) return LocalShown(event.when);
+    return EventStateName(event.state);
+}
+
+std::string Padded(std::string text, std::size_t width) {
+    if (text.size() < width) text.append(width - text.size(), ' ');
+    return text;
+}
+
+std::string RightAligned(const std::string& text, std::size_t width) {
+    return text.size() >= width ? text : std::string(width - text.size(), ' ') + text;
+}
+
+std::string Degrees(double value, int decimals) { return FixedText(value, decimals) + " deg"; }
+
+// A setting as typed: up to four decimals, trailing zeros dropped ("-18", "-10.5").
+std::string SettingText(double value) {
+    std::string text = FixedText(value, 4);
+    while (text.back() == '0') text.pop_back();
+    if (text.back() == '.') text.pop_back();
+    return text;
+}
+
+void WriteSun(std::ostream& out, const NightPlan& plan) {
+    const SunEvents& sun = plan.sun;
+    out << "Sun" << std::string(kLabelWidth - 3, ' ') << Padded("evening", 28) << "morning\n";
+    const auto row = [&](const std::string& label, const NightEvent& dusk, const NightEvent& dawn) {
+        out << "  " << Padded(label, kLabelWidth - 2) << Padded(EventShown(dusk), 28) << EventShown(dawn) << '\n';
+    };
+    row("set / rise (-0.8333)", sun.sunset, sun.sunrise);
+    row("civil (-6)", sun.civilDusk, sun.civilDawn);
+    row("nautical (-12)", sun.nauticalDusk, sun.nauticalDawn);
+    row("astronomical (-18)", sun.astronomicalDusk, sun.astronomicalDawn);
+    row("twilight (" + SettingText(plan.twilightAltitudeDeg) + ")", sun.twilightDusk, sun.twilightDawn);
+}
+
+void WriteMoon(std::ostream& out, const MoonReport& moon) {
+    out << "Moon\n";
+    if (moon.events.empty()) out << "  " << EventStateName(moon.state) << " all night\n";
+    for (const MoonEvent& event : moon.events) {
+        out << "  " << Padded(event.kind == MoonEventKind::kRise ? "rise" : "set", kLabelWidth - 2)
+            << LocalShown(event.when) << '\n';
+    }
+    out << "  illuminated " << FixedText(moon.illuminationMidnight.fraction * 100.0, 1) << "% at midnight (phase angle "
+        << Degrees(moon.illuminationMidnight.phaseAngleDeg, 1) << "), "
+        << FixedText(moon.illuminationAtTime.fraction * 100.0, 1) << "% at the observation time\n";
+}
+
+// "18:40:41-08:00, 74.676 deg" or the state; with a second occurrence after "also".
+std::string TargetEventShown(const TargetEvent& event, bool withAltitude) {
+    std::string text = EventShown(event.event);
+    if (withAltitude && event.event.state == EventState::kInstant) text += " at " + Degrees(event.altitudeDeg, 3);
+    for (const NightInstant& other : event.also) text += " (also " + LocalShown(other) + ")";
+    return text;
+}
+
+void WriteTarget(std::ostream& out, const NightPlan& plan, const TargetReport& target) {
+    out << "Target " << target.name << '\n';
+    out << "  " << Padded("rise", kLabelWidth - 2) << TargetEventShown(target.rise, false) << '\n';
+    out << "  " << Padded("transit", kLabelWidth - 2) << TargetEventShown(target.transit, true) << '\n';
+    out << "  " << Padded("set", kLabelWidth - 2) << TargetEventShown(target.set, false) << '\n';
+    out << "  " << Padded("dark hours above " + SettingText(plan.minAltitudeDeg), kLabelWidth - 2)
+        << FixedText(target.darkHoursAboveLimit, 2) << " h\n";
+    out << "  " << Padded("best", kLabelWidth - 2)
+        << (target.best ? LocalShown(target.best->when) + " at " + Degrees(target.best->altitudeDeg, 3)
+                        : std::string("none (the sun stays above the twilight altitude)"))
+        << '\n';
+    const AtTime& at = target.atTime;
+    const TargetPlace& p = at.place;
+    out << "  at " << LocalShown(at.when) << ": altitude " << Degrees(p.altDeg, 4) << " (apparent "
+        << Degrees(p.apparentAltDeg, 4) << "), azimuth " << Degrees(p.azDeg, 4) << ", air mass "
+        << (p.airmass ? FixedText(*p.airmass, 3) : std::string("none")) << '\n';
+    out << "     hour angle " << FixedText(p.hourAngleHours, 4) << " h, parallactic angle " << Degrees(p.parallacticDeg, 2)
+        << ", Moon altitude " << Degrees(at.moonAltDeg, 2) << ", Moon separation " << Degrees(p.moonSeparationDeg, 2)
+        << '\n';
+    out << "     BJD(TDB) " << FixedText(at.bjdTdb, 7) << " (correction " << FixedText(at.barycentricCorrectionS, 3)
+        << " s)\n";
+}
+
+// One sample per hour: the first at or after each whole hour counted from the night's noon.
+void WriteHourlyTable(std::ostream& out, const NightPlan& plan) {
+    out << "Hourly\n  " << Padded("local", kLocalTimeColumns + 2) << RightAligned("sun", kColumnWidth)
+        << RightAligned("moon", kColumnWidth);
+    for (const TargetReport& target : plan.targets) {
+        out << RightAligned(target.name.substr(0, kColumnWidth - 1), kColumnWidth) << RightAligned("airmass", kColumnWidth);
+    }
+    out << '\n';
+    double nextHour = -1.0;
+    for (const NightSample& sample : plan.samples) {
+        const double hours = (sample.when.jd - plan.night.from.jd) * 24.0 + kHourSlack;
+        if (nextHour < 0.0) nextHour = std::ceil(hours - 2.0 * kHourSlack);
+        if (hours < nextHour) continue;
+        nextHour = std::floor(hours) + 1.0;
+        out << "  " << Padded(LocalShown(sample.when).substr(0, kLocalTimeColumns), kLocalTimeColumns + 2)
+            << RightAligned(FixedText(sample.sunAltDeg, 1), kColumnWidth)
+            << RightAligned(FixedText(sample.moonAltDeg, 1), kColumnWidth);
+        for (const TargetPlace& place : sample.targets) {
+            out << RightAligned(FixedText(place.altDeg, 1), kColumnWidth)
+                << RightAligned(place.airmass ? FixedText(*place.airmass, 2) : "-", kColumnWidth);
+        }
+        out << '\n';
+    }
+}
+
+}  // namespace
+
+void WriteNightSummary(std::ostream& out, const NightPlan& plan) {
+    const SiteReport& site = plan.site;
+    out << "Night of " << plan.night.date << (site.name.empty() ? "" : " at " + site.name) << ": longitude "
+        << FixedText(site.longitudeWestDeg, 4) << " W, latitude " << FixedText(site.latitudeDeg, 4) << ", height "
+        << FixedText(site.heightM, 0) << " m, time zone " << site.timeZone << '\n';
+    out << "From " << LocalShown(plan.night.from) << " to " << LocalShown(plan.night.to) << "; observation at "
+        << LocalShown(plan.observation) << '\n';
+    out << kTimeScalesNote << "; altitudes in degrees, geometric unless called apparent\n";
+    for (const std::string& warning : plan.warnings) out << "Warning: " << warning << '\n';
+    out << '\n';
+    WriteSun(out, plan);
+    out << '\n';
+    WriteMoon(out, plan.moon);
+    for (const TargetReport& target : plan.targets) {
+        out << '\n';
+        WriteTarget(out, plan, target);
+    }
+    out << '\n';
+    WriteHourlyTable(out, plan);
+}
+
+}  // namespace orrivane::night

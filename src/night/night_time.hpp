@@ -1,0 +1,83 @@
+// Instants of the night planner and their local and UTC texts.  An instant
+// is a UTC Julian Date counted on the civil time scale (86400 s a day, as
+// the system clock counts); a local time carries the offset in force at
+// that instant, from the system time-zone database or a fixed offset.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace date {
+class time_zone;
+}
+
+namespace orrivane::night {
+
+inline constexpr double kUnixEpochJd = 2440587.5;  // 1970-01-01 0h UTC
+inline constexpr double kDaySeconds = 86400.0;
+
+// A calendar date and a time of day, as read from a clock or typed.
+struct LocalDateTime {
+    int year = 0, month = 0, day = 0;
+    int hour = 0, minute = 0, second = 0;
+};
+
+// The site's zone: a named zone of the time-zone database, or a fixed
+// offset (seconds east of Greenwich) when `named` is null.
+struct SiteZone {
+    const date::time_zone* named = nullptr;
+    std::int64_t fixedOffsetEastS = 0;
+};
+
+// The named zone; throws NightInputError("tz") when the database has no such name.
+SiteZone NamedZone(const std::string& name);
+
+// A fixed zone of `hoursWest` hours west of Greenwich (5.5 works).
+SiteZone FixedZone(double hoursWest);
+
+// "Europe/Madrid", or "UTC+05:30" for a fixed zone (sign east of Greenwich).
+std::string ZoneName(const SiteZone& zone);
+
+// Offset from UTC in force at the instant (seconds, east positive).
+std::int64_t OffsetEastAt(const SiteZone& zone, std::int64_t unixSeconds);
+
+// How a local time maps to UTC.
+enum class LocalTimeFit {
+    kUnique,       // it occurs once
+    kLater,        // ambiguous (autumn overlap): the earlier offset was taken
+    kNonexistent,  // in the spring gap: the instant where the gap ends is given
+};
+
+struct LocalToUtc {
+    std::int64_t unixSeconds = 0;
+    LocalTimeFit fit = LocalTimeFit::kUnique;
+};
+
+// The UTC instant of a local date and time; in the autumn overlap the
+// earlier offset (first occurrence), in the spring gap the gap's end.
+LocalToUtc UtcOfLocal(const SiteZone& zone, const LocalDateTime& local);
+
+// Seconds since 1970-01-01 0h UTC <-> UTC Julian Date.
+double JdOfUnix(double unixSeconds);
+double UnixOfJd(double jd);
+
+// The calendar date and time of day of an instant in the zone, and the
+// local date and time of seconds counted as local (no zone).
+LocalDateTime LocalOf(const SiteZone& zone, std::int64_t unixSeconds);
+
+// Days from 1970-01-01 to a calendar date, and back.
+std::int64_t DaysFromCivil(int year, int month, int day);
+LocalDateTime CivilFromDays(std::int64_t days);
+
+// Days in a month of the Gregorian calendar.
+int DaysInMonth(int year, int month);
+
+// "2024-03-05T18:01:20-08:00" and "2024-03-06T02:01:20Z" for an instant
+// rounded to the nearest second.
+std::string LocalText(const SiteZone& zone, double jd);
+std::string UtcText(double jd);
+
+// "YYYY-MM-DD".
+std::string DateText(int year, int month, int day);
+
+}  // namespace orrivane::night

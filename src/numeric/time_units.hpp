@@ -1,0 +1,13 @@
+// Exact factors between hours, days and degrees of turn, shared by every
+// stage that converts between them.
+#pragma once
+
+namespace orrivane {
+
+// Degrees of turn per hour of right ascension, hour angle or sidereal time.
+inline constexpr double kDegreesPerHour = 15;
+
+// Hours per day.
+inline constexpr double kHoursPerDay = 24;
+
+}  // namespace orrivane

@@ -1,0 +1,86 @@
+// The night window's plain procedures: the time-zone box's fixed offsets,
+// the main window's zone as the box names it, the request made from the
+// fields, and the one line that names a refused input by its field or box.
+#include <gtest/gtest.h>
+
+#include "app/night_window/night_inputs.hpp"
+
+namespace orrivane {
+namespace {
+
+TEST(FixedOffsetHoursWest, ReadsUtcOffsetsAsHoursWest) {
+    struct Case {
+        const char* text;
+        std::optional<double> hoursWest;
+    };
+    for (const Case& c : {Case{"UTC+05:30", -5.5}, Case{"UTC-8", 8.0}, Case{"UTC\xE2\x88\x92" "03:30", 3.5},
+                          Case{"UTC+14", -14.0}, Case{"UTC", 0.0}, Case{"UTC+14:30", std::nullopt},
+                          Case{"UTC+5:75", std::nullopt}, Case{"UTC+05:3", std::nullopt}, Case{"UTC5", std::nullopt},
+                          Case{"Europe/Madrid", std::nullopt}, Case{"UTC+", std::nullopt},
+                          Case{"UTC+05:30x", std::nullopt}}) {
+        EXPECT_EQ(FixedOffsetHoursWest(c.text), c.hoursWest) << c.text;
+    }
+}
+
+TEST(MainWindowZoneChoice, ShowsTheTimeZoneFieldAsAnOffsetFromUtc) {
+    struct Case {
+        const char* zone;
+        const char* choice;
+    };
+    for (const Case& c : {Case{"8", "From the main window (UTC\xE2\x88\x92" "8)"},
+                          Case{"-5.5", "From the main window (UTC+5:30)"},
+                          Case{"9.75", "From the main window (UTC\xE2\x88\x92" "9:45)"},
+                          Case{"0", "From the main window (UTC)"}, Case{"abc", "From the main window (UTC)"},
+                          Case{"20", "From the main window (20)"}}) {
+        FieldTexts fields = DefaultFieldTexts();
+        fields[kTimeZoneField] = c.zone;
+        EXPECT_EQ(MainWindowZoneChoice(fields), c.choice) << c.zone;
+    }
+}
+
+TEST(NightRequestFromFields, TakesTheFieldsTheBoxesAndTheClock) {
+    FieldTexts fields = DefaultFieldTexts();
+    fields[kDateField] = "2024.0305";
+    const FixedClock clock({"03-05-2024", "21:05:34"});
+    const night::NightRequest plain = NightRequestFromFields(fields, {"", 120.0, 40.0}, clock);
+    EXPECT_EQ(plain.longitude, "122.50514");
+    EXPECT_EQ(plain.latitude, "53.45289");
+    EXPECT_EQ(plain.zone, "8");
+    EXPECT_FALSE(plain.tzName.has_value());
+    EXPECT_EQ(plain.date, "2024.0305");
+    EXPECT_EQ(plain.time, "17.5557");
+    EXPECT_EQ(plain.twilight, "-10");
+    ASSERT_EQ(plain.targets.size(), 1u);
+    EXPECT_EQ(plain.targets[0].ra, "12.34");
+    EXPECT_EQ(plain.targets[0].dec, "56.28");
+    EXPECT_EQ(plain.targets[0].epoch, "2000.0");
+    EXPECT_EQ(plain.heightM, 120.0);
+    EXPECT_EQ(plain.minAltitudeDeg, 40.0);
+    EXPECT_EQ(plain.clock, "03-05-2024 21:05:34");
+
+    const night::NightRequest fixed = NightRequestFromFields(fields, {"UTC+05:30", 0.0, 30.0}, clock);
+    EXPECT_EQ(fixed.zone, "-5.5");
+    EXPECT_FALSE(fixed.tzName.has_value());
+    const night::NightRequest named = NightRequestFromFields(fields, {"Europe/Madrid", 0.0, 30.0}, clock);
+    EXPECT_EQ(named.tzName, "Europe/Madrid");
+}
+
+TEST(RefusalLine, NamesTheFieldOrBoxInsteadOfTheOption) {
+    struct Case {
+        const char* field;
+        const char* message;
+        const char* line;
+    };
+    for (const Case& c : {Case{"latitude", "--latitude: \"100\" is beyond +-90 degrees",
+                               "LATITUDE (+ to N): \"100\" is beyond +-90 degrees"},
+                          Case{"date", "--date: the year 2200 is outside 1900 to 2100",
+                               "DATE (YYYY.MMDD): the year 2200 is outside 1900 to 2100"},
+                          Case{"tz", "--tz: unknown zone \"Mars/Olympus\"", "Time-zone box: unknown zone \"Mars/Olympus\""},
+                          Case{"height", "--height: too high", "Height box: too high"},
+                          Case{"other", "something", "Input: something"}}) {
+        EXPECT_EQ(RefusalLine(night::NightInputError(c.field, c.message)), c.line) << c.field;
+    }
+}
+
+}  // namespace
+}  // namespace orrivane

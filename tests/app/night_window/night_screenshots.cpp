@@ -1,0 +1,76 @@
+// Takes the screenshots of the night window for the documentation: a
+// mid-latitude winter night with the Moon up, a midsummer night at latitude
+// 69 (no astronomical dusk) and a southern site.  Run on an X display (Xvfb)
+// with the folder to write them in:
+//
+//   night_window_screenshots docs/screenshots
+#include <QApplication>
+#include <QDir>
+#include <QPixmap>
+#include <QScreen>
+#include <QTest>
+
+#include "app/form_style.hpp"
+#include "app/night_window/night_window.hpp"
+
+namespace {
+
+struct Scene {
+    const char* file;
+    const char* location;
+    const char* longitude;
+    const char* latitude;
+    const char* zone;
+    const char* date;
+    const char* time;
+    const char* ra;
+    const char* dec;
+};
+
+constexpr Scene kScenes[] = {
+    {"night_winter.png", "Kestrel Ridge Astr. Observatory", "122.50514", "53.45289", "8", "2024.0118", "21.3000",
+     "5.5510", "7.2425"},
+    {"night_midsummer_69n.png", "Tromso", "-18.5700", "69.3900", "-1", "2024.0621", "23.3000", "18.3656", "38.4701"},
+    {"night_southern.png", "Cerro Pachon", "70.4411", "-30.1426", "4", "2024.0510", "22.0000", "13.2648", "-47.2846"},
+};
+
+constexpr QSize kWindowSize(1180, 660);
+constexpr int kSettleMilliseconds = 400;
+
+orrivane::FieldTexts SceneFields(const Scene& scene) {
+    orrivane::FieldTexts fields = orrivane::DefaultFieldTexts();
+    fields[orrivane::kLocationField] = scene.location;
+    fields[orrivane::kLongitudeField] = scene.longitude;
+    fields[orrivane::kLatitudeField] = scene.latitude;
+    fields[orrivane::kTimeZoneField] = scene.zone;
+    fields[orrivane::kDateField] = scene.date;
+    fields[orrivane::kTimeField] = scene.time;
+    fields[orrivane::kRightAscensionField] = scene.ra;
+    fields[orrivane::kDeclinationField] = scene.dec;
+    return fields;
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+    QApplication application(argc, argv);
+    orrivane::SubstituteFormFaces();
+    if (argc != 2) {
+        qCritical("usage: night_window_screenshots FOLDER");
+        return 2;
+    }
+    const QDir folder(QString::fromLocal8Bit(argv[1]));
+    const orrivane::FixedClock clock({"03-05-2024", "21:05:34"});
+    for (const Scene& scene : kScenes) {
+        const orrivane::FieldTexts fields = SceneFields(scene);
+        orrivane::NightWindow window({[&fields] { return fields; }, &clock, nullptr}, nullptr);
+        window.resize(kWindowSize);
+        window.move(0, 0);
+        window.show();
+        if (!QTest::qWaitForWindowExposed(&window)) return 1;
+        QTest::qWait(kSettleMilliseconds);
+        const QPixmap shot = window.screen()->grabWindow(window.winId());
+        if (!shot.save(folder.filePath(QString::fromLatin1(scene.file)))) return 1;
+    }
+    return 0;
+}

@@ -1,0 +1,240 @@
+// The night window as the user meets it: it shows the planner's night for
+// the main window's fields (chart series and events table), follows
+// "Calculate", takes its own zone, height and limit, shows refused input in
+// one line with the chart cleared, and saves the chart and the samples
+// whole or not at all.
+#include <QChart>
+#include <QChartView>
+#include <QComboBox>
+#include <QDomDocument>
+#include <QDoubleSpinBox>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLineSeries>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <sstream>
+
+#include "../gui/message_catcher.hpp"
+#include "app/night_window/night_event_rows.hpp"
+#include "app/night_window/night_window.hpp"
+#include "chart/hour_ticks.hpp"
+#include "chart/night_chart.hpp"
+#include "night/night_csv.hpp"
+#include "night/plan_night.hpp"
+
+namespace orrivane {
+
+namespace {
+
+// The main window's default site (Kestrel Ridge, 53°N, zone 8) on a winter
+// evening with the Moon up.
+FieldTexts WinterFields() {
+    FieldTexts fields = DefaultFieldTexts();
+    fields[kDateField] = "2024.0118";
+    fields[kTimeField] = "21.3000";
+    fields[kRightAscensionField] = "5.3524";
+    fields[kDeclinationField] = "-5.2300";
+    return fields;
+}
+
+}  // namespace
+
+class NightWindowTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() {
+        fields_ = WinterFields();
+        calculate_ = std::make_unique<QPushButton>();
+        window_ = std::make_unique<NightWindow>(NightWindowHost{[this] { return fields_; }, &clock_, calculate_.get()},
+                                                nullptr);
+        window_->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
+    }
+
+    void cleanup() {
+        window_.reset();
+        calculate_.reset();
+    }
+
+    void chartSeriesHoldThePlannersSamples() {
+        const night::NightPlan expected = planOf(fields_);
+        QVERIFY(window_->plan().has_value());
+        auto* target = series(chart::kTargetSeriesName);
+        auto* moon = series(chart::kMoonSeriesName);
+        QVERIFY(target && moon);
+        QCOMPARE(target->count(), static_cast<int>(expected.samples.size()));
+        for (int i = 0; i < target->count(); ++i) {
+            const night::NightSample& sample = expected.samples[static_cast<std::size_t>(i)];
+            QCOMPARE(target->at(i).x(), chart::HoursSinceStart(expected, sample.when));
+            QCOMPARE(target->at(i).y(), sample.targets.front().altDeg);
+            QCOMPARE(moon->at(i).y(), sample.moonAltDeg);
+        }
+        QVERIFY(chart().title().contains(QStringLiteral("Kestrel Ridge Astr. Observatory")));
+        QVERIFY(chart().title().contains(QStringLiteral("2024-01-18")));
+        QVERIFY(chart().title().contains(QStringLiteral("RA 5h35m24s, Dec −5°23′00″")));
+        QVERIFY(series(chart::kObservationSeriesName) != nullptr);
+    }
+
+    void eventsTableShowsThePlannersEvents() {
+        const night::NightPlan expected = planOf(fields_);
+        const std::vector<EventRow> rows = NightEventRows(expected);
+        QTableWidget* table = child<QTableWidget>("tblEvents");
+        QCOMPARE(table->rowCount(), static_cast<int>(rows.size()));
+        for (int row = 0; row < table->rowCount(); ++row) {
+            QCOMPARE(table->item(row, 0)->text(), QString::fromStdString(rows[static_cast<std::size_t>(row)].event));
+            QCOMPARE(table->item(row, 1)->text(), QString::fromStdString(rows[static_cast<std::size_t>(row)].value));
+        }
+        QCOMPARE(valueOf(QStringLiteral("Sunset")),
+                 QString::fromStdString(expected.sun.sunset.when.local.substr(11, 8)));
+        QCOMPARE(valueOf(QStringLiteral("Twilight dusk (−10°)")),
+                 QString::fromStdString(expected.sun.twilightDusk.when.local.substr(11, 8)));
+    }
+
+    void aPolarSummerNightReadsInWords() {
+        fields_[kLatitudeField] = "69.0";
+        fields_[kDateField] = "2024.0621";
+        window_->readMainWindow();
+        QCOMPARE(valueOf(QStringLiteral("Astronomical dusk (−18°)")), QStringLiteral("sun stays above −18°"));
+        QCOMPARE(valueOf(QStringLiteral("Sunset")), QStringLiteral("sun never sets"));
+    }
+
+    void followsCalculateAndNothingElse() {
+        QCOMPARE(window_->plan()->night.date, std::string("2024-01-18"));
+        fields_[kDateField] = "2024.0620";
+        QCOMPARE(window_->plan()->night.date, std::string("2024-01-18"));
+        calculate_->click();
+        QCOMPARE(window_->plan()->night.date, std::string("2024-06-20"));
+    }
+
+    void ownBoxesChangeTheNight() {
+        auto* zone = child<QComboBox>("cboZone");
+        QCOMPARE(zone->currentText(), QStringLiteral("From the main window (UTC−8)"));
+        QCOMPARE(window_->plan()->site.timeZone, std::string("UTC-08:00"));
+        zone->setEditText(QStringLiteral("UTC+05:30"));
+        emit zone->lineEdit()->editingFinished();
+        QCOMPARE(window_->plan()->site.timeZone, std::string("UTC+05:30"));
+        zone->setCurrentText(QStringLiteral("America/Vancouver"));
+        emit zone->lineEdit()->editingFinished();
+        QCOMPARE(window_->plan()->site.timeZone, std::string("America/Vancouver"));
+
+        child<QDoubleSpinBox>("txtHeight")->setValue(2000.0);
+        QCOMPARE(window_->plan()->site.heightM, 2000.0);
+        child<QDoubleSpinBox>("txtMinAltitude")->setValue(45.0);
+        QCOMPARE(window_->plan()->minAltitudeDeg, 45.0);
+        QCOMPARE(valueOf(QStringLiteral("Dark hours above 45°")).endsWith(QStringLiteral(" h")), true);
+    }
+
+    void badInputShowsOneLineAndClearsTheChart_data() {
+        QTest::addColumn<int>("field");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("line");
+        QTest::newRow("latitude of 100") << int(kLatitudeField) << "100" << "LATITUDE (+ to N): ";
+        QTest::newRow("year 2200") << int(kDateField) << "2200.0101" << "DATE (YYYY.MMDD): ";
+        QTest::newRow("declination beyond the pole") << int(kDeclinationField) << "95" << "DECLINATION: ";
+    }
+
+    void badInputShowsOneLineAndClearsTheChart() {
+        QFETCH(int, field);
+        QFETCH(QString, text);
+        QFETCH(QString, line);
+        const MessageCatcher catcher;
+        fields_[field] = text.toStdString();
+        calculate_->click();
+        auto* problem = child<QLabel>("lblProblem");
+        QVERIFY(problem->isVisible());
+        QVERIFY2(problem->text().startsWith(line), qPrintable(problem->text()));
+        QVERIFY(!problem->text().contains(QLatin1Char('\n')));
+        QVERIFY(chart().series().isEmpty());
+        QCOMPARE(child<QTableWidget>("tblEvents")->rowCount(), 0);
+        QVERIFY(!window_->plan().has_value());
+        QVERIFY(!child<QPushButton>("cmdSaveChart")->isEnabled());
+        QCOMPARE(catcher.messages().size(), 0);
+
+        fields_ = WinterFields();
+        calculate_->click();
+        QVERIFY(!problem->isVisible());
+        QVERIFY(!chart().series().isEmpty());
+    }
+
+    void bothSavesWriteAValidFile() {
+        QTemporaryDir folder;
+        const QString png = folder.filePath(QStringLiteral("night.png"));
+        const QString svg = folder.filePath(QStringLiteral("night.svg"));
+        const QString csv = folder.filePath(QStringLiteral("night.csv"));
+        QVERIFY(window_->saveChart(png));
+        QVERIFY(window_->saveChart(svg));
+        QVERIFY(window_->saveTable(csv));
+        QCOMPARE(QImage(png).size(), child<QChartView>("chartNight")->size());
+        QFile drawing(svg);
+        QVERIFY(drawing.open(QIODevice::ReadOnly));
+        QDomDocument document;
+        QVERIFY(document.setContent(&drawing));
+        QFile table(csv);
+        QVERIFY(table.open(QIODevice::ReadOnly));
+        // The tool's CSV of the same night, byte for byte.
+        std::ostringstream expected;
+        night::WriteNightCsv(expected, *window_->plan());
+        const QByteArray written = table.readAll();
+        QCOMPARE(written, QByteArray::fromStdString(expected.str()));
+        QVERIFY(written.startsWith("local,"));
+        QCOMPARE(written.count("\r\n"), static_cast<qsizetype>(window_->plan()->samples.size()) + 1);
+    }
+
+    void aFailedSaveNamesTheFileAndLeavesNothing() {
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("gone/night.png"));
+        const MessageCatcher catcher;
+        QVERIFY(!window_->saveChart(path));
+        QVERIFY(!window_->saveTable(folder.filePath(QStringLiteral("gone/night.csv"))));
+        QCOMPARE(catcher.messages().size(), 2);
+        QCOMPARE(catcher.messages().front().title, QStringLiteral("Vantor41"));
+        QVERIFY(catcher.messages().front().text.contains(path));
+        QCOMPARE(QDir(folder.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries), QStringList());
+    }
+
+private:
+    night::NightPlan planOf(const FieldTexts& fields) const {
+        return night::PlanNight(NightRequestFromFields(fields, window_->settings(), clock_));
+    }
+
+    template <typename Control>
+    Control* child(const char* name) const {
+        auto* control = window_->findChild<Control*>(QString::fromLatin1(name));
+        if (control == nullptr) qFatal("no control %s", name);
+        return control;
+    }
+
+    QChart& chart() const { return *child<QChartView>("chartNight")->chart(); }
+
+    QLineSeries* series(const char* name) const {
+        for (QAbstractSeries* series : chart().series()) {
+            if (series->objectName() == QLatin1String(name)) return qobject_cast<QLineSeries*>(series);
+        }
+        return nullptr;
+    }
+
+    // The events table's value beside an event's name.
+    QString valueOf(const QString& event) const {
+        QTableWidget* table = child<QTableWidget>("tblEvents");
+        for (int row = 0; row < table->rowCount(); ++row) {
+            if (table->item(row, 0)->text() == event) return table->item(row, 1)->text();
+        }
+        return QStringLiteral("(no row %1)").arg(event);
+    }
+
+    const FixedClock clock_{{"03-05-2024", "21:05:34"}};
+    FieldTexts fields_;
+    std::unique_ptr<QPushButton> calculate_;
+    std::unique_ptr<NightWindow> window_;
+};
+
+}  // namespace orrivane
+
+QTEST_MAIN(orrivane::NightWindowTest)
+#include "night_window_test.moc"

@@ -1,0 +1,157 @@
+// orrivane-calc night --chart: the chart writer module draws a PNG of the
+// asked size and a well-formed SVG, leaves the report as it was, and a file
+// that cannot be written is exit status 1 with a message and no file.
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QXmlStreamReader>
+
+#include <clocale>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include <unistd.h>
+
+#include "cli/night_chart_option.hpp"
+#include "cli/night_command.hpp"
+
+namespace orrivane {
+namespace {
+
+struct NightRun {
+    int status;
+    std::string out;
+    std::string err;
+};
+
+// The default site on a winter night, with --chart to path at size.
+NightRun RunNight(const std::optional<std::string>& chart, const std::optional<std::string>& size = std::nullopt) {
+    NightOptions options;
+    for (std::size_t i = 0; i < kFriendlyNames.size(); ++i) {
+        if (kFriendlyNames[i].name == std::string_view("date")) options.friendly[i] = "2024.0118";
+        if (kFriendlyNames[i].name == std::string_view("time")) options.friendly[i] = "21.30";
+    }
+    options.csv = true;
+    options.chart = {chart, size};
+    std::ostringstream out;
+    std::ostringstream err;
+    const int status = RunNightCommand(options, ORRIVANE_CHART_WRITER_DIR, out, err);
+    return {status, out.str(), err.str()};
+}
+
+// Width and height from a PNG file's header chunk.
+std::pair<int, int> PngSize(const std::filesystem::path& path) {
+    std::ifstream file(path, std::ios::binary);
+    unsigned char header[24] = {};
+    file.read(reinterpret_cast<char*>(header), sizeof header);
+    const auto bigEndian = [&header](int at) {
+        return (header[at] << 24) | (header[at + 1] << 16) | (header[at + 2] << 8) | header[at + 3];
+    };
+    return {bigEndian(16), bigEndian(20)};
+}
+
+class NightChartOption : public testing::Test {
+protected:
+    void SetUp() override {
+        folder_ = std::filesystem::temp_directory_path() / ("orrivane-chart-" + std::to_string(getpid()));
+        std::filesystem::create_directories(folder_);
+    }
+    void TearDown() override { std::filesystem::remove_all(folder_); }
+
+    std::filesystem::path folder_;
+};
+
+TEST_F(NightChartOption, WritesAPngOfTheAskedSizeAndLeavesTheReportAsItWas) {
+    const std::filesystem::path png = folder_ / "night.png";
+    const NightRun plain = RunNight(std::nullopt);
+    const NightRun drawn = RunNight(png.string());
+    EXPECT_EQ(drawn.status, 0) << drawn.err;
+    EXPECT_EQ(drawn.out, plain.out);
+    EXPECT_EQ(PngSize(png), (std::pair<int, int>{1200, 700}));
+    const NightRun sized = RunNight(png.string(), "640x480");
+    EXPECT_EQ(sized.status, 0) << sized.err;
+    EXPECT_EQ(PngSize(png), (std::pair<int, int>{640, 480}));
+}
+
+TEST_F(NightChartOption, KeepsTheNumericLocaleAtC) {
+    // The Qt application that draws the chart takes the locale from the
+    // environment; the tool's numbers must not.
+    const char* previous = std::getenv("LC_ALL");
+    const std::string kept = previous != nullptr ? previous : "";
+    setenv("LC_ALL", "C.UTF-8", 1);
+    const NightRun run = RunNight((folder_ / "night.png").string());
+    if (previous != nullptr) {
+        setenv("LC_ALL", kept.c_str(), 1);
+    } else {
+        unsetenv("LC_ALL");
+    }
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_STREQ(std::setlocale(LC_NUMERIC, nullptr), "C");
+    EXPECT_STRNE(std::setlocale(LC_CTYPE, nullptr), "C");
+}
+
+TEST_F(NightChartOption, WritesAWellFormedSvg) {
+    const std::filesystem::path svg = folder_ / "night.svg";
+    ASSERT_EQ(RunNight(svg.string()).status, 0);
+    QFile file(QString::fromStdString(svg.string()));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    QXmlStreamReader reader(&file);
+    int elements = 0;
+    while (!reader.atEnd()) {
+        if (reader.readNext() == QXmlStreamReader::StartElement && elements++ == 0) {
+            EXPECT_EQ(reader.name().toString().toStdString(), "svg");
+        }
+    }
+    EXPECT_FALSE(reader.hasError()) << reader.errorString().toStdString();
+    EXPECT_GT(elements, 100);
+}
+
+TEST_F(NightChartOption, AFileThatCannotBeWrittenIsStatusOneWithNoFileLeft) {
+    const std::filesystem::path missing = folder_ / "no such folder" / "night.png";
+    const NightRun run = RunNight(missing.string());
+    EXPECT_EQ(run.status, 1);
+    EXPECT_NE(run.err.find(missing.string()), std::string::npos) << run.err;
+    EXPECT_TRUE(run.out.empty());
+    EXPECT_TRUE(std::filesystem::is_empty(folder_));
+}
+
+TEST(ParseChartSize, TakesTwoWholeNumbersJoinedByX) {
+    struct Case {
+        const char* text;
+        std::optional<std::pair<int, int>> size;
+    };
+    for (const Case& c : {Case{"1200x700", std::pair{1200, 700}}, Case{"100x10000", std::pair{100, 10000}},
+                          Case{"99x700", std::nullopt}, Case{"1200x10001", std::nullopt}, Case{"1200", std::nullopt},
+                          Case{"1200X700", std::nullopt}, Case{"1200x700x3", std::nullopt}, Case{"x700", std::nullopt},
+                          Case{"12.5x700", std::nullopt}, Case{"-1200x700", std::nullopt}}) {
+        const std::optional<ChartSize> size = ParseChartSize(c.text);
+        ASSERT_EQ(size.has_value(), c.size.has_value()) << c.text;
+        if (size) {
+            EXPECT_EQ((std::pair{size->width, size->height}), *c.size) << c.text;
+        }
+    }
+}
+
+TEST(NightChartOptions, AreUsageErrorsForANameWithoutPngOrSvgAndAMalformedSize) {
+    struct Case {
+        const char* arguments;
+        bool accepted;
+    };
+    for (const Case& c : {Case{"night --chart night.png", true}, Case{"night --chart NIGHT.SVG --chart-size 800x600", true},
+                          Case{"night --chart night.gif", false}, Case{"night --chart night", false},
+                          Case{"night --chart night.png --chart-size 800", false}}) {
+        CLI::App app;
+        NightOptions options;
+        AddNightCommand(app, options);
+        if (c.accepted) {
+            EXPECT_NO_THROW(app.parse(c.arguments, false)) << c.arguments;
+        } else {
+            EXPECT_THROW(app.parse(c.arguments, false), CLI::ValidationError) << c.arguments;
+        }
+    }
+}
+
+}  // namespace
+}  // namespace orrivane

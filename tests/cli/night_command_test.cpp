@@ -1,0 +1,209 @@
+// orrivane-calc night, parsed and run in the process: the JSON shape, the
+// CSV samples, the summary, and usage errors that name the option.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "cli/night_command.hpp"
+
+namespace orrivane {
+namespace {
+
+struct NightResult {
+    int status = -1;
+    std::string out;
+    std::string err;
+};
+
+// Parses the arguments after "night" as the tool does, then runs the subcommand.
+NightResult RunNight(std::vector<std::string> arguments) {
+    CLI::App app{"test", "orrivane-calc"};
+    NightOptions options;
+    AddNightCommand(app, options);
+    arguments.insert(arguments.begin(), "night");
+    std::reverse(arguments.begin(), arguments.end());
+    app.parse(arguments);
+    std::ostringstream out, err;
+    NightResult result;
+    result.status = RunNightCommand(options, ORRIVANE_DATA_DIR, out, err);
+    result.out = out.str();
+    result.err = err.str();
+    return result;
+}
+
+const std::vector<std::string> kPalomar{"--longitude", "116.5154", "--latitude", "33.2123", "--zone", "8",
+                                        "--date", "2024.0305", "--time", "22", "--ra", "5.3517", "--dec", "-5.2328"};
+
+// The Palomar arguments with `more` added; an option of Palomar's that
+// `more` gives again takes the new value.
+std::vector<std::string> Palomar(const std::vector<std::string>& more) {
+    std::vector<std::string> arguments = kPalomar;
+    for (std::size_t i = 0; i < more.size(); ++i) {
+        const auto known = std::find(arguments.begin(), arguments.end(), more[i]);
+        if (known != arguments.end() && i + 1 < more.size()) {
+            *(known + 1) = more[++i];
+        } else {
+            arguments.push_back(more[i]);
+        }
+    }
+    return arguments;
+}
+
+std::filesystem::path WriteFile(const std::string& name, const std::string& text) {
+    const std::filesystem::path path = std::filesystem::temp_directory_path() / name;
+    std::ofstream(path, std::ios::binary) << text;
+    return path;
+}
+
+TEST(NightCommand, JsonHasTheNamedShape) {
+    const NightResult r = RunNight(Palomar({"--json", "--height", "1712"}));
+    ASSERT_EQ(r.status, 0) << r.err;
+    const auto plan = nlohmann::json::parse(r.out);
+    for (const char* key : {"name", "longitude_west_deg", "latitude_deg", "height_m", "time_zone"}) {
+        EXPECT_TRUE(plan["site"].contains(key)) << key;
+    }
+    EXPECT_EQ(plan["site"]["time_zone"], "UTC-08:00");
+    EXPECT_EQ(plan["night"]["date"], "2024-03-05");
+    EXPECT_EQ(plan["night"]["from"]["local"], "2024-03-05T12:00:00-08:00");
+    EXPECT_EQ(plan["night"]["to"]["utc"], "2024-03-06T20:00:00Z");
+    const auto& events = plan["sun"]["events"];
+    ASSERT_EQ(events.size(), 10u);
+    for (const char* name : {"sunset", "sunrise", "civil_dusk", "civil_dawn", "nautical_dusk", "nautical_dawn",
+                             "astronomical_dusk", "astronomical_dawn", "twilight_dusk", "twilight_dawn"}) {
+        const auto& event = events[name];
+        EXPECT_TRUE(event.contains("local") && event.contains("utc") && event["jd"].is_number()) << name;
+    }
+    for (const auto& event : plan["moon"]["events"]) EXPECT_TRUE(event["kind"] == "rise" || event["kind"] == "set");
+    EXPECT_TRUE(plan["moon"]["illumination_midnight"].is_number());
+    EXPECT_TRUE(plan["moon"]["illumination_at_time"].is_number());
+    EXPECT_TRUE(plan["moon"]["phase_angle_midnight_deg"].is_number());
+    ASSERT_EQ(plan["targets"].size(), 1u);
+    const auto& target = plan["targets"][0];
+    for (const char* key : {"name", "rise", "transit", "set", "dark_hours_above_limit", "best", "at_time"}) {
+        EXPECT_TRUE(target.contains(key)) << key;
+    }
+    EXPECT_TRUE(target["transit"]["altitude_deg"].is_number());
+    EXPECT_TRUE(target["best"]["altitude_deg"].is_number());
+    for (const char* key : {"local", "utc", "jd", "alt_deg", "apparent_alt_deg", "az_deg", "airmass", "hour_angle_hours",
+                            "parallactic_deg", "moon_alt_deg", "moon_separation_deg", "bjd_tdb",
+                            "barycentric_correction_s"}) {
+        EXPECT_TRUE(target["at_time"].contains(key)) << key;
+    }
+    EXPECT_EQ(target["at_time"]["local"], "2024-03-05T22:00:00-08:00");
+    ASSERT_FALSE(plan["samples"].empty());
+    const auto& sample = plan["samples"][0];
+    for (const char* key : {"local", "utc", "jd", "last_hours", "sun_alt_deg", "moon_alt_deg"}) {
+        EXPECT_TRUE(sample.contains(key)) << key;
+    }
+    EXPECT_EQ(sample["targets"][0]["target"], "target");
+}
+
+TEST(NightCommand, JsonStatesWhereTheSunNeverSetsAndNullsBelowTheHorizon) {
+    const NightResult r = RunNight({"--latitude", "69", "--longitude", "-18.56", "--tz", "Europe/Oslo", "--date",
+                                    "2024.0621", "--time", "23", "--ra", "12", "--dec", "-30", "--json"});
+    ASSERT_EQ(r.status, 0) << r.err;
+    const auto plan = nlohmann::json::parse(r.out);
+    EXPECT_EQ(plan["site"]["time_zone"], "Europe/Oslo");
+    EXPECT_EQ(plan["sun"]["events"]["sunset"], nlohmann::json({{"state", "always_above"}}));
+    EXPECT_EQ(plan["sun"]["events"]["astronomical_dawn"]["state"], "always_above");
+    const auto& target = plan["targets"][0];
+    EXPECT_EQ(target["rise"]["state"], "always_below");
+    EXPECT_TRUE(target["best"].is_null());
+    EXPECT_TRUE(target["at_time"]["airmass"].is_null());
+}
+
+TEST(NightCommand, CsvHasOneRowPerInstantAndTarget) {
+    const std::filesystem::path targets =
+        WriteFile("orrivane_night_targets.csv", "name,ra,dec,epoch\nM42,5.3517,-5.2328,2000\n\"Vega, a Lyr\",18.3656,38.4701,2000\n");
+    const NightResult r = RunNight(Palomar({"--csv", "--step", "30", "--targets", targets.string()}));
+    ASSERT_EQ(r.status, 0) << r.err;
+    std::istringstream in(r.out);
+    std::string header;
+    std::getline(in, header);
+    EXPECT_EQ(header,
+              "local,utc,jd,last_hours,sun_alt_deg,moon_alt_deg,target,alt_deg,apparent_alt_deg,az_deg,airmass,"
+              "hour_angle_hours,parallactic_deg,moon_separation_deg\r");
+    std::vector<std::string> rows;
+    for (std::string line; std::getline(in, line);) rows.push_back(line);
+    ASSERT_FALSE(rows.empty());
+    EXPECT_EQ(rows.size() % 2, 0u);
+    EXPECT_NE(rows[0].find(",M42,"), std::string::npos) << rows[0];
+    EXPECT_NE(rows[1].find(",\"Vega, a Lyr\","), std::string::npos) << rows[1];
+    EXPECT_EQ(rows[0].substr(0, 25), rows[1].substr(0, 25));  // the same instant
+}
+
+TEST(NightCommand, TargetsFileFromASpreadsheetWithoutEpochColumn) {
+    // A byte-order mark, blanks after the commas, no epoch column (the
+    // --epoch text serves), a blank line.
+    const std::filesystem::path targets = WriteFile(
+        "orrivane_night_spreadsheet.csv", "\xEF\xBB\xBFname, ra, dec\r\n M42 , 5.3517, -5.2328\r\n\r\nM31,0.4244,41.1609\r\n");
+    const NightResult r = RunNight(Palomar({"--json", "--targets", targets.string(), "--epoch", "2000"}));
+    ASSERT_EQ(r.status, 0) << r.err;
+    const auto plan = nlohmann::json::parse(r.out);
+    ASSERT_EQ(plan["targets"].size(), 2u);
+    EXPECT_EQ(plan["targets"][0]["name"], "M42");
+    EXPECT_EQ(plan["targets"][1]["name"], "M31");
+    EXPECT_EQ(plan["samples"][0]["targets"].size(), 2u);
+}
+
+TEST(NightCommand, SummaryNamesTheSiteAndHasAnHourlyTable) {
+    const NightResult r = RunNight(Palomar({"--location", "Palomar"}));
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_NE(r.out.find("Night of 2024-03-05 at Palomar"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("no polar motion"), std::string::npos);
+    EXPECT_NE(r.out.find("\nHourly\n"), std::string::npos);
+    EXPECT_NE(r.out.find("  2024-03-05 22:00"), std::string::npos);
+}
+
+TEST(NightCommand, SiteFromTheLocationFile) {
+    const NightResult r = RunNight({"--site", "palomar", "--date", "2024.0305", "--time", "22", "--json"});
+    ASSERT_EQ(r.status, 0) << r.err;
+    const auto plan = nlohmann::json::parse(r.out);
+    EXPECT_EQ(plan["site"]["name"], "Palomar Observatory");
+    EXPECT_NEAR(plan["site"]["latitude_deg"].get<double>(), 33.0 + 21.0 / 60 + 23.0 / 3600, 1e-9);
+}
+
+TEST(NightCommand, TimeWithoutDateKeepsTheTimeOnTheClocksDate) {
+    const NightResult r = RunNight({"--tz", "America/Los_Angeles", "--date", "0", "--time", "22", "--clock",
+                                    "03-05-2024 09:15:00", "--json"});
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(nlohmann::json::parse(r.out)["observation"]["local"], "2024-03-05T22:00:00-08:00");
+}
+
+TEST(NightCommand, BadInputIsAUsageErrorNamingTheOption) {
+    const std::filesystem::path badRow = WriteFile("orrivane_night_bad_row.csv", "name,ra,dec\nA,1,2\nB,1,95\n");
+    const struct {
+        std::vector<std::string> arguments;
+        const char* option;
+    } cases[] = {
+        {Palomar({"--latitude", "91"}), "--latitude"},
+        {Palomar({"--tz", "Atlantis/Capital"}), "--tz"},
+        {Palomar({"--step", "0.5"}), "--step"},
+        {Palomar({"--step", "121"}), "--step"},
+        {Palomar({"--date", "2101.0101"}), "--date"},
+        {Palomar({"--tz", "Europe/Madrid", "--date", "2024.0331", "--time", "2.3"}), "--time"},
+        {Palomar({"--targets", "/nonexistent/targets.csv"}), "--targets"},
+        {Palomar({"--targets", badRow.string()}), "--targets"},
+        {Palomar({"--site", "no such observatory"}), "--site"},
+    };
+    for (const auto& c : cases) {
+        const NightResult r = RunNight(c.arguments);
+        EXPECT_EQ(r.status, 2) << c.option;
+        EXPECT_NE(r.err.find(std::string(c.option) + ":"), std::string::npos) << r.err;
+        EXPECT_TRUE(r.out.empty());
+    }
+}
+
+TEST(NightCommand, OptionThatIsNotANumberIsRefusedByTheParser) {
+    EXPECT_THROW(RunNight(Palomar({"--step", "ten"})), CLI::ParseError);
+    EXPECT_THROW(RunNight(Palomar({"--json", "--csv"})), CLI::ParseError);
+}
+
+}  // namespace
+}  // namespace orrivane

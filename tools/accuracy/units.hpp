@@ -1,0 +1,24 @@
+// Units of time and angle that the measurement converts between, and the
+// span of years its grid covers.
+#pragma once
+
+#include "numeric/time_units.hpp"
+
+namespace orrivane::accuracy {
+
+using orrivane::kDegreesPerHour;
+using orrivane::kHoursPerDay;
+inline constexpr double kMinutesPerDay = 1440.0;
+inline constexpr double kMinutesPerHour = 60.0;
+inline constexpr double kSecondsPerMinute = 60.0;
+inline constexpr double kSecondsPerHour = 3600.0;
+inline constexpr double kDegreesPerTurn = 360.0;
+inline constexpr double kArcminutesPerDegree = 60.0;
+inline constexpr double kArcsecondsPerDegree = 3600.0;
+
+// The grid's errors are banded and judged by their distance from 2000,
+// up to 100 years either side.
+inline constexpr double kCentreYear = 2000.0;
+inline constexpr double kWholeSpan = 100.0;
+
+}  // namespace orrivane::accuracy
