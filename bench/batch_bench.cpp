@@ -62,12 +62,9 @@ ChildRun RunTool(const fs::path& batchFile, long jobs) {
     const std::string calc = ORRIVANE_CALC;
     const std::string boundaries = std::string(ORRIVANE_DATA_DIR) + "/Constell.dat";
     const std::string batch = batchFile.string();
-    std::vector<char*> argv = {const_cast<char*>(calc.c_str()),
-                               const_cast<char*>("--boundaries"),
-                               const_cast<char*>(boundaries.c_str()),
-                               const_cast<char*>("--clock"),
-                               const_cast<char*>("03-05-2024 21:05:34"),
-                               const_cast<char*>("--batch"),
+    std::vector<char*> argv = {const_cast<char*>(calc.c_str()),          const_cast<char*>("--boundaries"),
+                               const_cast<char*>(boundaries.c_str()),    const_cast<char*>("--clock"),
+                               const_cast<char*>("03-05-2024 21:05:34"), const_cast<char*>("--batch"),
                                const_cast<char*>(batch.c_str())};
     const std::string jobsText = std::to_string(jobs);
     if (jobs > 0) {

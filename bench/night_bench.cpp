@@ -62,8 +62,8 @@ BENCHMARK(BM_NightOneTarget)->Unit(benchmark::kMillisecond);
 
 void BM_NightThousandTargets(benchmark::State& state) {
     PlanEach(state, WithTargets(1000));
-    state.counters["per_target_us"] = benchmark::Counter(1000.0, benchmark::Counter::kIsIterationInvariantRate |
-                                                                     benchmark::Counter::kInvert);
+    state.counters["per_target_us"] =
+        benchmark::Counter(1000.0, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_NightThousandTargets)->Unit(benchmark::kMillisecond);
 

@@ -54,21 +54,28 @@ struct HelpPageLayout {
 };
 
 constexpr HelpLine kInputLines[] = {
-    {16, "LATITUDE (+ to W)      In the form DD.MMSS (degree.minutesecond), negative if south of the equator. ", kDarkBlue},
+    {16, "LATITUDE (+ to W)      In the form DD.MMSS (degree.minutesecond), negative if south of the equator. ",
+     kDarkBlue},
     {32, "                                   eg for Calgary AB,  use 51.03 for 51 deg 3 min N.", kDarkBlue},
     {48, "LONGITUDE (+ to W)     In the form DDD.MMSS, pos to W, neg to E  (eg  for Calgary AB use 114.17 ", kDarkGrey},
     {64, "                                   for 114 deg 17' W)", kBlack},
     {80, "TIME ZONE (PDT=7)     Hours from UTC (+ to West), eg PST=8, PDT=MST=7, CDT=MDT=6, etc.", kBlack},
     {104, "DATE (YYYY.MMDD)     In the form year.monthday.  eg use 1990.0809 for 1990 Aug 9.  From ", kBlack},
-    {120, "                                   -1999.1000 to 1582.1004, the Julian calendar is used.  From 1582.1015 to", kBlack},
-    {136, "                                   9999, the Gregorian calendar is used.  (The days 1582 Oct 5-14 did not exist", kBlack},
-    {152, "                                   in Catholic countries.)  For the present date and time (system clock), use 0.", kBlack},
+    {120, "                                   -1999.1000 to 1582.1004, the Julian calendar is used.  From 1582.1015 to",
+     kBlack},
+    {136,
+     "                                   9999, the Gregorian calendar is used.  (The days 1582 Oct 5-14 did not exist",
+     kBlack},
+    {152,
+     "                                   in Catholic countries.)  For the present date and time (system clock), use 0.",
+     kBlack},
     {176, "TIME (local)                  In the form HH.MMSSs.  eg use 22.1232 for 22h 12m 32s. ", kBlack},
     {200, "RIGHT ASCENSION      In the form HH.MMSSs. eg use 20.4058 (or just 20.41) for Deneb.", kBlack},
     {224, "DECLINATION              In the form DD.MMSS.  eg use -52.41 for Canopus.", kBlack},
     {248, "ABOVE EPOCH             For coordinates given above.  eg 1855, 1950 or 2000, etc.", kBlack},
     {272, "NEW EPOCH                Desired epoch to be precessed to.  Use 0 for the date you typed in.", kBlack},
-    {296, "ANGLE SUN for twi-lite   Pick your favourite twilight: Civil = -6°, Nautical = -12°, Astronomical = -18°", kBlack},
+    {296, "ANGLE SUN for twi-lite   Pick your favourite twilight: Civil = -6°, Nautical = -12°, Astronomical = -18°",
+     kBlack},
 };
 
 constexpr HelpLine kOutputLines[] = {
@@ -83,8 +90,10 @@ constexpr HelpLine kOutputLines[] = {
     {168, "Zenith Angle                   Angle from the zenith toward the horizon (DD.MMSS).", kBlack},
     {192, "Air Mass                         Number of atmospheres you are looking through (zenith = 1.00).", kBlack},
     {216, "Hour Angle                      Hours west of meridian (eg 1 h is 15 deg W, -1 h is 15 deg E)", kBlack},
-    {240, "Constellation                    In the standard 3-letter abbreviation.  See any astronomy text for a list.", kBlack},
-    {264, "Galactic Longitude           The angle from the centre of the Galaxy, measured to the left (eastward)", kBlack},
+    {240, "Constellation                    In the standard 3-letter abbreviation.  See any astronomy text for a list.",
+     kBlack},
+    {264, "Galactic Longitude           The angle from the centre of the Galaxy, measured to the left (eastward)",
+     kBlack},
     {280, "                                         along the plane of the Galaxy.", kBlack},
     {296, "Galactic Latitude             The angle above (+) or below (-) the plane of the Galaxy.", kBlack},
 };
@@ -94,15 +103,18 @@ constexpr HelpLine kSourceLines[] = {
     {24, "                     Explanatory Supplement to the Ephemeris 1961, page 169.  Errors are < 0.2 s.", kBlack},
     {40, "                     in RA and V 2\" in Dec, but note that proper motion is neglected.", kBlack},
     {56, "JULIAN DATE uses the Julian calendar from -1999 to 1582 Oct 4 and the Gregorian calendar from", kBlack},
-    {72, "                     1582 Oct 15 to 9999.  [The days 1582 Oct 5-14 did not exist in Catholic countries.]", kBlack},
+    {72, "                     1582 Oct 15 to 9999.  [The days 1582 Oct 5-14 did not exist in Catholic countries.]",
+     kBlack},
     {88, "HELIOCENTRIC JULIAN DATE is by fitting data from the Manual for Photoelectric Photometry", kBlack},
     {104, "                    [1967], page 8, by the American Association of Variable Star Observers.", kBlack},
     {120, "                    The error is always less than 0.00001 days (and usually much less).", kBlack},
     {136, "LOCAL SIDEREAL TIME is by formulae in the Astronomical Ephemeris (1986), page 86.  It is the", kBlack},
-    {152, "                    mean Greenwich Sidereal Time; equation of equinoxes (error < 0.5 s is neglected.", kBlack},
+    {152, "                    mean Greenwich Sidereal Time; equation of equinoxes (error < 0.5 s is neglected.",
+     kBlack},
     {168, "AZIMUTHAL and ZENITH ANGLES are calculated by formulae from Peter Duffett-Smith, Practical", kBlack},
     {184, "                    Astronomy with Your Calculator (Cambridge U. Press, 1979), page 15.", kBlack},
-    {200, "                    These are apparent values; refraction has been allowed for (3rd order correction).", kBlack},
+    {200, "                    These are apparent values; refraction has been allowed for (3rd order correction).",
+     kBlack},
     {216, "AIR MASS is from Henden and Kaitchuck, Astronomical Photometry (1982), page 87.", kBlack},
     {232, "                    The standard formula X = csc(Z) has been corrected for refraction (3rd order).", kBlack},
     {248, "CONSTELLATION is from N. G. Roman, Publ. of the Astr. Soc. Pacific, 617, p. 695 (July 87).", kBlack},
@@ -112,7 +124,8 @@ constexpr HelpLine kSourceLines[] = {
 };
 
 constexpr HelpButton kInputButtons[] = {{PageTurn::kNext, 8, 81}, {PageTurn::kExit, 184, 73}};
-constexpr HelpButton kOutputButtons[] = {{PageTurn::kNext, 8, 73}, {PageTurn::kPrevious, 88, 73}, {PageTurn::kExit, 168, 73}};
+constexpr HelpButton kOutputButtons[] = {
+    {PageTurn::kNext, 8, 73}, {PageTurn::kPrevious, 88, 73}, {PageTurn::kExit, 168, 73}};
 constexpr HelpButton kSourceButtons[] = {{PageTurn::kPrevious, 88, 73}, {PageTurn::kExit, 168, 73}};
 
 constexpr HelpPageLayout kPages[HelpPages::kPageCount] = {
@@ -124,9 +137,12 @@ constexpr HelpPageLayout kPages[HelpPages::kPageCount] = {
 // The caption of a button, with its access key.
 const char* ButtonText(PageTurn turn) {
     switch (turn) {
-        case PageTurn::kNext: return "&Next Page";
-        case PageTurn::kPrevious: return "&Prev. Page";
-        case PageTurn::kExit: return "&Exit";
+        case PageTurn::kNext:
+            return "&Next Page";
+        case PageTurn::kPrevious:
+            return "&Prev. Page";
+        case PageTurn::kExit:
+            return "&Exit";
     }
     return "";
 }

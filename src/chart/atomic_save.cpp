@@ -10,8 +10,9 @@ QString SaveAtomically(const QString& path, const std::function<bool(QIODevice&)
     if (!write(file)) {
         const QString reason = file.errorString();
         file.cancelWriting();
-        return reason.isEmpty() || reason == QLatin1String("Unknown error") ? QStringLiteral("the data could not be written")
-                                                                           : reason;
+        return reason.isEmpty() || reason == QLatin1String("Unknown error")
+                   ? QStringLiteral("the data could not be written")
+                   : reason;
     }
     if (!file.commit()) return file.errorString();
     return {};

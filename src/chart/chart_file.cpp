@@ -53,9 +53,8 @@ QString SaveChartFile(QChartView& view, const QString& path) {
     const bool png = path.endsWith(QLatin1String(".png"), Qt::CaseInsensitive);
     const bool svg = path.endsWith(QLatin1String(".svg"), Qt::CaseInsensitive);
     if (!png && !svg) return QStringLiteral("the file name must end in .png or .svg");
-    return SaveAtomically(path, [&view, png](QIODevice& device) {
-        return png ? WritePng(view, device) : WriteSvg(view, device);
-    });
+    return SaveAtomically(
+        path, [&view, png](QIODevice& device) { return png ? WritePng(view, device) : WriteSvg(view, device); });
 }
 
 }  // namespace orrivane::chart

@@ -52,7 +52,8 @@ std::vector<HourTick> LocalHourTicks(const night::NightPlan& plan, int everyHour
         const bool last = i + 1 == samples.size();
         // The local texts are rounded to the second: a tick within half a
         // second of the next sample belongs to that sample.
-        const double to = last ? from + kHalfSecondHours : HoursSinceStart(plan, samples[i + 1].when) - kHalfSecondHours;
+        const double to =
+            last ? from + kHalfSecondHours : HoursSinceStart(plan, samples[i + 1].when) - kHalfSecondHours;
         const long clock = LocalClockSeconds(samples[i].when.local);
         for (long tick = (clock + tickSeconds - 1) / tickSeconds * tickSeconds;; tick += tickSeconds) {
             const double at = from + static_cast<double>(tick - clock) / kSecondsPerHour;

@@ -70,7 +70,9 @@ QString SexagesimalText(const QString& packed, bool hours) {
         const long seconds = total % kSecondsPerMinute;
         const auto two = [](long part) { return QStringLiteral("%1").arg(part, 2, 10, QLatin1Char('0')); };
         if (hours) return QStringLiteral("%1h%2m%3s").arg(whole).arg(two(minutes), two(seconds));
-        return QStringLiteral("%1%2°%3′%4″").arg(value < 0.0 ? QStringLiteral("−") : QStringLiteral("+")).arg(whole)
+        return QStringLiteral("%1%2°%3′%4″")
+            .arg(value < 0.0 ? QStringLiteral("−") : QStringLiteral("+"))
+            .arg(whole)
             .arg(two(minutes), two(seconds));
     } catch (const std::exception&) {
         return packed;
@@ -117,7 +119,8 @@ void AddBands(QChart& chart, const std::vector<SunBand>& bands) {
         }
         auto* area = new QAreaSeries(outline);
         outline->setParent(area);
-        area->setObjectName(QStringLiteral("%1%2").arg(QLatin1String(kBandSeriesPrefix)).arg(static_cast<int>(look.state)));
+        area->setObjectName(
+            QStringLiteral("%1%2").arg(QLatin1String(kBandSeriesPrefix)).arg(static_cast<int>(look.state)));
         area->setName(QString::fromLatin1(look.name));
         area->setBrush(QColor(look.colour));
         area->setPen(Qt::NoPen);
@@ -143,8 +146,8 @@ void AddTwilightLines(QChart& chart, const night::NightPlan& plan) {
     for (const night::NightEvent* event : {&plan.sun.twilightDusk, &plan.sun.twilightDawn}) {
         if (event->state != night::EventState::kInstant) continue;
         const double hours = HoursSinceStart(plan, event->when);
-        QLineSeries* line = AddVerticalLine(chart, kTwilightSeriesName, QStringLiteral("%1 twilight").arg(label),
-                                            pen, hours);
+        QLineSeries* line =
+            AddVerticalLine(chart, kTwilightSeriesName, QStringLiteral("%1 twilight").arg(label), pen, hours);
         if (!first) HideFromLegend(chart, line);
         first = false;
         labels->append(hours, kTwilightLabelAltitudeDeg);
@@ -226,9 +229,10 @@ void DrawNightChart(QChart& chart, const night::NightPlan& plan, const QString& 
     AddTwilightLines(chart, plan);
     const double observation = HoursSinceStart(plan, plan.observation);
     if (observation >= fromHours && observation <= toHours) {
-        AddVerticalLine(chart, kObservationSeriesName,
-                        QStringLiteral("%1 observation").arg(QString::fromStdString(plan.observation.local.substr(11, 5))),
-                        QPen(QColor(kObservationColour), 2.0), observation);
+        AddVerticalLine(
+            chart, kObservationSeriesName,
+            QStringLiteral("%1 observation").arg(QString::fromStdString(plan.observation.local.substr(11, 5))),
+            QPen(QColor(kObservationColour), 2.0), observation);
     }
 
     QCategoryAxis* time = TimeAxis(plan, fromHours, toHours);

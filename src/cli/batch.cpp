@@ -63,13 +63,15 @@ std::string ColumnName(const std::optional<int>& column) { return column ? Field
 // Why a row read as it was cannot be run, empty when it can.
 std::string RowFault(const BatchRow& row, const std::vector<std::optional<int>>& columns) {
     const auto name = [&row] { return "row " + std::to_string(row.number); };
-    if (row.read == CsvRead::kOpenQuote) return name() + " has a quoted value that is not closed before the end of the file";
+    if (row.read == CsvRead::kOpenQuote)
+        return name() + " has a quoted value that is not closed before the end of the file";
     if (row.read == CsvRead::kTooLong) return name() + " is longer than " + std::to_string(kLongestLine) + " bytes";
     if (row.values.size() > columns.size()) return name() + " has more values than the header has columns";
     if (row.values.size() < columns.size()) return name() + " has fewer values than the header has columns";
     for (std::size_t i = 0; i < row.values.size(); ++i) {
         if (row.values[i].find_first_of("\r\n") != std::string::npos) {
-            return name() + ": the value for " + ColumnName(columns[i]) + " holds a line break (a text box holds one line)";
+            return name() + ": the value for " + ColumnName(columns[i]) +
+                   " holds a line break (a text box holds one line)";
         }
     }
     return {};

@@ -10,10 +10,10 @@
 #include <string>
 #include <vector>
 
-#include "numeric/csv.hpp"
 #include "cli/site_lookup.hpp"
 #include "cli/tool_run.hpp"
 #include "coords/constellation_names.hpp"
+#include "numeric/csv.hpp"
 
 namespace orrivane {
 
@@ -28,13 +28,13 @@ inline constexpr const char* kSiteColumn = "site";
 
 // What every row of a batch starts from and runs with.
 struct BatchSettings {
-    FieldTexts base;                             // the default texts, with --site's fields
-    FieldSettings options;                       // --set and the friendly options
+    FieldTexts base;        // the default texts, with --site's fields
+    FieldSettings options;  // --set and the friendly options
     const Clock& clock;
     const BoundaryTable& boundaries;
-    const ConstellationNames& names;             // for the JSON Lines form
-    std::function<const SiteFile&()> siteFile;   // the location file, read when a row names a site
-    bool jsonLines = false;                      // JSON Lines instead of CSV
+    const ConstellationNames& names;            // for the JSON Lines form
+    std::function<const SiteFile&()> siteFile;  // the location file, read when a row names a site
+    bool jsonLines = false;                     // JSON Lines instead of CSV
 };
 
 // The location file of a batch, read for the first row that names a site,

@@ -19,7 +19,8 @@ std::vector<std::filesystem::path> DataFileCandidates(const std::filesystem::pat
     };
 }
 
-std::optional<std::filesystem::path> FindDataFile(const std::filesystem::path& executableDir, std::string_view fileName) {
+std::optional<std::filesystem::path> FindDataFile(const std::filesystem::path& executableDir,
+                                                  std::string_view fileName) {
     for (const std::filesystem::path& candidate : DataFileCandidates(executableDir, fileName)) {
         std::error_code error;
         if (std::filesystem::exists(candidate, error)) return candidate;

@@ -20,6 +20,7 @@ std::vector<std::filesystem::path> DataFileCandidates(const std::filesystem::pat
                                                       std::string_view fileName);
 
 // The first of the candidates that exists; nothing when none does.
-std::optional<std::filesystem::path> FindDataFile(const std::filesystem::path& executableDir, std::string_view fileName);
+std::optional<std::filesystem::path> FindDataFile(const std::filesystem::path& executableDir,
+                                                  std::string_view fileName);
 
 }  // namespace orrivane

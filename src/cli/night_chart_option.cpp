@@ -40,8 +40,8 @@ chart::WriteNightChartFunction LoadWriter(const std::filesystem::path& executabl
         }
         reason = candidate.string() + " has no chart writer";
     }
-    throw ChartWriteError(std::string("the chart writer ") + chart::kChartWriterModuleName + " cannot be loaded: " +
-                          reason);
+    throw ChartWriteError(std::string("the chart writer ") + chart::kChartWriterModuleName +
+                          " cannot be loaded: " + reason);
 }
 
 }  // namespace
@@ -82,7 +82,8 @@ void DrawNightChartIfAsked(const NightChartOptions& options, const night::NightP
                            const night::TargetText& target, const std::filesystem::path& executableDir) {
     if (!options.path) return;
     const ChartSize size = options.size ? ParseChartSize(*options.size).value_or(ChartSize{}) : ChartSize{};
-    WriteNightChart({&plan, target.ra, target.dec, target.epoch, *options.path, size.width, size.height}, executableDir);
+    WriteNightChart({&plan, target.ra, target.dec, target.epoch, *options.path, size.width, size.height},
+                    executableDir);
 }
 
 void WriteNightChart(const chart::NightChartJob& job, const std::filesystem::path& executableDir) {

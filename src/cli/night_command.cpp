@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "app/run/field_texts.hpp"
-#include "numeric/csv.hpp"
 #include "cli/site_lookup.hpp"
 #include "cli/tool_run.hpp"
 #include "night/night_csv.hpp"
@@ -14,6 +13,7 @@
 #include "night/night_summary.hpp"
 #include "night/plan_night.hpp"
 #include "numeric/byte_order_mark.hpp"
+#include "numeric/csv.hpp"
 #include "numeric/leading_number.hpp"
 #include "numeric/read_limits.hpp"
 
@@ -89,7 +89,8 @@ std::vector<night::TargetText> ReadTargetsFile(const std::string& path, const st
     const std::optional<std::size_t> name = column("name"), ra = column("ra"), dec = column("dec"),
                                      epoch = column("epoch");
     if (!name || !ra || !dec) {
-        throw night::NightInputError("targets", "--targets: the header must name the columns name, ra, dec (and epoch)");
+        throw night::NightInputError("targets",
+                                     "--targets: the header must name the columns name, ra, dec (and epoch)");
     }
     std::vector<night::TargetText> targets;
     std::vector<std::string> fields;
@@ -158,17 +159,21 @@ CLI::App* AddNightCommand(CLI::App& app, NightOptions& options) {
     }
     night->add_option("--site", options.site, "Take location, longitude, latitude and time zone from the site NAME")
         ->type_name("NAME");
-    night->add_option("--locations", options.locations, "Location file for --site (default: location.dat here, else the shipped sample)")
+    night
+        ->add_option("--locations", options.locations,
+                     "Location file for --site (default: location.dat here, else the shipped sample)")
         ->type_name("FILE");
     night->add_option("--tz", options.tz, "IANA time zone (Europe/Madrid); replaces --zone and follows daylight saving")
         ->type_name("NAME");
     night->add_option("--height", options.heightM, "Site height above sea level, metres (default 0)")->type_name("M");
     night->add_option("--step", options.stepMinutes, "Sample step, 1 to 120 minutes (default 10)")->type_name("MIN");
-    night->add_option("--min-altitude", options.minAltitudeDeg, "Altitude limit of the dark hours, degrees (default 30)")
+    night
+        ->add_option("--min-altitude", options.minAltitudeDeg, "Altitude limit of the dark hours, degrees (default 30)")
         ->type_name("DEG");
     night->add_option("--targets", options.targets, "CSV of targets: name,ra,dec,epoch; replaces --ra/--dec")
         ->type_name("FILE");
-    night->add_option("--clock", options.clock, "Fix the clock a date of 0 reads, as the site's local time: \"MM-DD-YYYY HH:MM:SS\"");
+    night->add_option("--clock", options.clock,
+                      "Fix the clock a date of 0 reads, as the site's local time: \"MM-DD-YYYY HH:MM:SS\"");
     auto* csvFlag = night->add_flag("--csv", options.csv, "Print the samples as CSV, one row per instant and target");
     night->add_flag("--json", options.json, "Print the whole plan as JSON")->excludes(csvFlag);
     AddNightChartOptions(*night, options.chart);

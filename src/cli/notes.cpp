@@ -19,9 +19,9 @@ namespace orrivane {
 
 namespace {
 
-constexpr std::array kNumericInputs{kLongitudeField,      kLatitudeField,    kTimeZoneField, kDateField,
-                                    kTimeField,           kRightAscensionField, kDeclinationField,
-                                    kAboveEpochField,     kNewEpochField,    kTwilightAltitudeField};
+constexpr std::array kNumericInputs{kLongitudeField, kLatitudeField,        kTimeZoneField,    kDateField,
+                                    kTimeField,      kRightAscensionField,  kDeclinationField, kAboveEpochField,
+                                    kNewEpochField,  kTwilightAltitudeField};
 
 constexpr const char* kDegreeSign = "\u00B0";
 
@@ -56,14 +56,13 @@ Note ClockInstantNote(const FieldTexts& fields, std::int16_t zone) {
     const sys_days day = year_month_day(year(date.whole * date.sign), month(static_cast<unsigned>(date.minutes)),
                                         std::chrono::day(static_cast<unsigned>(std::lround(date.seconds))));
     const sys_seconds local = day + hours(time.whole) + minutes(time.minutes) + seconds(std::lround(time.seconds));
-    return {kDateField, "the date 0 read the clock: " + InstantText(local) + " was taken as local time at the site (time zone " +
-                            std::to_string(zone) + "), the instant " + InstantText(local + hours(zone)) + " UT"};
+    return {kDateField, "the date 0 read the clock: " + InstantText(local) +
+                            " was taken as local time at the site (time zone " + std::to_string(zone) +
+                            "), the instant " + InstantText(local + hours(zone)) + " UT"};
 }
 
 // Local clock hours of a window end as a time of day ("16h", "1h").
-std::string HourOfDay(double hours) {
-    return std::to_string(std::lround(std::fmod(hours, kHoursPerDay))) + "h";
-}
+std::string HourOfDay(double hours) { return std::to_string(std::lround(std::fmod(hours, kHoursPerDay))) + "h"; }
 
 // Dusk and dawn as the notes name them.  A search closes in on its
 // window's end when the sun stays on one side of the twilight altitude
@@ -78,16 +77,17 @@ constexpr TwilightEvent kDusk{"dusk", kDuskField, true};
 constexpr TwilightEvent kDawn{"dawn", kDawnField, false};
 
 // The note on a twilight search whose window holds no crossing.
-void AddWindowNote(const TwilightWindow& window, const TwilightEvent& event, double altitude, std::vector<Note>& notes) {
+void AddWindowNote(const TwilightWindow& window, const TwilightEvent& event, double altitude,
+                   std::vector<Note>& notes) {
     if (window.aboveAtStart != window.aboveAtEnd) return;
     const std::string side = window.aboveAtStart ? "above" : "below";
     const std::string level = PlainNumberText(altitude) + kDegreeSign;
     const std::string from = HourOfDay(window.startHours);
     const std::string to = HourOfDay(window.endHours);
     const bool closesOnEnd = window.aboveAtStart == event.aboveClosesOnEnd;
-    const std::string where = closesOnEnd ? "the sun stays " + side + " " + level + " from " + from + " to " + to + " local"
-                                          : "the sun is already " + side + " " + level + " at " + from +
-                                                " local and stays so to " + to;
+    const std::string where =
+        closesOnEnd ? "the sun stays " + side + " " + level + " from " + from + " to " + to + " local"
+                    : "the sun is already " + side + " " + level + " at " + from + " local and stays so to " + to;
     notes.push_back({event.field, where + ": no " + event.name + " in the window (the time shown is the window's " +
                                       (closesOnEnd ? "end" : "start") + ")"});
 }
@@ -101,9 +101,10 @@ void AddHorizonNotes(const Observation& o, std::vector<Note>& notes) {
                                             ": the air mass is negative by the secant formula and means nothing"});
     } else if (zenithDeg > kNearHorizonZenithDeg) {
         const std::string band = PlainNumberText(kHorizonZenithDeg - kNearHorizonZenithDeg) + kDegreeSign;
-        notes.push_back({kZenithAngleField, "the target is within " + band + " of the horizon " + angle +
-                                                ": the refraction and air-mass formulas are outside their range, so the "
-                                                "zenith angle and air mass are unreliable"});
+        notes.push_back(
+            {kZenithAngleField, "the target is within " + band + " of the horizon " + angle +
+                                    ": the refraction and air-mass formulas are outside their range, so the "
+                                    "zenith angle and air mass are unreliable"});
     }
 }
 

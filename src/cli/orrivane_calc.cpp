@@ -118,7 +118,8 @@ std::optional<FieldSettings> OptionSettings(const Options& options) {
         const std::size_t equals = setting.find('=');
         const std::optional<int> field = FieldByName(setting.substr(0, equals));
         if (equals == std::string::npos || !field) {
-            std::cerr << "orrivane-calc: --set takes TextN=TEXT with N from 1 to 27, not " << QuotedText(setting) << "\n";
+            std::cerr << "orrivane-calc: --set takes TextN=TEXT with N from 1 to 27, not " << QuotedText(setting)
+                      << "\n";
             return std::nullopt;
         }
         if (!IsOneLine(setting.substr(equals + 1), "--set")) return std::nullopt;
@@ -168,7 +169,8 @@ CLI::Validator JobsValidator() {
             unsigned jobs = 0;
             const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), jobs);
             const bool whole = error == std::errc() && end == text.data() + text.size();
-            return whole && jobs >= 1 && jobs <= kMostBatchJobs ? std::string() : "takes " + wanted + ", not \"" + text + "\"";
+            return whole && jobs >= 1 && jobs <= kMostBatchJobs ? std::string()
+                                                                : "takes " + wanted + ", not \"" + text + "\"";
         },
         "1.." + std::to_string(kMostBatchJobs));
 }
@@ -184,11 +186,14 @@ void AddOptions(CLI::App& app, Options& options) {
     }
     app.add_option("--site", options.site, "Take location, longitude, latitude and time zone from the site NAME")
         ->type_name("NAME");
-    app.add_option("--locations", options.locations, "Location file for --site and the batch's site column (default: location.dat here, else the shipped sample)")
+    app.add_option(
+           "--locations", options.locations,
+           "Location file for --site and the batch's site column (default: location.dat here, else the shipped sample)")
         ->type_name("FILE");
     app.add_flag("--list-sites", options.listSites, "Print the location file's sites (as JSON with --json)");
     app.add_option("--clock", options.clock, "Fix the clock a date of 0 reads: \"MM-DD-YYYY HH:MM:SS\"");
-    app.add_option("--boundaries", options.boundaries, "Constellation boundary file (default: Constell.dat here, else the shipped copy)");
+    app.add_option("--boundaries", options.boundaries,
+                   "Constellation boundary file (default: Constell.dat here, else the shipped copy)");
     auto* batchOption =
         app.add_option("--batch", options.batch, "Run one calculation per row of a CSV file (- for standard input)");
     app.add_option("--jobs", options.jobs, "Worker threads for --batch (default: the CPUs this process may use)")
@@ -247,8 +252,8 @@ int RunTool(int argc, char** argv) {
                       << QuotedText(*options.clock) << "\n";
             return kExitUsage;
         }
-        const std::unique_ptr<Clock> clock =
-            options.clock ? std::unique_ptr<Clock>(std::make_unique<FixedClock>(fixed)) : std::make_unique<SystemClock>();
+        const std::unique_ptr<Clock> clock = options.clock ? std::unique_ptr<Clock>(std::make_unique<FixedClock>(fixed))
+                                                           : std::make_unique<SystemClock>();
 
         // A named boundary file must load; only without one does the tool
         // fall back on the candidates.
@@ -269,7 +274,8 @@ int RunTool(int argc, char** argv) {
             // it is typed; a worker would wait for a block of rows first.
             const bool typed = *options.batch == "-" && isatty(STDIN_FILENO) == 1;
             const unsigned jobs = options.jobs.value_or(typed ? 1U : std::min(UsableCpuCount(), kMostBatchJobs));
-            return RunBatchFile(*options.batch, jobs, {base, *settings, *clock, boundaries, names, sites, options.json});
+            return RunBatchFile(*options.batch, jobs,
+                                {base, *settings, *clock, boundaries, names, sites, options.json});
         }
 
         FieldTexts texts = base;

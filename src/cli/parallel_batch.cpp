@@ -29,10 +29,10 @@ constexpr std::size_t kBytesPerBlock = 256 * 1024;
 struct RowBlock {
     std::size_t rowCount = 0;
     std::vector<BatchRow> rows = std::vector<BatchRow>(kRowsPerBlock);
-    std::string records;      // the output of the rows, in order
+    std::string records;  // the output of the rows, in order
     long long refused = 0;
     std::exception_ptr failure;  // what a row threw; records hold the rows before it
-    bool done = false;        // run, ready to be written
+    bool done = false;           // run, ready to be written
 };
 
 // The blocks and the hand-overs between reader, workers and writer, under

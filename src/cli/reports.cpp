@@ -75,10 +75,12 @@ nlohmann::ordered_json FieldJson(const FieldTexts& fields, int field, const Cons
     const bool packed = std::find(kPackedUnits.begin(), kPackedUnits.end(), unit) != kPackedUnits.end();
     const std::optional<DmsParts> parts = UnpackedParts(value);
     if (packed) entry["decimal"] = parts ? JsonNumber(parts->decimal) : nlohmann::ordered_json(nullptr);
-    if (unit == kPackedDateUnit) entry["date"] = parts ? nlohmann::ordered_json(IsoDate(*parts)) : nlohmann::ordered_json(nullptr);
+    if (unit == kPackedDateUnit)
+        entry["date"] = parts ? nlohmann::ordered_json(IsoDate(*parts)) : nlohmann::ordered_json(nullptr);
     if (field == kConstellationField) {
         const auto found = names.find(text);
-        entry["name"] = found != names.end() ? nlohmann::ordered_json(found->second.name) : nlohmann::ordered_json(nullptr);
+        entry["name"] =
+            found != names.end() ? nlohmann::ordered_json(found->second.name) : nlohmann::ordered_json(nullptr);
         entry["genitive"] =
             found != names.end() ? nlohmann::ordered_json(found->second.genitive) : nlohmann::ordered_json(nullptr);
     }
@@ -131,7 +133,8 @@ void WriteSiteTable(std::ostream& out, const SiteFile& file) {
     const int width = static_cast<int>(nameWidth) + 2;
     constexpr int kNumberWidth = 12;
     out << std::left << std::setw(width) << "NAME" << std::setw(kNumberWidth) << "LONGITUDE" << std::setw(kNumberWidth)
-        << "LATITUDE" << "ZONE" << '\n';
+        << "LATITUDE"
+        << "ZONE" << '\n';
     for (const Location& site : file.table.rows) {
         const SiteFieldTexts texts = SiteFieldTextsOf(site);
         out << std::setw(width) << texts.name << std::setw(kNumberWidth) << texts.longitude << std::setw(kNumberWidth)
@@ -142,10 +145,8 @@ void WriteSiteTable(std::ostream& out, const SiteFile& file) {
 void WriteSiteJson(std::ostream& out, const SiteFile& file) {
     nlohmann::ordered_json sites = nlohmann::ordered_json::array();
     for (const Location& site : file.table.rows) {
-        sites.push_back({{"name", site.name},
-                         {"longitude", site.longitude},
-                         {"latitude", site.latitude},
-                         {"zone", site.zone}});
+        sites.push_back(
+            {{"name", site.name}, {"longitude", site.longitude}, {"latitude", site.latitude}, {"zone", site.zone}});
     }
     nlohmann::ordered_json report;
     report["file"] = file.name;

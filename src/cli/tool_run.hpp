@@ -26,9 +26,9 @@ void ApplySite(const Location& site, FieldTexts& texts);
 
 // What one run gives the tool's reports.
 struct ToolRun {
-    FieldTexts typed;          // the texts handed to the run
-    RunOutcome outcome;        // the run's texts, or the refusal
-    std::vector<Note> notes;   // in field order
+    FieldTexts typed;         // the texts handed to the run
+    RunOutcome outcome;       // the run's texts, or the refusal
+    std::vector<Note> notes;  // in field order
 };
 
 // Runs the calculation from texts.  When timeGiven (the time text came from

@@ -83,7 +83,8 @@ template <typename ReadQuota>
 std::optional<unsigned> TightestQuota(const fs::path& mount, fs::path path, ReadQuota quota) {
     std::optional<unsigned> tightest;
     while (true) {
-        if (const std::optional<unsigned> cpus = quota(mount / path)) tightest = std::min(tightest.value_or(*cpus), *cpus);
+        if (const std::optional<unsigned> cpus = quota(mount / path))
+            tightest = std::min(tightest.value_or(*cpus), *cpus);
         if (path.empty()) return tightest;
         path = path.parent_path();
     }

@@ -65,8 +65,8 @@ double Azimuth(double latitudeDeg, double decNewRad, double zenithRad, double ho
     const double sinZenith = std::sin(zenithRad);
     if (sinZenith == 0) return 0;
     const double latitudeRad = latitudeDeg / kRunDegreesPerRadian;
-    const double quotient = (std::sin(decNewRad) - std::cos(zenithRad) * std::sin(latitudeRad)) /
-                            (sinZenith * std::cos(latitudeRad));
+    const double quotient =
+        (std::sin(decNewRad) - std::cos(zenithRad) * std::sin(latitudeRad)) / (sinZenith * std::cos(latitudeRad));
     const double azimuth = ArcCos(ClampedCosine(quotient));
     if (std::sin(hourAngleDeg / kRunDegreesPerRadian) > 0) return kAzimuthFullTurn - azimuth;
     return azimuth;

@@ -7,8 +7,8 @@
 #include <string_view>
 #include <system_error>
 
-#include "numeric/quoted_text.hpp"
 #include "numeric/leading_number.hpp"
+#include "numeric/quoted_text.hpp"
 #include "numeric/read_limits.hpp"
 #include "numeric/sequential_file.hpp"
 

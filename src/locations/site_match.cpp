@@ -23,7 +23,8 @@ std::vector<const Location*> FirstOfEachName(const LocationTable& table,
     std::vector<const Location*> found;
     for (const Location& site : table.rows) {
         if (!fits(site.name)) continue;
-        const bool seen = std::any_of(found.begin(), found.end(), [&](const Location* s) { return s->name == site.name; });
+        const bool seen =
+            std::any_of(found.begin(), found.end(), [&](const Location* s) { return s->name == site.name; });
         if (!seen) found.push_back(&site);
     }
     return found;
@@ -67,7 +68,8 @@ std::vector<std::string> NearestNames(const LocationTable& table, const std::str
     }
     std::vector<std::size_t> order(sites.size());
     for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
-    std::stable_sort(order.begin(), order.end(), [&](std::size_t x, std::size_t y) { return distance[x] < distance[y]; });
+    std::stable_sort(order.begin(), order.end(),
+                     [&](std::size_t x, std::size_t y) { return distance[x] < distance[y]; });
     std::vector<const Location*> nearest;
     for (std::size_t i : order) nearest.push_back(sites[i]);
     return NamesOf(nearest);

@@ -32,13 +32,13 @@ MoonReport PlanMoon(const NightScene& scene) {
     const AltitudeFunction altitude = MoonAltitude(scene);
     const std::vector<double> extrema = FindRateExtrema(altitude, scene.fromJd, scene.toJd, kMoonScanDays);
     MoonReport report;
-    for (const Crossing& crossing :
-         FindCrossings(altitude, kSunriseAltitudeDeg, scene.fromJd, scene.toJd, extrema)) {
+    for (const Crossing& crossing : FindCrossings(altitude, kSunriseAltitudeDeg, scene.fromJd, scene.toJd, extrema)) {
         report.events.push_back(
             {crossing.rising ? MoonEventKind::kRise : MoonEventKind::kSet, InstantOf(scene, crossing.jd)});
     }
     if (report.events.empty()) {
-        report.state = altitude(scene.fromJd) > kSunriseAltitudeDeg ? EventState::kAlwaysAbove : EventState::kAlwaysBelow;
+        report.state =
+            altitude(scene.fromJd) > kSunriseAltitudeDeg ? EventState::kAlwaysAbove : EventState::kAlwaysBelow;
     }
     report.illuminationMidnight = IlluminationAt(scene, scene.midnightJd);
     report.illuminationAtTime = IlluminationAt(scene, scene.input.observationJd);

@@ -20,9 +20,9 @@ constexpr int kAirmassDecimals = 4;
 }  // namespace
 
 void WriteNightCsv(std::ostream& out, const NightPlan& plan) {
-    WriteCsvRecord(out, {"local", "utc", "jd", "last_hours", "sun_alt_deg", "moon_alt_deg", "target", "alt_deg",
-                      "apparent_alt_deg", "az_deg", "airmass", "hour_angle_hours", "parallactic_deg",
-                      "moon_separation_deg"});
+    WriteCsvRecord(
+        out, {"local", "utc", "jd", "last_hours", "sun_alt_deg", "moon_alt_deg", "target", "alt_deg",
+              "apparent_alt_deg", "az_deg", "airmass", "hour_angle_hours", "parallactic_deg", "moon_separation_deg"});
     for (const NightSample& sample : plan.samples) {
         const std::vector<std::string> instant{sample.when.local,
                                                sample.when.utc,
@@ -38,14 +38,12 @@ void WriteNightCsv(std::ostream& out, const NightPlan& plan) {
         for (std::size_t t = 0; t < sample.targets.size(); ++t) {
             const TargetPlace& place = sample.targets[t];
             std::vector<std::string> row = instant;
-            row.insert(row.end(), {t < plan.targets.size() ? plan.targets[t].name : "",
-                                   FixedText(place.altDeg, kAngleDecimals),
-                                   FixedText(place.apparentAltDeg, kAngleDecimals),
-                                   FixedText(place.azDeg, kAngleDecimals),
-                                   place.airmass ? FixedText(*place.airmass, kAirmassDecimals) : "",
-                                   FixedText(place.hourAngleHours, kHourDecimals),
-                                   FixedText(place.parallacticDeg, kAngleDecimals),
-                                   FixedText(place.moonSeparationDeg, kAngleDecimals)});
+            row.insert(row.end(),
+                       {t < plan.targets.size() ? plan.targets[t].name : "", FixedText(place.altDeg, kAngleDecimals),
+                        FixedText(place.apparentAltDeg, kAngleDecimals), FixedText(place.azDeg, kAngleDecimals),
+                        place.airmass ? FixedText(*place.airmass, kAirmassDecimals) : "",
+                        FixedText(place.hourAngleHours, kHourDecimals), FixedText(place.parallacticDeg, kAngleDecimals),
+                        FixedText(place.moonSeparationDeg, kAngleDecimals)});
             WriteCsvRecord(out, row);
         }
     }

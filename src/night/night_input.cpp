@@ -15,11 +15,11 @@ namespace orrivane::night {
 namespace {
 
 constexpr double kMaxZoneHours = 15.0;
-constexpr double kMinHeightM = -500.0;    // below the lowest dry land
-constexpr double kMaxHeightM = 10000.0;   // above the highest summit
-constexpr double kFirstEpoch = 1000.0;    // span of the precession model's use here
+constexpr double kMinHeightM = -500.0;   // below the lowest dry land
+constexpr double kMaxHeightM = 10000.0;  // above the highest summit
+constexpr double kFirstEpoch = 1000.0;   // span of the precession model's use here
 constexpr double kLastEpoch = 3000.0;
-constexpr int kClockTextLength = 19;      // "MM-DD-YYYY HH:MM:SS"
+constexpr int kClockTextLength = 19;  // "MM-DD-YYYY HH:MM:SS"
 
 // "--name: what was wrong" as the refusal of the field `field`.
 [[noreturn]] void Refuse(const std::string& field, const std::string& what) {
@@ -108,8 +108,8 @@ std::optional<LocalDateTime> ReadClockText(const std::string& text) {
     const int century = TwoDigits(text, 6);
     const int years = TwoDigits(text, 8);
     if (century < 0 || years < 0) return std::nullopt;
-    LocalDateTime local{century * 100 + years, TwoDigits(text, 0), TwoDigits(text, 3),
-                        TwoDigits(text, 11), TwoDigits(text, 14), TwoDigits(text, 17)};
+    LocalDateTime local{century * 100 + years, TwoDigits(text, 0),  TwoDigits(text, 3),
+                        TwoDigits(text, 11),   TwoDigits(text, 14), TwoDigits(text, 17)};
     if (!ValidDate(local.year, local.month, local.day) || !ValidTimeOfDay(local.hour, local.minute, local.second)) {
         return std::nullopt;
     }
@@ -122,11 +122,14 @@ TargetInput ReadTarget(const TargetText& target, const std::string& row) {
     TargetInput input;
     input.name = target.name;
     const double raHours = PackedValue(target.ra, field("ra"));
-    if (raHours < 0.0 || raHours >= 24.0) Refuse(field("ra"), prefix + "right ascension \"" + target.ra + "\" is outside 0 to 24 hours");
+    if (raHours < 0.0 || raHours >= 24.0)
+        Refuse(field("ra"), prefix + "right ascension \"" + target.ra + "\" is outside 0 to 24 hours");
     const double decDeg = PackedValue(target.dec, field("dec"));
-    if (decDeg < -90.0 || decDeg > 90.0) Refuse(field("dec"), prefix + "declination \"" + target.dec + "\" is beyond +-90 degrees");
+    if (decDeg < -90.0 || decDeg > 90.0)
+        Refuse(field("dec"), prefix + "declination \"" + target.dec + "\" is beyond +-90 degrees");
     const double epoch = LeadingNumberValue(target.epoch);
-    CheckedRange(epoch, kFirstEpoch, kLastEpoch, field("epoch"), prefix + "epoch \"" + target.epoch + "\" is outside 1000 to 3000");
+    CheckedRange(epoch, kFirstEpoch, kLastEpoch, field("epoch"),
+                 prefix + "epoch \"" + target.epoch + "\" is outside 1000 to 3000");
     input.raRad = raHours * kDegreesPerHour * kRadPerDeg;
     input.decRad = decDeg * kRadPerDeg;
     input.epochYears = epoch;

@@ -35,11 +35,11 @@ struct NightEvent {
 const char* EventStateName(EventState state);
 
 struct SunEvents {
-    NightEvent sunset, sunrise;                    // centre at -0.8333 deg
-    NightEvent civilDusk, civilDawn;               // -6 deg
-    NightEvent nauticalDusk, nauticalDawn;         // -12 deg
-    NightEvent astronomicalDusk, astronomicalDawn; // -18 deg
-    NightEvent twilightDusk, twilightDawn;         // the twilight altitude of the request
+    NightEvent sunset, sunrise;                     // centre at -0.8333 deg
+    NightEvent civilDusk, civilDawn;                // -6 deg
+    NightEvent nauticalDusk, nauticalDawn;          // -12 deg
+    NightEvent astronomicalDusk, astronomicalDawn;  // -18 deg
+    NightEvent twilightDusk, twilightDawn;          // the twilight altitude of the request
 };
 
 // Geocentric illuminated fraction (0..1) and phase angle (deg) of the Moon.
@@ -56,10 +56,10 @@ struct MoonEvent {
 };
 
 struct MoonReport {
-    std::vector<MoonEvent> events;          // in time order; none, one or two of each kind
+    std::vector<MoonEvent> events;            // in time order; none, one or two of each kind
     EventState state = EventState::kInstant;  // kAlwaysAbove/kAlwaysBelow when there are no events
-    MoonIllumination illuminationMidnight;  // at local midnight of the night
-    MoonIllumination illuminationAtTime;    // at the observation instant
+    MoonIllumination illuminationMidnight;    // at local midnight of the night
+    MoonIllumination illuminationAtTime;      // at the observation instant
 };
 
 // A target's rise, set or transit: the one nearer local midnight, with a
@@ -106,9 +106,9 @@ struct TargetReport {
 
 struct NightSample {
     NightInstant when;
-    double lastHours = 0.0;  // local apparent sidereal time, hours 0..24
-    double sunAltDeg = 0.0;  // topocentric geometric
-    double moonAltDeg = 0.0; // topocentric geometric
+    double lastHours = 0.0;            // local apparent sidereal time, hours 0..24
+    double sunAltDeg = 0.0;            // topocentric geometric
+    double moonAltDeg = 0.0;           // topocentric geometric
     std::vector<TargetPlace> targets;  // in the order of the request's targets
 };
 
@@ -121,9 +121,9 @@ struct SiteReport {
 };
 
 struct NightSpan {
-    std::string date;   // "YYYY-MM-DD", the evening's local date
-    NightInstant from;  // local noon that starts the night
-    NightInstant to;    // next local noon
+    std::string date;       // "YYYY-MM-DD", the evening's local date
+    NightInstant from;      // local noon that starts the night
+    NightInstant to;        // next local noon
     NightInstant midnight;  // local midnight inside the span
 };
 

@@ -24,18 +24,18 @@ inline constexpr double kDefaultStepMinutes = 10.0;
 inline constexpr double kDefaultMinAltitudeDeg = 30.0;
 
 struct NightRequest {
-    std::string siteName;   // shown in the output only
-    std::string longitude;  // packed degrees, positive west
-    std::string latitude;   // packed degrees, positive north
-    std::string zone;       // hours, positive west, not rounded (5.5 works); unused with tzName
+    std::string siteName;               // shown in the output only
+    std::string longitude;              // packed degrees, positive west
+    std::string latitude;               // packed degrees, positive north
+    std::string zone;                   // hours, positive west, not rounded (5.5 works); unused with tzName
     std::optional<std::string> tzName;  // IANA zone name ("Europe/Madrid"); replaces zone
-    std::string date;       // packed YYYY.MMDD, local; 0 reads the clock
-    std::string time;       // packed H.MMSS, local time of the observation instant
-    std::string twilight;   // sun altitude that defines twilight, degrees
+    std::string date;                   // packed YYYY.MMDD, local; 0 reads the clock
+    std::string time;                   // packed H.MMSS, local time of the observation instant
+    std::string twilight;               // sun altitude that defines twilight, degrees
     std::vector<TargetText> targets;
-    double heightM = 0.0;                              // site height above sea level, metres
-    double stepMinutes = kDefaultStepMinutes;          // sample step, 1 to 120 minutes
-    double minAltitudeDeg = kDefaultMinAltitudeDeg;    // limit for dark_hours_above_limit, degrees
+    double heightM = 0.0;                            // site height above sea level, metres
+    double stepMinutes = kDefaultStepMinutes;        // sample step, 1 to 120 minutes
+    double minAltitudeDeg = kDefaultMinAltitudeDeg;  // limit for dark_hours_above_limit, degrees
     // "MM-DD-YYYY HH:MM:SS" read as the site's local time when the date is 0;
     // without it a date of 0 takes the present instant, shown in the site's zone.
     std::optional<std::string> clock;

@@ -12,7 +12,7 @@ namespace {
 
 constexpr double kMinutesPerDay = 1440.0;
 constexpr double kSampleMarginDays = 1.0 / 24.0;  // an hour before sunset and after sunrise
-constexpr double kStepSlack = 1e-9;  // in steps: keeps a sample that falls exactly on an end
+constexpr double kStepSlack = 1e-9;               // in steps: keeps a sample that falls exactly on an end
 
 }  // namespace
 
@@ -36,7 +36,8 @@ std::vector<NightSample> PlanSamples(const NightScene& scene, const SunEvents& s
         sample.lastHours = ApparentSiderealHours(scene.sky, jd);
         sample.sunAltDeg = ObserveVector(frame, SunCirs(scene.sky, frame, jd).topocentric).altRad * kDegPerRad;
         sample.moonAltDeg = ObserveVector(frame, moon.topocentric).altRad * kDegPerRad;
-        for (const SkyTarget& target : targets) sample.targets.push_back(PlaceOf(scene, frame, target, jd, moon.topocentric));
+        for (const SkyTarget& target : targets)
+            sample.targets.push_back(PlaceOf(scene, frame, target, jd, moon.topocentric));
         samples.push_back(std::move(sample));
     }
     return samples;

@@ -10,7 +10,9 @@ NightInstant InstantOf(const NightScene& scene, double jd) {
     return NightInstant{jd, LocalText(scene.input.zone, jd), UtcText(jd)};
 }
 
-NightEvent EventAt(const NightScene& scene, double jd) { return NightEvent{EventState::kInstant, InstantOf(scene, jd)}; }
+NightEvent EventAt(const NightScene& scene, double jd) {
+    return NightEvent{EventState::kInstant, InstantOf(scene, jd)};
+}
 
 AltitudeFunction SunAltitude(const NightScene& scene) {
     return [&scene](double jd) {

@@ -12,9 +12,9 @@ namespace orrivane::night {
 namespace {
 
 constexpr double kTtMinusTaiS = 32.184;
-constexpr double kNodeStepDays = 3.0 / 24.0;   // Earth and Moon series every three hours
-constexpr double kContextStepDays = 1.0 / 24.0; // one astrometry context per hour
-constexpr int kNodeMargin = 2;  // nodes before the span, for the four-point interpolation
+constexpr double kNodeStepDays = 3.0 / 24.0;     // Earth and Moon series every three hours
+constexpr double kContextStepDays = 1.0 / 24.0;  // one astrometry context per hour
+constexpr int kNodeMargin = 2;                   // nodes before the span, for the four-point interpolation
 
 // Refraction conditions for apparent altitudes.
 constexpr double kSeaLevelPressureHpa = 1013.25;
@@ -109,7 +109,8 @@ NightSky BuildNightSky(const Site& site, double jdFrom, double jdTo) {
     sky.taiUtcAfterS = TaiMinusUtcS(jdTo, sky.leapSecondsDubious);
     sky.leapJd = std::floor(jdTo - 0.5) + 0.5;
 
-    const std::size_t nodeCount = static_cast<std::size_t>(std::ceil((jdTo - jdFrom) / kNodeStepDays)) + 2 * kNodeMargin + 1;
+    const std::size_t nodeCount =
+        static_cast<std::size_t>(std::ceil((jdTo - jdFrom) / kNodeStepDays)) + 2 * kNodeMargin + 1;
     sky.firstNodeJd = jdFrom - kNodeMargin * kNodeStepDays;
     for (std::size_t i = 0; i < nodeCount; ++i) {
         sky.nodes.push_back(ComputeNode(sky, sky.firstNodeJd + static_cast<double>(i) * kNodeStepDays));

@@ -21,11 +21,11 @@ using SkyNode = std::array<double, 12>;
 
 struct NightSky {
     Site site;
-    double elongRad = 0.0;  // east longitude
-    double phiRad = 0.0;    // geodetic latitude
+    double elongRad = 0.0;     // east longitude
+    double phiRad = 0.0;       // geodetic latitude
     double firstNodeJd = 0.0;  // UTC
     std::vector<SkyNode> nodes;
-    double firstContextJd = 0.0;  // UTC, whole hour contexts follow every hour
+    double firstContextJd = 0.0;      // UTC, whole hour contexts follow every hour
     std::vector<eraASTROM> contexts;  // refraction off: geometric places
     double refa = 0.0, refb = 0.0;    // refraction constants at the site's pressure
     double leapJd = 0.0;              // a leap second ends the UTC day before this instant

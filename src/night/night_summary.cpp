@@ -96,9 +96,9 @@ void WriteTarget(std::ostream& out, const NightPlan& plan, const TargetReport& t
     out << "  at " << LocalShown(at.when) << ": altitude " << Degrees(p.altDeg, 4) << " (apparent "
         << Degrees(p.apparentAltDeg, 4) << "), azimuth " << Degrees(p.azDeg, 4) << ", air mass "
         << (p.airmass ? FixedText(*p.airmass, 3) : std::string("none")) << '\n';
-    out << "     hour angle " << FixedText(p.hourAngleHours, 4) << " h, parallactic angle " << Degrees(p.parallacticDeg, 2)
-        << ", Moon altitude " << Degrees(at.moonAltDeg, 2) << ", Moon separation " << Degrees(p.moonSeparationDeg, 2)
-        << '\n';
+    out << "     hour angle " << FixedText(p.hourAngleHours, 4) << " h, parallactic angle "
+        << Degrees(p.parallacticDeg, 2) << ", Moon altitude " << Degrees(at.moonAltDeg, 2) << ", Moon separation "
+        << Degrees(p.moonSeparationDeg, 2) << '\n';
     out << "     BJD(TDB) " << FixedText(at.bjdTdb, 7) << " (correction " << FixedText(at.barycentricCorrectionS, 3)
         << " s)\n";
 }
@@ -108,7 +108,8 @@ void WriteHourlyTable(std::ostream& out, const NightPlan& plan) {
     out << "Hourly\n  " << Padded("local", kLocalTimeColumns + 2) << RightAligned("sun", kColumnWidth)
         << RightAligned("moon", kColumnWidth);
     for (const TargetReport& target : plan.targets) {
-        out << RightAligned(target.name.substr(0, kColumnWidth - 1), kColumnWidth) << RightAligned("airmass", kColumnWidth);
+        out << RightAligned(target.name.substr(0, kColumnWidth - 1), kColumnWidth)
+            << RightAligned("airmass", kColumnWidth);
     }
     out << '\n';
     double nextHour = -1.0;

@@ -84,9 +84,12 @@ LocalToUtc UtcOfLocal(const SiteZone& zone, const LocalDateTime& local) {
     const date::local_seconds localTime{std::chrono::seconds{seconds}};
     const date::local_info info = zone.named->get_info(localTime);
     switch (info.result) {
-        case date::local_info::unique: return {seconds - info.first.offset.count(), LocalTimeFit::kUnique};
-        case date::local_info::ambiguous: return {seconds - info.first.offset.count(), LocalTimeFit::kLater};
-        case date::local_info::nonexistent: break;
+        case date::local_info::unique:
+            return {seconds - info.first.offset.count(), LocalTimeFit::kUnique};
+        case date::local_info::ambiguous:
+            return {seconds - info.first.offset.count(), LocalTimeFit::kLater};
+        case date::local_info::nonexistent:
+            break;
     }
     return {info.second.begin.time_since_epoch().count(), LocalTimeFit::kNonexistent};
 }
@@ -107,15 +110,19 @@ LocalDateTime LocalOf(const SiteZone& zone, std::int64_t unixSeconds) {
 }
 
 std::int64_t DaysFromCivil(int year, int month, int day) {
-    const date::sys_days days = date::year{year} / date::month{static_cast<unsigned>(month)} /
-                                date::day{static_cast<unsigned>(day)};
+    const date::sys_days days =
+        date::year{year} / date::month{static_cast<unsigned>(month)} / date::day{static_cast<unsigned>(day)};
     return days.time_since_epoch().count();
 }
 
 LocalDateTime CivilFromDays(std::int64_t days) {
     const date::year_month_day ymd{date::sys_days{date::days{days}}};
-    return LocalDateTime{static_cast<int>(ymd.year()), static_cast<int>(static_cast<unsigned>(ymd.month())),
-                         static_cast<int>(static_cast<unsigned>(ymd.day())), 0, 0, 0};
+    return LocalDateTime{static_cast<int>(ymd.year()),
+                         static_cast<int>(static_cast<unsigned>(ymd.month())),
+                         static_cast<int>(static_cast<unsigned>(ymd.day())),
+                         0,
+                         0,
+                         0};
 }
 
 int DaysInMonth(int year, int month) {

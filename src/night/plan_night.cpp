@@ -29,10 +29,14 @@ double NowUnixSeconds() {
 
 const char* EventStateName(EventState state) {
     switch (state) {
-        case EventState::kAlwaysAbove: return "always_above";
-        case EventState::kAlwaysBelow: return "always_below";
-        case EventState::kNoCrossing: return "no_crossing";
-        case EventState::kInstant: break;
+        case EventState::kAlwaysAbove:
+            return "always_above";
+        case EventState::kAlwaysBelow:
+            return "always_below";
+        case EventState::kNoCrossing:
+            return "no_crossing";
+        case EventState::kInstant:
+            break;
     }
     return "";
 }
@@ -45,8 +49,7 @@ NightPlan PlanNight(const NightRequest& request) {
 
     // The night runs from the local noon of the evening's date to the next
     // local noon: 03:00 on the 22nd belongs to the night of the 21st.
-    const std::int64_t evening =
-        DaysFromCivil(local.year, local.month, local.day) - (local.hour < kNoonHour ? 1 : 0);
+    const std::int64_t evening = DaysFromCivil(local.year, local.month, local.day) - (local.hour < kNoonHour ? 1 : 0);
     scene.fromJd = JdOfLocal(input.zone, evening, kNoonHour);
     scene.toJd = JdOfLocal(input.zone, evening + 1, kNoonHour);
     scene.midnightJd = JdOfLocal(input.zone, evening + 1, 0);
@@ -56,9 +59,9 @@ NightPlan PlanNight(const NightRequest& request) {
     plan.site = SiteReport{input.siteName, input.site.longitudeWestDeg, input.site.latitudeDeg, input.site.heightM,
                            ZoneName(input.zone)};
     const LocalDateTime eveningDate = CivilFromDays(evening);
-    plan.night = NightSpan{DateText(eveningDate.year, eveningDate.month, eveningDate.day),
-                           InstantOf(scene, scene.fromJd), InstantOf(scene, scene.toJd),
-                           InstantOf(scene, scene.midnightJd)};
+    plan.night =
+        NightSpan{DateText(eveningDate.year, eveningDate.month, eveningDate.day), InstantOf(scene, scene.fromJd),
+                  InstantOf(scene, scene.toJd), InstantOf(scene, scene.midnightJd)};
     plan.observation = InstantOf(scene, input.observationJd);
     plan.twilightAltitudeDeg = input.twilightDeg;
     plan.minAltitudeDeg = input.minAltitudeDeg;

@@ -14,8 +14,8 @@ constexpr double kSunScanDays = 2.0 / 24.0;
 // Dusk and dawn at one level: the first downward crossing after the span's
 // start and the last upward crossing before its end; a state where the sun
 // stays on one side, or crosses only one way.
-void DuskAndDawn(const NightScene& scene, const std::vector<Crossing>& crossings, bool aboveAtStart,
-                 NightEvent& dusk, NightEvent& dawn) {
+void DuskAndDawn(const NightScene& scene, const std::vector<Crossing>& crossings, bool aboveAtStart, NightEvent& dusk,
+                 NightEvent& dawn) {
     if (crossings.empty()) {
         dusk.state = dawn.state = aboveAtStart ? EventState::kAlwaysAbove : EventState::kAlwaysBelow;
         return;

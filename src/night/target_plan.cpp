@@ -133,19 +133,23 @@ TargetReport PlanTarget(const NightScene& scene, const TargetInput& input, const
     TargetReport report;
     report.name = input.name;
     const double startAltitude = altitude(scene.fromJd);
-    const std::vector<Crossing> horizon = FindCrossings(altitude, kStarRiseAltitudeDeg, scene.fromJd, scene.toJd, extrema);
+    const std::vector<Crossing> horizon =
+        FindCrossings(altitude, kStarRiseAltitudeDeg, scene.fromJd, scene.toJd, extrema);
     report.rise = NearestMidnight(scene, CrossingInstants(horizon, true));
     report.set = NearestMidnight(scene, CrossingInstants(horizon, false));
     if (horizon.empty()) {
-        const EventState state = startAltitude > kStarRiseAltitudeDeg ? EventState::kAlwaysAbove : EventState::kAlwaysBelow;
+        const EventState state =
+            startAltitude > kStarRiseAltitudeDeg ? EventState::kAlwaysAbove : EventState::kAlwaysBelow;
         report.rise.event.state = report.set.event.state = state;
     }
     report.transit = NearestMidnight(scene, transits);
-    if (report.transit.event.state == EventState::kInstant) report.transit.altitudeDeg = altitude(report.transit.event.when.jd);
+    if (report.transit.event.state == EventState::kInstant)
+        report.transit.altitudeDeg = altitude(report.transit.event.when.jd);
 
     const double limit = scene.input.minAltitudeDeg;
-    const std::vector<Interval> aboveLimit = IntervalsAbove(
-        FindCrossings(altitude, limit, scene.fromJd, scene.toJd, extrema), startAltitude > limit, scene.fromJd, scene.toJd);
+    const std::vector<Interval> aboveLimit =
+        IntervalsAbove(FindCrossings(altitude, limit, scene.fromJd, scene.toJd, extrema), startAltitude > limit,
+                       scene.fromJd, scene.toJd);
     for (const Interval& span : Intersection(aboveLimit, dark)) {
         report.darkHoursAboveLimit += (span.toJd - span.fromJd) * kHoursPerDay;
     }

@@ -54,10 +54,10 @@ long long DecimalMagnitude(const std::string& number) {
 // std::from_chars reads (sign apart, mantissa, "e" exponent), and how many
 // characters of the text it takes.
 struct ScannedNumber {
-    std::string number;        // empty when the text has no leading number
+    std::string number;  // empty when the text has no leading number
     bool negative = false;
     bool nonZeroDigit = false;
-    std::size_t length = 0;    // characters read, the sign included
+    std::size_t length = 0;  // characters read, the sign included
 };
 
 ScannedNumber ScanLeadingNumber(const std::string& s) {
@@ -119,7 +119,8 @@ std::optional<double> ValueReadInPlace(std::string_view text) {
     const bool hasSign = !text.empty() && (text[0] == '+' || text[0] == '-');
     const std::string_view mantissa = text.substr(hasSign ? 1 : 0);
     const bool startsNumber =
-        !mantissa.empty() && (IsDigit(mantissa[0]) || (mantissa[0] == '.' && mantissa.size() > 1 && IsDigit(mantissa[1])));
+        !mantissa.empty() &&
+        (IsDigit(mantissa[0]) || (mantissa[0] == '.' && mantissa.size() > 1 && IsDigit(mantissa[1])));
     if (!startsNumber) return std::nullopt;
     // from_chars takes a leading "-" but not a "+".
     const std::string_view number = text[0] == '+' ? mantissa : text;

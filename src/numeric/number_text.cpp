@@ -90,8 +90,8 @@ std::string NumberText(double value, const TextStyle& style) {
     const std::string sign = std::signbit(value) && value != 0.0 ? "-" : (style.leadingBlank ? " " : "");
     if (value == 0.0) return sign + "0";
     const Digits d = SignificantDigits(std::fabs(value), style.significantDigits);
-    const bool exponent = d.power >= style.exponentFromPower ||
-                          (style.exponentBelowTenThousandth && d.power < kSmallestFixedPower);
+    const bool exponent =
+        d.power >= style.exponentFromPower || (style.exponentBelowTenThousandth && d.power < kSmallestFixedPower);
     return sign + (exponent ? ExponentForm(d) : FixedForm(d, style.zeroBeforePoint));
 }
 

@@ -37,8 +37,7 @@ DmsParts Unpack(double packed, MinuteNudge nudge) {
     const std::int16_t minutes =
         TruncateToInt16(NudgedMinutes(a - whole, kMinuteDigitsScale, nudge), "the minutes of the packed value");
     const float seconds = static_cast<float>((a - whole) * kSecondDigitsScale - minutes * kMinuteDigitsScale);
-    const double decimal =
-        (minutes / kMinutesPerUnit + whole + static_cast<double>(seconds) / kSecondsPerUnit) * sign;
+    const double decimal = (minutes / kMinutesPerUnit + whole + static_cast<double>(seconds) / kSecondsPerUnit) * sign;
     return {decimal, whole, minutes, seconds, sign};
 }
 

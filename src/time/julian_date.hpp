@@ -18,12 +18,12 @@ namespace orrivane {
 // Int16Overflow when a 16-bit step of the calculation cannot hold its value
 // (from 30768 March on, before -32768 March, months beyond about +-215, or a day
 // that takes the day of the year past 32767).
-void JulianDate(std::int16_t year, std::int16_t month, std::int16_t& day, std::int16_t hours,
-                std::int16_t minutes, float seconds, double& result);
+void JulianDate(std::int16_t year, std::int16_t month, std::int16_t& day, std::int16_t hours, std::int16_t minutes,
+                float seconds, double& result);
 
 // As JulianDate, returning the Julian Date in days.
-double JulianDateValue(std::int16_t year, std::int16_t month, std::int16_t& day,
-                       std::int16_t hours, std::int16_t minutes, float seconds);
+double JulianDateValue(std::int16_t year, std::int16_t month, std::int16_t& day, std::int16_t hours,
+                       std::int16_t minutes, float seconds);
 
 // Epoch of the date, years: (jd - jdJan1) / 365.2422 + year, rounded to three
 // decimals, halves upward.  jd and jdJan1 (January 1, 0h UT of year) in days.

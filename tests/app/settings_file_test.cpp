@@ -36,7 +36,8 @@ class SettingsFile : public ::testing::Test {
 protected:
     void SetUp() override {
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        folder_ = fs::temp_directory_path() / (std::string("orrivane-settings-") + info->name() + "-" + std::to_string(getpid()));
+        folder_ = fs::temp_directory_path() /
+                  (std::string("orrivane-settings-") + info->name() + "-" + std::to_string(getpid()));
         fs::remove_all(folder_);
         fs::create_directories(folder_);
         file_ = folder_ / kSettingsFileName;
@@ -108,9 +109,12 @@ struct TwilightCase {
 
 TEST_F(SettingsFile, UnquotedNumericTwilightBecomesItsPlainNumberText) {
     const TwilightCase cases[] = {
-        {"-12.50", "-12.5"},     {"\"-12.50\"", "-12.50"}, {"-18", "-18"},     {"-6.0  ", "-6"},
-        {"-1.2D1", "-12"},       {".5", "0.5"},            {"+0", "0"},        {"-0.00001", "-1E-05"},
-        {"civil", "civil"},      {"-12 deg", "-12 deg"},   {"1e999", "1e999"}, {"\"\"", ""},
+        {"-12.50", "-12.5"}, {"\"-12.50\"", "-12.50"},
+        {"-18", "-18"},      {"-6.0  ", "-6"},
+        {"-1.2D1", "-12"},   {".5", "0.5"},
+        {"+0", "0"},         {"-0.00001", "-1E-05"},
+        {"civil", "civil"},  {"-12 deg", "-12 deg"},
+        {"1e999", "1e999"},  {"\"\"", ""},
     };
     for (const auto& c : cases) {
         Write(std::string("\"Hill site\"\r\n\"114.17\"\r\n\"51.03\"\r\n\"7\"\r\n") + c.item + "\r\n");

@@ -23,9 +23,9 @@ TEST(LocalHourTicks, StandWhereTheLocalClockShowsAWholeHour) {
     // Samples start at 16:23 local; in a zone of whole hours the first tick
     // is 17:00 local, 37 minutes later.  The noon itself is 12:00 local in
     // any zone, so a half-hour zone ticks at the same places.
-    for (const Case& c : {Case{"whole hours", -480, 4.0 + 23.0 / 60.0, 5.0},
-                          Case{"half-hour zone", 330, 4.0 + 23.0 / 60.0, 5.0},
-                          Case{"on a whole hour", -480, 5.0, 5.0}}) {
+    for (const Case& c :
+         {Case{"whole hours", -480, 4.0 + 23.0 / 60.0, 5.0}, Case{"half-hour zone", 330, 4.0 + 23.0 / 60.0, 5.0},
+          Case{"on a whole hour", -480, 5.0, 5.0}}) {
         FixtureNight night;
         night.offsetMinutes = [&c](double) { return c.offsetMinutes; };
         night.firstHours = c.firstHours;
@@ -41,7 +41,7 @@ TEST(LocalHourTicks, StandWhereTheLocalClockShowsAWholeHour) {
 
 TEST(LocalHourTicks, RunPastMidnightAndSkipOddHoursWhenAskedForEveryOther) {
     FixtureNight night;
-    night.firstHours = 6.0;    // 18:00 local
+    night.firstHours = 6.0;          // 18:00 local
     night.sampleCount = 13 * 6 + 1;  // to 07:00 local
     std::vector<std::string> labels;
     for (const HourTick& tick : LocalHourTicks(FixturePlan(night), 2)) labels.push_back(tick.label);
@@ -104,10 +104,10 @@ TEST(SunStateAt, TakesEachBoundaryAltitudeAsTheLowerState) {
         double altitudeDeg;
         SunState state;
     };
-    for (const Case& c : {Case{0.0, SunState::kDay}, Case{-0.8333, SunState::kDay}, Case{-0.84, SunState::kCivil},
-                          Case{-6.0, SunState::kCivil}, Case{-6.01, SunState::kNautical},
-                          Case{-12.5, SunState::kAstronomical}, Case{-18.01, SunState::kNight},
-                          Case{-90.0, SunState::kNight}}) {
+    for (const Case& c :
+         {Case{0.0, SunState::kDay}, Case{-0.8333, SunState::kDay}, Case{-0.84, SunState::kCivil},
+          Case{-6.0, SunState::kCivil}, Case{-6.01, SunState::kNautical}, Case{-12.5, SunState::kAstronomical},
+          Case{-18.01, SunState::kNight}, Case{-90.0, SunState::kNight}}) {
         EXPECT_EQ(SunStateAt(c.altitudeDeg), c.state) << c.altitudeDeg;
     }
 }

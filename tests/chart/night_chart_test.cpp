@@ -139,8 +139,8 @@ private slots:
     }
 
     void titleNamesSiteDateAndCoordinates() {
-        const QString title =
-            NightChartTitle(WinterPlan(), {QStringLiteral("12.34"), QStringLiteral("-5.0730"), QStringLiteral("2000.0")});
+        const QString title = NightChartTitle(
+            WinterPlan(), {QStringLiteral("12.34"), QStringLiteral("-5.0730"), QStringLiteral("2000.0")});
         QCOMPARE(title, QStringLiteral("Test site — night of 2024-03-05 — RA 12h34m00s, Dec −5°07′30″ (2000.0)"));
     }
 

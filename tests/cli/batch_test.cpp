@@ -23,11 +23,13 @@ const SiteFile kSites{"sites.dat",
                       {{{"Kestrel Ridge", 122.50514, 53.45289, 8}, {"Hill site, north slope", 114.17, 51.03, 7}}}};
 
 BatchSettings Settings(FieldTexts base = DefaultFieldTexts(), FieldSettings options = {}, bool jsonLines = false) {
-    return {std::move(base), std::move(options), kClock, kNoBoundaries, kNoNames, []() -> const SiteFile& { return kSites; }, jsonLines};
+    return {std::move(base), std::move(options), kClock,
+            kNoBoundaries,   kNoNames,           []() -> const SiteFile& { return kSites; },
+            jsonLines};
 }
 
 std::vector<std::vector<std::string>> RunCsv(const std::string& csv, const BatchSettings& settings,
-                                          long long* refused = nullptr) {
+                                             long long* refused = nullptr) {
     std::istringstream in(csv);
     std::ostringstream out;
     const long long n = RunBatch(in, out, settings);
@@ -41,7 +43,8 @@ std::vector<std::vector<std::string>> RunCsv(const std::string& csv, const Batch
 
 TEST(RunBatch, OneRunPerRowAndRefusedRowsKeepTheirTexts) {
     long long refused = 0;
-    const auto records = RunCsv("date,time,Text4\n2000.0621,22,8\n2000.0621,22,40000\n2000.0621,10,8\n", Settings(), &refused);
+    const auto records =
+        RunCsv("date,time,Text4\n2000.0621,22,8\n2000.0621,22,40000\n2000.0621,10,8\n", Settings(), &refused);
     EXPECT_EQ(refused, 1);
     ASSERT_EQ(records.size(), 4u);
     ASSERT_EQ(records[0].size(), 29u);
@@ -81,16 +84,26 @@ struct RowCase {
 // refused.
 TEST(RunBatch, RowsAsReadOrRefused) {
     const RowCase cases[] = {
-        {"more values than columns", "date\n2000.0621,5\n", 1, {"2000.0621"},
+        {"more values than columns",
+         "date\n2000.0621,5\n",
+         1,
+         {"2000.0621"},
          {"row 2 has more values than the header has columns"}},
-        {"fewer values than columns", "date,time\n2000.0621\n2000.0622,1\n", 1, {"2000.0621", "2000.0622"},
+        {"fewer values than columns",
+         "date,time\n2000.0621\n2000.0622,1\n",
+         1,
+         {"2000.0621", "2000.0622"},
          {"row 2 has fewer values than the header has columns", ""}},
-        {"blank lines anywhere", "\ndate\n\n2000.0621\n  \r\n2000.0622\n\n", 0, {"2000.0621", "2000.0622"},
-         {"", ""}},
-        {"unterminated quote", "date,Text1\n2000.0621,a\n2000.0622,\"open\n2000.0623,c\n", 1,
+        {"blank lines anywhere", "\ndate\n\n2000.0621\n  \r\n2000.0622\n\n", 0, {"2000.0621", "2000.0622"}, {"", ""}},
+        {"unterminated quote",
+         "date,Text1\n2000.0621,a\n2000.0622,\"open\n2000.0623,c\n",
+         1,
          {"2000.0621", "0"},
          {"", "row 3 has a quoted value that is not closed before the end of the file"}},
-        {"a value over two lines", "date,Text1\n2000.0621,\"two\nlines\"\n", 1, {"2000.0621"},
+        {"a value over two lines",
+         "date,Text1\n2000.0621,\"two\nlines\"\n",
+         1,
+         {"2000.0621"},
          {"row 2: the value for Text1 holds a line break (a text box holds one line)"}},
         {"byte-order mark before the header", "\xEF\xBB\xBF\"date\"\n2000.0621\n", 0, {"2000.0621"}, {""}},
     };
@@ -145,11 +158,12 @@ TEST(RunBatch, UnknownHeaderNameIsShownVisibly) {
 TEST(RunBatch, SiteColumnTakesItsPlaceInThePrecedence) {
     FieldTexts base = DefaultFieldTexts();
     base[kLocationField] = "from --site";
-    const auto records = RunCsv("site,zone,date,time\n"
-                             "hill,,2000.0621,22\n"
-                             "Hill,6,2000.0621,22\n"
-                             ",,2000.0621,22\n",
-                             Settings(base, {{kLatitudeField, "40"}}));
+    const auto records = RunCsv(
+        "site,zone,date,time\n"
+        "hill,,2000.0621,22\n"
+        "Hill,6,2000.0621,22\n"
+        ",,2000.0621,22\n",
+        Settings(base, {{kLatitudeField, "40"}}));
     ASSERT_EQ(records.size(), 4u);
     EXPECT_EQ(records[1][kLocationField - 1], "Hill site, north slope");
     EXPECT_EQ(records[1][kLongitudeField - 1], "114.17");  // the site's " 114.17", normalised by the run
@@ -162,13 +176,16 @@ TEST(RunBatch, SiteColumnTakesItsPlaceInThePrecedence) {
 
 TEST(RunBatch, UnknownOrAmbiguousSiteRefusesItsRowWithNamesToTry) {
     long long refused = 0;
-    const auto records = RunCsv("site,date\nKestrel Rige,2000.0621\nKestrel,2000.0621\nr,2000.0621\n", Settings(), &refused);
+    const auto records =
+        RunCsv("site,date\nKestrel Rige,2000.0621\nKestrel,2000.0621\nr,2000.0621\n", Settings(), &refused);
     EXPECT_EQ(refused, 2);
     EXPECT_EQ(records[1][kErrorColumn],
-              "row 2: no site \"Kestrel Rige\" in sites.dat; the nearest names: \"Kestrel Ridge\", \"Hill site, north slope\"");
+              "row 2: no site \"Kestrel Rige\" in sites.dat; the nearest names: \"Kestrel Ridge\", \"Hill site, north "
+              "slope\"");
     EXPECT_EQ(records[2][kErrorColumn], "");
-    EXPECT_EQ(records[3][kErrorColumn],
-              "row 4: the site name \"r\" fits several sites of sites.dat: \"Kestrel Ridge\", \"Hill site, north slope\"");
+    EXPECT_EQ(
+        records[3][kErrorColumn],
+        "row 4: the site name \"r\" fits several sites of sites.dat: \"Kestrel Ridge\", \"Hill site, north slope\"");
 }
 
 // A row with a time and no date (or a date of 0) keeps its time and takes

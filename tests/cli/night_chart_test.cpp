@@ -139,9 +139,10 @@ TEST(NightChartOptions, AreUsageErrorsForANameWithoutPngOrSvgAndAMalformedSize) 
         const char* arguments;
         bool accepted;
     };
-    for (const Case& c : {Case{"night --chart night.png", true}, Case{"night --chart NIGHT.SVG --chart-size 800x600", true},
-                          Case{"night --chart night.gif", false}, Case{"night --chart night", false},
-                          Case{"night --chart night.png --chart-size 800", false}}) {
+    for (const Case& c :
+         {Case{"night --chart night.png", true}, Case{"night --chart NIGHT.SVG --chart-size 800x600", true},
+          Case{"night --chart night.gif", false}, Case{"night --chart night", false},
+          Case{"night --chart night.png --chart-size 800", false}}) {
         CLI::App app;
         NightOptions options;
         AddNightCommand(app, options);

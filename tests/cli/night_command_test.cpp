@@ -37,8 +37,9 @@ NightResult RunNight(std::vector<std::string> arguments) {
     return result;
 }
 
-const std::vector<std::string> kPalomar{"--longitude", "116.5154", "--latitude", "33.2123", "--zone", "8",
-                                        "--date", "2024.0305", "--time", "22", "--ra", "5.3517", "--dec", "-5.2328"};
+const std::vector<std::string> kPalomar{"--longitude", "116.5154", "--latitude", "33.2123", "--zone",
+                                        "8",           "--date",   "2024.0305",  "--time",  "22",
+                                        "--ra",        "5.3517",   "--dec",      "-5.2328"};
 
 // The Palomar arguments with `more` added; an option of Palomar's that
 // `more` gives again takes the new value.
@@ -90,9 +91,9 @@ TEST(NightCommand, JsonHasTheNamedShape) {
     }
     EXPECT_TRUE(target["transit"]["altitude_deg"].is_number());
     EXPECT_TRUE(target["best"]["altitude_deg"].is_number());
-    for (const char* key : {"local", "utc", "jd", "alt_deg", "apparent_alt_deg", "az_deg", "airmass", "hour_angle_hours",
-                            "parallactic_deg", "moon_alt_deg", "moon_separation_deg", "bjd_tdb",
-                            "barycentric_correction_s"}) {
+    for (const char* key :
+         {"local", "utc", "jd", "alt_deg", "apparent_alt_deg", "az_deg", "airmass", "hour_angle_hours",
+          "parallactic_deg", "moon_alt_deg", "moon_separation_deg", "bjd_tdb", "barycentric_correction_s"}) {
         EXPECT_TRUE(target["at_time"].contains(key)) << key;
     }
     EXPECT_EQ(target["at_time"]["local"], "2024-03-05T22:00:00-08:00");
@@ -120,7 +121,8 @@ TEST(NightCommand, JsonStatesWhereTheSunNeverSetsAndNullsBelowTheHorizon) {
 
 TEST(NightCommand, CsvHasOneRowPerInstantAndTarget) {
     const std::filesystem::path targets =
-        WriteFile("orrivane_night_targets.csv", "name,ra,dec,epoch\nM42,5.3517,-5.2328,2000\n\"Vega, a Lyr\",18.3656,38.4701,2000\n");
+        WriteFile("orrivane_night_targets.csv",
+                  "name,ra,dec,epoch\nM42,5.3517,-5.2328,2000\n\"Vega, a Lyr\",18.3656,38.4701,2000\n");
     const NightResult r = RunNight(Palomar({"--csv", "--step", "30", "--targets", targets.string()}));
     ASSERT_EQ(r.status, 0) << r.err;
     std::istringstream in(r.out);
@@ -141,8 +143,9 @@ TEST(NightCommand, CsvHasOneRowPerInstantAndTarget) {
 TEST(NightCommand, TargetsFileFromASpreadsheetWithoutEpochColumn) {
     // A byte-order mark, blanks after the commas, no epoch column (the
     // --epoch text serves), a blank line.
-    const std::filesystem::path targets = WriteFile(
-        "orrivane_night_spreadsheet.csv", "\xEF\xBB\xBFname, ra, dec\r\n M42 , 5.3517, -5.2328\r\n\r\nM31,0.4244,41.1609\r\n");
+    const std::filesystem::path targets =
+        WriteFile("orrivane_night_spreadsheet.csv",
+                  "\xEF\xBB\xBFname, ra, dec\r\n M42 , 5.3517, -5.2328\r\n\r\nM31,0.4244,41.1609\r\n");
     const NightResult r = RunNight(Palomar({"--json", "--targets", targets.string(), "--epoch", "2000"}));
     ASSERT_EQ(r.status, 0) << r.err;
     const auto plan = nlohmann::json::parse(r.out);
@@ -170,8 +173,8 @@ TEST(NightCommand, SiteFromTheLocationFile) {
 }
 
 TEST(NightCommand, TimeWithoutDateKeepsTheTimeOnTheClocksDate) {
-    const NightResult r = RunNight({"--tz", "America/Los_Angeles", "--date", "0", "--time", "22", "--clock",
-                                    "03-05-2024 09:15:00", "--json"});
+    const NightResult r = RunNight(
+        {"--tz", "America/Los_Angeles", "--date", "0", "--time", "22", "--clock", "03-05-2024 09:15:00", "--json"});
     ASSERT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(nlohmann::json::parse(r.out)["observation"]["local"], "2024-03-05T22:00:00-08:00");
 }

@@ -27,7 +27,8 @@ std::string Contents(const std::filesystem::path& file) {
 }
 
 // Runs orrivane-calc with arguments (already quoted for the shell) in folder.
-Result RunCalc(const std::string& arguments, const std::filesystem::path& folder = std::filesystem::temp_directory_path()) {
+Result RunCalc(const std::string& arguments,
+               const std::filesystem::path& folder = std::filesystem::temp_directory_path()) {
     const std::filesystem::path errors =
         std::filesystem::temp_directory_path() / ("orrivane-calc-stderr-" + std::to_string(getpid()));
     const std::string command =
@@ -118,7 +119,8 @@ TEST(OrrivaneCalc, NotesSayWhatTheTextsCannot) {
         {"--date 0" + std::string(kClock), "Text5",
          "the date 0 read the clock: 2024-03-05 21:05:34 was taken as local time at the site (time zone 8), the "
          "instant 2024-03-06 05:05:34 UT"},
-        {"--time 22" + std::string(kClock), "Text5", "no date was given with the time: the date is the clock's, 2024.0305"},
+        {"--time 22" + std::string(kClock), "Text5",
+         "no date was given with the time: the date is the clock's, 2024.0305"},
         {"--date 2000.0621 --latitude 70", "Text25",
          "the sun stays above -10° from 16h to 1h local: no dusk in the window (the time shown is the window's end)"},
         {"--date 2000.0621 --latitude 70", "Text26",
@@ -150,7 +152,8 @@ TEST(OrrivaneCalc, NotesSayWhatTheTextsCannot) {
 // Each --set takes one value, any number of times; "--x=" sets the empty
 // text and never takes the next argument.
 TEST(OrrivaneCalc, RepeatedSetsAndEmptyValues) {
-    const auto lines = Lines(RunCalc("--fields --date 2000.0621 --set Text1=A --set Text9=1950 --set 'Text27=-12'").out);
+    const auto lines =
+        Lines(RunCalc("--fields --date 2000.0621 --set Text1=A --set Text9=1950 --set 'Text27=-12'").out);
     ASSERT_EQ(lines.size(), 27u);
     EXPECT_EQ(lines[0], "Text1=A");
     EXPECT_EQ(lines[8], "Text9=1950");
@@ -161,10 +164,12 @@ TEST(OrrivaneCalc, RepeatedSetsAndEmptyValues) {
         std::size_t line;  // the field's line in --fields
         const char* text;  // what the run makes of the empty text
     } cases[] = {
-        {"location", 0, "Text1="},      {"longitude", 1, "Text2=0"}, {"latitude", 2, "Text3=0"},
-        {"zone", 3, "Text4=0"},         {"date", 4, "Text5=2024.0305"}, {"time", 5, "Text6=21.0534"},
-        {"ra", 6, "Text7=0"},           {"dec", 7, "Text8=0"},       {"epoch", 8, "Text9=0"},
-        {"new-epoch", 9, "Text10=2024.179"}, {"twilight", 26, "Text27="},
+        {"location", 0, "Text1="},      {"longitude", 1, "Text2=0"},
+        {"latitude", 2, "Text3=0"},     {"zone", 3, "Text4=0"},
+        {"date", 4, "Text5=2024.0305"}, {"time", 5, "Text6=21.0534"},
+        {"ra", 6, "Text7=0"},           {"dec", 7, "Text8=0"},
+        {"epoch", 8, "Text9=0"},        {"new-epoch", 9, "Text10=2024.179"},
+        {"twilight", 26, "Text27="},
     };
     for (const auto& c : cases) {
         // The empty value must leave --set Text9=1950 after it in force.
@@ -190,10 +195,17 @@ TEST(OrrivaneCalc, ExitStatusTellsRefusalsAndUsageErrors) {
         const char* arguments;
         int status;
     } cases[] = {
-        {"--zone 40000", 1},         {"--set Text99=1", 2},         {"--clock yesterday", 2},
-        {"--no-such-option", 2},     {"--help", 0},                 {"--version", 0},
-        {"--site Nowhere", 2},       {"--site Observatory", 2},     {"--site Palomar", 0},
-        {"--locations /nonexistent/sites.dat --site Palomar", 2},   {"--list-sites", 0},
+        {"--zone 40000", 1},
+        {"--set Text99=1", 2},
+        {"--clock yesterday", 2},
+        {"--no-such-option", 2},
+        {"--help", 0},
+        {"--version", 0},
+        {"--site Nowhere", 2},
+        {"--site Observatory", 2},
+        {"--site Palomar", 0},
+        {"--locations /nonexistent/sites.dat --site Palomar", 2},
+        {"--list-sites", 0},
     };
     for (const auto& c : cases) EXPECT_EQ(RunCalc(c.arguments).status, c.status) << c.arguments;
     EXPECT_EQ(RunCalc("--version").out, "orrivane-calc " ORRIVANE_VERSION "\n");
@@ -217,7 +229,8 @@ TEST(OrrivaneCalc, OutputThatCannotBeWrittenFails) {
         const int status = std::system(command.c_str());
         EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1) << arguments;
     }
-    const std::filesystem::path nights = std::filesystem::temp_directory_path() / ("orrivane-full-" + std::to_string(getpid()) + ".csv");
+    const std::filesystem::path nights =
+        std::filesystem::temp_directory_path() / ("orrivane-full-" + std::to_string(getpid()) + ".csv");
     std::ofstream(nights) << "date\n2000.0621\n";
     const std::string command = "'" ORRIVANE_CALC "' --batch '" + nights.string() + "' 2>&1 >/dev/full";
     FILE* pipe = popen(command.c_str(), "r");
@@ -251,7 +264,9 @@ TEST(OrrivaneCalc, BatchWithOneBadRow) {
 // 16 bits, a number too large for a double, an unknown site, or a value
 // more than the header has.
 std::string MixedBatchRow(int i) {
-    const std::string date = i % 11 == 0 ? "0" : "20" + std::to_string(10 + i % 15) + ".0" + std::to_string(i % 9 + 1) + std::to_string(10 + i % 19);
+    const std::string date = i % 11 == 0 ? "0"
+                                         : "20" + std::to_string(10 + i % 15) + ".0" + std::to_string(i % 9 + 1) +
+                                               std::to_string(10 + i % 19);
     const std::string zone = i % 97 == 5 ? "40000" : std::to_string(i % 25 - 12) + (i % 4 == 0 ? ".5" : "");
     const std::string ra = i % 89 == 7 ? "1e400" : std::to_string(i % 24) + "." + std::to_string(10 + i % 50);
     const std::string dec = i % 13 == 0 ? "north" : std::to_string(i % 179 - 89) + ".3";
@@ -351,8 +366,9 @@ TEST_F(SitesFolder, ListSitesAsTableAndJson) {
     const auto report = nlohmann::json::parse(RunCalc("--list-sites --json --locations club/sites.dat", folder_).out);
     EXPECT_EQ(report["file"], "club/sites.dat");
     ASSERT_EQ(report["sites"].size(), 2u);
-    EXPECT_EQ(report["sites"][1],
-              (nlohmann::json{{"name", "Kestrel Ridge"}, {"longitude", 122.50514}, {"latitude", 53.45289}, {"zone", 8.0}}));
+    EXPECT_EQ(
+        report["sites"][1],
+        (nlohmann::json{{"name", "Kestrel Ridge"}, {"longitude", 122.50514}, {"latitude", 53.45289}, {"zone", 8.0}}));
 }
 
 struct UsageCase {
@@ -376,7 +392,8 @@ TEST(OrrivaneCalc, UnusableArgumentsAreUsageErrors) {
         {"--clock '13-05-2024 21:05:34'", "--clock takes a real date and time"},
         {"--clock '03-05-2024 24:00:00'", "--clock takes a real date and time"},
         {"--clock '03-05-2024 21:60:00'", "--clock takes a real date and time"},
-        {"--location \"$(printf 'x\\nText20=Ori')\" --fields", "--location takes one line of text, not \"x\\nText20=Ori\""},
+        {"--location \"$(printf 'x\\nText20=Ori')\" --fields",
+         "--location takes one line of text, not \"x\\nText20=Ori\""},
         {"--set \"$(printf 'Text1=a\\rb')\"", "--set takes one line of text"},
     };
     for (const UsageCase& c : cases) {
@@ -390,7 +407,8 @@ TEST(OrrivaneCalc, UnusableArgumentsAreUsageErrors) {
 // An unusable Constell.dat in the working folder is reported and passed
 // over for the shipped copy.
 TEST(OrrivaneCalc, FaultyBoundaryFileHereFallsBackOnTheShippedCopy) {
-    const std::filesystem::path folder = std::filesystem::temp_directory_path() / ("orrivane-calc-empty-boundaries-" + std::to_string(getpid()));
+    const std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / ("orrivane-calc-empty-boundaries-" + std::to_string(getpid()));
     std::filesystem::create_directories(folder);
     std::ofstream(folder / "Constell.dat");
     const Result r = RunCalc("--fields --date 2000.0621", folder);

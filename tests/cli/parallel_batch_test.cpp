@@ -18,7 +18,13 @@ const ConstellationNames kNoNames;
 const SiteFile kSites{"sites.dat", {{{"Hill site, north slope", 114.17, 51.03, 7}}}};
 
 BatchSettings Settings(bool jsonLines = false) {
-    return {DefaultFieldTexts(), {}, kClock, kNoBoundaries, kNoNames, []() -> const SiteFile& { return kSites; }, jsonLines};
+    return {DefaultFieldTexts(),
+            {},
+            kClock,
+            kNoBoundaries,
+            kNoNames,
+            []() -> const SiteFile& { return kSites; },
+            jsonLines};
 }
 
 // n rows of a batch; every seventh has a time zone beyond 16 bits and every
@@ -73,7 +79,9 @@ TEST(RunBatchInParallel, SameRecordsInTheSameOrderAsOneThread) {
 // Rows of long values fill a block by its bytes before its row count.
 TEST(RunBatchInParallel, LongRowsInTheSameOrderAsOneThread) {
     std::string csv = "location,date\n";
-    for (int i = 0; i < 40; ++i) csv += std::string(static_cast<std::size_t>(30000 + i * 1000), 'a' + static_cast<char>(i % 26)) + ",2024.0101\n";
+    for (int i = 0; i < 40; ++i)
+        csv +=
+            std::string(static_cast<std::size_t>(30000 + i * 1000), 'a' + static_cast<char>(i % 26)) + ",2024.0101\n";
     EXPECT_EQ(Parallel(csv, 3).out, Serial(csv).out);
 }
 
@@ -152,7 +160,8 @@ TEST(RunBatchInParallel, StopsAtAFailedWriteAsOneThreadDoes) {
             EXPECT_THROW(RunBatchInParallel(in, out, Settings(), jobs), OutputFailure);
         }
         EXPECT_EQ(full.written(), whole.substr(0, room)) << jobs << " jobs";
-        EXPECT_LT(in.rdbuf()->pubseekoff(0, std::ios::cur, std::ios::in), static_cast<std::streamoff>(csv.size() / 2)) << jobs << " jobs read on after the failure";
+        EXPECT_LT(in.rdbuf()->pubseekoff(0, std::ios::cur, std::ios::in), static_cast<std::streamoff>(csv.size() / 2))
+            << jobs << " jobs read on after the failure";
     }
 }
 

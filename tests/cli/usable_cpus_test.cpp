@@ -19,9 +19,10 @@ TEST(UsableCpus, QuotaOfCgroupV2RoundsUp) {
         std::string_view cpuMax;
         std::optional<unsigned> cpus;
     } cases[] = {
-        {"200000 100000\n", 2}, {"150000 100000", 2}, {"50000 100000", 1}, {"800000 100000", 8},
-        {"max 100000\n", std::nullopt}, {"", std::nullopt}, {"100000", std::nullopt},
-        {"0 100000", std::nullopt}, {"-1 100000", std::nullopt}, {"abc 100000", std::nullopt},
+        {"200000 100000\n", 2},       {"150000 100000", 2},           {"50000 100000", 1},
+        {"800000 100000", 8},         {"max 100000\n", std::nullopt}, {"", std::nullopt},
+        {"100000", std::nullopt},     {"0 100000", std::nullopt},     {"-1 100000", std::nullopt},
+        {"abc 100000", std::nullopt},
     };
     for (const auto& c : cases) EXPECT_EQ(CpusOfCpuMax(c.cpuMax), c.cpus) << '"' << c.cpuMax << '"';
 }

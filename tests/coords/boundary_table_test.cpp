@@ -27,7 +27,8 @@ class BoundaryFile : public ::testing::Test {
 protected:
     void SetUp() override {
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        folder_ = fs::temp_directory_path() / (std::string("orrivane-boundary-") + info->name() + "-" + std::to_string(getpid()));
+        folder_ = fs::temp_directory_path() /
+                  (std::string("orrivane-boundary-") + info->name() + "-" + std::to_string(getpid()));
         fs::remove_all(folder_);
         fs::create_directories(folder_);
     }
@@ -211,13 +212,10 @@ BoundaryTable ThreeStrips() {
 TEST(FindConstellation, BoundsBelongToTheRowTheyOpen) {
     const BoundaryTable table = ThreeStrips();
     const LookupCase cases[] = {
-        {0.0, 45.0, "AAA"},          // a row's lower right ascension is inside it
-        {12.0, 45.0, "BBB"},         // its upper one belongs to a later row
-        {11.9999, 45.0, "AAA"},
-        {5.0, 0.0, "AAA"},           // the lower declination is inside the row
-        {5.0, -0.0001, "CCC"},
-        {23.9999, 0.0, "BBB"},
-        {24.0, 45.0, "AAA"},         // 24 hours is the meridian of 0 hours
+        {0.0, 45.0, "AAA"},                         // a row's lower right ascension is inside it
+        {12.0, 45.0, "BBB"},                        // its upper one belongs to a later row
+        {11.9999, 45.0, "AAA"}, {5.0, 0.0, "AAA"},  // the lower declination is inside the row
+        {5.0, -0.0001, "CCC"},  {23.9999, 0.0, "BBB"}, {24.0, 45.0, "AAA"},  // 24 hours is the meridian of 0 hours
         {24.0, -45.0, "CCC"},
     };
     ExpectLookups(table, cases);
@@ -227,9 +225,9 @@ TEST(FindConstellation, BoundsBelongToTheRowTheyOpenInTheShippedTable) {
     const BoundaryTable table = LoadBoundaryTable(kShippedFile);
     ASSERT_TRUE(table.loaded);
     const LookupCase cases[] = {
-        {7.9999, 85.0, "Cep"},   // 0 to 8 hours north of 85 degrees
-        {8.0, 85.0, "Cam"},      // 8 hours opens the rows further on
-        {19.0, 86.0, "UMi"},     // 18 to 21 hours north of 86 degrees
+        {7.9999, 85.0, "Cep"},  // 0 to 8 hours north of 85 degrees
+        {8.0, 85.0, "Cam"},     // 8 hours opens the rows further on
+        {19.0, 86.0, "UMi"},    // 18 to 21 hours north of 86 degrees
         {19.0, 85.9999, "Dra"},
     };
     ExpectLookups(table, cases);
@@ -239,9 +237,8 @@ TEST(FindConstellation, PolesAndTheLimitsOfRightAscensionAreValid) {
     const BoundaryTable table = LoadBoundaryTable(kShippedFile);
     ASSERT_TRUE(table.loaded);
     const LookupCase cases[] = {
-        {0.0, 90.0, "UMi"},  {12.0, 90.0, "UMi"},  {24.0, 90.0, "UMi"},
-        {0.0, -90.0, "Oct"}, {12.0, -90.0, "Oct"}, {24.0, -90.0, "Oct"},
-        {0.0, 0.0, "Psc"},   {24.0, 0.0, "Psc"},
+        {0.0, 90.0, "UMi"},   {12.0, 90.0, "UMi"},  {24.0, 90.0, "UMi"}, {0.0, -90.0, "Oct"},
+        {12.0, -90.0, "Oct"}, {24.0, -90.0, "Oct"}, {0.0, 0.0, "Psc"},   {24.0, 0.0, "Psc"},
     };
     ExpectLookups(table, cases);
 }
@@ -267,9 +264,8 @@ TEST(FindConstellation, CoordinatesOutOfRangeAreInvalid) {
     const double nan = std::numeric_limits<double>::quiet_NaN();
     const double infinity = std::numeric_limits<double>::infinity();
     const LookupCase cases[] = {
-        {-0.0001, 0.0, kInvalid}, {24.0001, 0.0, kInvalid}, {12.0, 90.0001, kInvalid},
-        {12.0, -90.0001, kInvalid}, {nan, 0.0, kInvalid}, {12.0, nan, kInvalid},
-        {infinity, 0.0, kInvalid}, {12.0, -infinity, kInvalid},
+        {-0.0001, 0.0, kInvalid}, {24.0001, 0.0, kInvalid}, {12.0, 90.0001, kInvalid}, {12.0, -90.0001, kInvalid},
+        {nan, 0.0, kInvalid},     {12.0, nan, kInvalid},    {infinity, 0.0, kInvalid}, {12.0, -infinity, kInvalid},
     };
     ExpectLookups(table, cases);
 }

@@ -31,7 +31,8 @@ TEST(ConstellationNames, ShippedTableNamesEveryConstellationOfTheBoundaryTable) 
 }
 
 TEST(ConstellationNames, PassesOverCommentsBlankAndMalformedLines) {
-    const fs::path file = fs::temp_directory_path() / ("orrivane-constellation-names-" + std::to_string(getpid()) + ".txt");
+    const fs::path file =
+        fs::temp_directory_path() / ("orrivane-constellation-names-" + std::to_string(getpid()) + ".txt");
     std::ofstream(file, std::ios::binary) << "# abbreviation, name, genitive\r\n"
                                              "Ori\tOrion\tOrionis\r\n"
                                              "\r\n"

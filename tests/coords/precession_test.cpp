@@ -62,8 +62,10 @@ TEST(Precess, EqualEpochsGiveTheInputUpToTheRoundedTurns) {
     const double halfTurnShift = 3.14159265 - 3.141592653589793;
     const double fullTurnShift = 6.2831853 - 6.283185307179586;
     const EqualEpochCase cases[] = {
-        {0.5, 0.3, 2000.0, 0.0},           {1.0, 1.5, 1950.0, 0.0},
-        {2.0, 0.9, 2000.0, halfTurnShift}, {3.5, -0.4, 1875.0, halfTurnShift},
+        {0.5, 0.3, 2000.0, 0.0},
+        {1.0, 1.5, 1950.0, 0.0},
+        {2.0, 0.9, 2000.0, halfTurnShift},
+        {3.5, -0.4, 1875.0, halfTurnShift},
         {5.9, -1.2, 1875.0, fullTurnShift},
     };
     for (const auto& c : cases) {
@@ -121,15 +123,18 @@ TEST(Precess, TurnedVectorOnThePlaneXZero) {
 
 TEST(Precess, ResultsStayFiniteAndInRangeForFiniteInput) {
     const double big = std::numeric_limits<double>::max() / 4;
-    const double angles[] = {0.0, -0.0, 1e-300, 1.5707963267948966, -1.5707963267948966, 3.14159265358979, 1e10, -1e300};
+    const double angles[] = {0.0,  -0.0,  1e-300, 1.5707963267948966, -1.5707963267948966, 3.14159265358979,
+                             1e10, -1e300};
     const double epochs[] = {2000.0, 1875.0, -1e6, 1e6, big, -big};
     for (double ra : angles) {
         for (double dec : angles) {
             for (double from : epochs) {
                 for (double to : epochs) {
                     const RaDec moved = Precess(from, ra, dec, to);
-                    EXPECT_TRUE(moved.raRad >= 0 && moved.raRad < 6.2831854) << ra << " " << dec << " " << from << " " << to;
-                    EXPECT_TRUE(std::fabs(moved.decRad) <= kQuarterTurn) << ra << " " << dec << " " << from << " " << to;
+                    EXPECT_TRUE(moved.raRad >= 0 && moved.raRad < 6.2831854)
+                        << ra << " " << dec << " " << from << " " << to;
+                    EXPECT_TRUE(std::fabs(moved.decRad) <= kQuarterTurn)
+                        << ra << " " << dec << " " << from << " " << to;
                 }
             }
         }

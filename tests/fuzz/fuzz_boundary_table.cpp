@@ -14,9 +14,9 @@
 
 namespace {
 
-using orrivane::fuzz::Check;
 using orrivane::BoundaryRow;
 using orrivane::BoundaryTable;
+using orrivane::fuzz::Check;
 
 bool IsAbbreviation(const BoundaryTable& table, const std::string& text) {
     for (const BoundaryRow& row : table.rows) {
@@ -29,7 +29,8 @@ bool IsAbbreviation(const BoundaryTable& table, const std::string& text) {
 // values just outside it.
 void LookUpEverywhere(const BoundaryTable& table) {
     const double nan = std::numeric_limits<double>::quiet_NaN();
-    const double edges[][2] = {{0, 90}, {24, -90}, {12, 0}, {-0.0001, 0}, {24.0001, 0}, {0, 90.0001}, {nan, 0}, {0, nan}};
+    const double edges[][2] = {{0, 90},      {24, -90},    {12, 0},  {-0.0001, 0},
+                               {24.0001, 0}, {0, 90.0001}, {nan, 0}, {0, nan}};
     auto lookUp = [&](double ra, double dec) {
         const std::string found = orrivane::FindConstellation(table, ra, dec);
         Check(found == "[invalid coords]" || IsAbbreviation(table, found));

@@ -16,8 +16,7 @@ namespace {
 // process exits normally.
 class ScratchFolder {
 public:
-    ScratchFolder()
-        : path_(std::filesystem::temp_directory_path() / ("orrivane-fuzz-" + std::to_string(getpid()))) {
+    ScratchFolder() : path_(std::filesystem::temp_directory_path() / ("orrivane-fuzz-" + std::to_string(getpid()))) {
         std::filesystem::create_directories(path_);
     }
     ~ScratchFolder() {

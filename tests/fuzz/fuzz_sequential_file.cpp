@@ -16,10 +16,10 @@
 
 namespace {
 
-using orrivane::fuzz::Check;
 using orrivane::PastEndOfFile;
 using orrivane::SequentialItem;
 using orrivane::SequentialReader;
+using orrivane::fuzz::Check;
 
 bool Holds(std::string_view text, std::string_view characters) {
     return text.find_first_of(characters) != std::string_view::npos;

@@ -28,7 +28,8 @@ protected:
     void SetUp() override {
         startFolder_ = fs::current_path();
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        folder_ = fs::temp_directory_path() / (std::string("orrivane-locations-") + info->name() + "-" + std::to_string(getpid()));
+        folder_ = fs::temp_directory_path() /
+                  (std::string("orrivane-locations-") + info->name() + "-" + std::to_string(getpid()));
         fs::remove_all(folder_);
         fs::create_directories(folder_);
     }
@@ -50,7 +51,8 @@ protected:
     // as time zone.
     LocationLoad LoadSites(int n) {
         std::string contents = kHeadings;
-        for (int i = 1; i <= n; ++i) contents += "\"Site " + std::to_string(i) + "\",1.3,2.45," + std::to_string(i) + "\n";
+        for (int i = 1; i <= n; ++i)
+            contents += "\"Site " + std::to_string(i) + "\",1.3,2.45," + std::to_string(i) + "\n";
         return Load(contents);
     }
 
@@ -88,21 +90,24 @@ TEST_F(LocationFile, RecordsLoadHoweverTheyAreLaidOut) {
         {"two records on one line", kHeadings + kestrel + "," + hill + "\n", club},
         {"a record over two lines",
          kHeadings + std::string("\"Kestrel Ridge Astr. Observatory\",122.50514\n53.45289,8\n") + hill + "\n", club},
-        {"a record over four lines",
-         kHeadings + kestrel + "\n\"Hill site, north slope\"\n114.17\n51.03\n7\n", club},
+        {"a record over four lines", kHeadings + kestrel + "\n\"Hill site, north slope\"\n114.17\n51.03\n7\n", club},
         {"CR LF line ends",
-         "Observing sites of the club\r\nName, W longitude, latitude, zone\r\n" + kestrel + "\r\n" + hill + "\r\n", club},
+         "Observing sites of the club\r\nName, W longitude, latitude, zone\r\n" + kestrel + "\r\n" + hill + "\r\n",
+         club},
         {"no line end after the last record", kHeadings + kestrel + "\n" + hill, club},
         {"blanks before items",
-         kHeadings + std::string("  \"Kestrel Ridge Astr. Observatory\", 122.50514, 53.45289, 8\n") + hill + "\n", club},
-        {"unquoted names", kHeadings + std::string("Kitt Peak,111.3548,31.573,7\nLa Silla, 70.4348,-29.1524,4\n"),
+         kHeadings + std::string("  \"Kestrel Ridge Astr. Observatory\", 122.50514, 53.45289, 8\n") + hill + "\n",
+         club},
+        {"unquoted names",
+         kHeadings + std::string("Kitt Peak,111.3548,31.573,7\nLa Silla, 70.4348,-29.1524,4\n"),
          {{"Kitt Peak", 111.3548, 31.573, 7.0}, {"La Silla", 70.4348, -29.1524, 4.0}}},
-        {"a name with several commas", kHeadings + std::string("\"Mount Locke, Fort Davis, Texas\",104.0121,30.4017,6\n"),
+        {"a name with several commas",
+         kHeadings + std::string("\"Mount Locke, Fort Davis, Texas\",104.0121,30.4017,6\n"),
          {{"Mount Locke, Fort Davis, Texas", 104.0121, 30.4017, 6.0}}},
-        {"numbers that are no numbers read as 0", kHeadings + std::string("\"Nowhere\",west,north,-7.5\n"),
+        {"numbers that are no numbers read as 0",
+         kHeadings + std::string("\"Nowhere\",west,north,-7.5\n"),
          {{"Nowhere", 0.0, 0.0, -7.5}}},
-        {"a title that merely resembles the boundary file",
-         "0.5,24,88,UMi\nheading\n" + hill + "\n", {club[1]}},
+        {"a title that merely resembles the boundary file", "0.5,24,88,UMi\nheading\n" + hill + "\n", {club[1]}},
         {"a blank line after the last record", kHeadings + kestrel + "\n" + hill + "\n\n", club},
         {"four blank lines and lines of blanks after the last record",
          kHeadings + kestrel + "\n" + hill + "\n\n  \n\t\r\n\n", club},
@@ -153,8 +158,7 @@ TEST_F(LocationFile, FaultyFilesAreRefusedWithTheirNameAndFault) {
         {"title and heading without line end", "Observing sites\nName, W longitude, latitude, zone", tooFewLines},
         {"a blank third line", "Observing sites\nheading\n\n", noSite},
         {"a first record cut short", "Observing sites\nheading\n\"Kitt Peak\",111.3548,31.573\n", noSite},
-        {"a third record cut short",
-         "Observing sites\nheading\n\"A\",1,2,3\n\"B\",1,2,3\n\"C\",1,2\n",
+        {"a third record cut short", "Observing sites\nheading\n\"A\",1,2,3\n\"B\",1,2,3\n\"C\",1,2\n",
          "location.dat: site 3 is cut short by the end of the file (name, longitude, latitude, zone)."},
         {"a site cut short after a blank line", "Observing sites\nheading\n\"A\",1,2,3\n\n\"B\",1\n\n",
          "location.dat: site 2 is cut short by the end of the file (name, longitude, latitude, zone)."},
@@ -197,7 +201,8 @@ TEST_F(LocationFile, DevicesFifosAndEndlessLinesAreRefused) {
     EXPECT_EQ(LoadLocationFile(folder_, "fifo.dat").message,
               "fifo.dat: it is not a regular file (a device, a FIFO or a socket).");
 
-    const LocationLoad longName = Load(kHeadings + std::string("\"") + std::string(kLongestLine + 1, 'x') + "\",1,2,3\n");
+    const LocationLoad longName =
+        Load(kHeadings + std::string("\"") + std::string(kLongestLine + 1, 'x') + "\",1,2,3\n");
     EXPECT_FALSE(longName.loaded);
     EXPECT_EQ(longName.message, "location.dat: a line or an item is longer than 1048576 bytes.");
 

@@ -38,15 +38,15 @@ TEST(MatchSite, FindsOneSiteStepByStep) {
         std::size_t row;  // index into table.rows
     };
     const Case cases[] = {
-        {"Kitt Peak", 1},      // exact; the first of two sites of that name
-        {"mauna kea", 9},      // exact beats the case-free match of row 8
-        {"MAUNA KEA", 8},      // case-free exact: the first that fits
-        {"Lowell", 6},         // exact beats the prefix of the longer name
-        {"lowell obs", 7},     // the one case-free prefix
-        {"pALOMAR", 0},        // prefix, case aside
-        {"kitt", 1},           // prefix of two sites of one name
-        {"silla", 3},          // the one substring
-        {"Spring", 5},         // substring
+        {"Kitt Peak", 1},   // exact; the first of two sites of that name
+        {"mauna kea", 9},   // exact beats the case-free match of row 8
+        {"MAUNA KEA", 8},   // case-free exact: the first that fits
+        {"Lowell", 6},      // exact beats the prefix of the longer name
+        {"lowell obs", 7},  // the one case-free prefix
+        {"pALOMAR", 0},     // prefix, case aside
+        {"kitt", 1},        // prefix of two sites of one name
+        {"silla", 3},       // the one substring
+        {"Spring", 5},      // substring
     };
     for (const Case& c : cases) {
         const SiteMatch match = MatchSite(table, c.typed);
@@ -68,9 +68,9 @@ TEST(MatchSite, AmbiguousNamesOfferTheCandidatesInTableOrder) {
 
     const SiteMatch substring = MatchSite(table, "observatory");
     EXPECT_TRUE(substring.ambiguous);
-    EXPECT_EQ(substring.closeNames, (std::vector<std::string>{"Palomar Observatory", "La Silla Observatory",
-                                                              "Siding Spring Observatory",
-                                                              "Lowell Observatory, Anderson Mesa"}));
+    EXPECT_EQ(substring.closeNames,
+              (std::vector<std::string>{"Palomar Observatory", "La Silla Observatory", "Siding Spring Observatory",
+                                        "Lowell Observatory, Anderson Mesa"}));
 }
 
 TEST(MatchSite, UnknownNamesOfferTheNearestFirst) {
@@ -89,7 +89,8 @@ TEST(MatchSite, UnknownNamesOfferTheNearestFirst) {
 // the short name it is fewest edits from as a whole.
 TEST(MatchSite, ShortTypoFindsTheLongNameItIsPartOf) {
     LocationTable table;
-    table.rows = {{"Lowell", 0, 0, 0}, {"Siding Spring Observatory", 0, 0, 0}, {"Kitt Peak National Observatory", 0, 0, 0}};
+    table.rows = {
+        {"Lowell", 0, 0, 0}, {"Siding Spring Observatory", 0, 0, 0}, {"Kitt Peak National Observatory", 0, 0, 0}};
     const SiteMatch match = MatchSite(table, "kit peek");
     EXPECT_EQ(match.closeNames,
               (std::vector<std::string>{"Kitt Peak National Observatory", "Lowell", "Siding Spring Observatory"}));

@@ -76,7 +76,8 @@ NightRequest RequestFor(const std::string& name) {
         request.twilight = row.at("twilight");
     }
     for (const Row& row : ReadTable("targets.csv")) {
-        if (row.at("case") == name) request.targets.push_back({row.at("name"), row.at("ra"), row.at("dec"), row.at("epoch")});
+        if (row.at("case") == name)
+            request.targets.push_back({row.at("name"), row.at("ra"), row.at("dec"), row.at("epoch")});
     }
     return request;
 }
@@ -126,7 +127,8 @@ std::vector<double> AllInstants(const TargetEvent& event) {
 
 // The target's place at an instant: at the observation instant or in the samples.
 const TargetPlace* PlaceAt(const NightPlan& plan, std::size_t target, double jd) {
-    if (std::fabs(plan.targets[target].atTime.when.jd - jd) < kSameInstantDays) return &plan.targets[target].atTime.place;
+    if (std::fabs(plan.targets[target].atTime.when.jd - jd) < kSameInstantDays)
+        return &plan.targets[target].atTime.place;
     for (const NightSample& sample : plan.samples) {
         if (std::fabs(sample.when.jd - jd) < kSameInstantDays) return &sample.targets[target];
     }
@@ -168,7 +170,8 @@ TEST_P(NightAgainstAstropy, SunEventsWithinFiveSeconds) {
     const NightPlan plan = PlanNight(RequestFor(GetParam()));
     const std::vector<Row> rows = RowsOf(*events_, GetParam(), "sun");
     ASSERT_EQ(rows.size(), kSunEventNames.size());
-    for (const Row& row : rows) ExpectEvent(plan.sun.*kSunEventNames.at(row.at("event")), row, kSunEventS, row.at("event"));
+    for (const Row& row : rows)
+        ExpectEvent(plan.sun.*kSunEventNames.at(row.at("event")), row, kSunEventS, row.at("event"));
 }
 
 TEST_P(NightAgainstAstropy, MoonRisesAndSetsWithinTwentySeconds) {
@@ -183,11 +186,14 @@ TEST_P(NightAgainstAstropy, MoonRisesAndSetsWithinTwentySeconds) {
         (row.at("event") == "rise" ? expectedRises : expectedSets).push_back(std::stod(row.at("jd")));
     }
     std::vector<double> rises, sets;
-    for (const MoonEvent& event : plan.moon.events) (event.kind == MoonEventKind::kRise ? rises : sets).push_back(event.when.jd);
+    for (const MoonEvent& event : plan.moon.events)
+        (event.kind == MoonEventKind::kRise ? rises : sets).push_back(event.when.jd);
     ASSERT_EQ(rises.size(), expectedRises.size());
     ASSERT_EQ(sets.size(), expectedSets.size());
-    for (std::size_t i = 0; i < rises.size(); ++i) EXPECT_NEAR((rises[i] - expectedRises[i]) * kDaySeconds, 0.0, kMoonEventS) << "rise " << i;
-    for (std::size_t i = 0; i < sets.size(); ++i) EXPECT_NEAR((sets[i] - expectedSets[i]) * kDaySeconds, 0.0, kMoonEventS) << "set " << i;
+    for (std::size_t i = 0; i < rises.size(); ++i)
+        EXPECT_NEAR((rises[i] - expectedRises[i]) * kDaySeconds, 0.0, kMoonEventS) << "rise " << i;
+    for (std::size_t i = 0; i < sets.size(); ++i)
+        EXPECT_NEAR((sets[i] - expectedSets[i]) * kDaySeconds, 0.0, kMoonEventS) << "set " << i;
 }
 
 TEST_P(NightAgainstAstropy, TargetRiseTransitAndSetWithinFiveSeconds) {
@@ -210,7 +216,8 @@ TEST_P(NightAgainstAstropy, TargetRiseTransitAndSetWithinFiveSeconds) {
             const std::vector<double> found = AllInstants(*event);
             ASSERT_EQ(found.size(), expected.size()) << target.name << " " << kind;
             for (std::size_t i = 0; i < found.size(); ++i) {
-                EXPECT_NEAR((found[i] - expected[i]) * kDaySeconds, 0.0, kTargetEventS) << target.name << " " << kind << " " << i;
+                EXPECT_NEAR((found[i] - expected[i]) * kDaySeconds, 0.0, kTargetEventS)
+                    << target.name << " " << kind << " " << i;
             }
         }
     }
@@ -233,11 +240,12 @@ TEST_P(NightAgainstAstropy, PlacesAndSiderealTime) {
             EXPECT_LT(ArcsecBetween(place->altDeg, alt), kPlaceArcsec) << name << " alt at " << jd;
             EXPECT_LT(ArcsecBetween(place->apparentAltDeg, reference.at("apparent_alt_deg")), kPlaceArcsec)
                 << name << " apparent alt at " << jd;
-            EXPECT_LT(AzimuthArcsecOnSky(place->azDeg, reference.at("az_deg"), alt), kPlaceArcsec) << name << " az at " << jd;
+            EXPECT_LT(AzimuthArcsecOnSky(place->azDeg, reference.at("az_deg"), alt), kPlaceArcsec)
+                << name << " az at " << jd;
             const bool nearPole = std::fabs(std::stod(request.targets[t].dec)) > 89.0;  // hour angle ill-defined
             if (!nearPole) {
-                EXPECT_NEAR(std::remainder(place->hourAngleHours - reference.at("hour_angle_hours"), 24.0) * 3600.0, 0.0,
-                        kHourAngleS)
+                EXPECT_NEAR(std::remainder(place->hourAngleHours - reference.at("hour_angle_hours"), 24.0) * 3600.0,
+                            0.0, kHourAngleS)
                     << name << " hour angle at " << jd;
             }
             if (alt > 5.0 && alt < 89.0) {
@@ -248,7 +256,8 @@ TEST_P(NightAgainstAstropy, PlacesAndSiderealTime) {
             EXPECT_LT(ArcsecBetween(place->moonSeparationDeg, reference.at("moon_separation_deg")), kPlaceArcsec)
                 << name << " Moon separation at " << jd;
             if (reference.contains("bjd_tdb")) {
-                EXPECT_NEAR((plan.targets[t].atTime.bjdTdb - reference.at("bjd_tdb")) * kDaySeconds, 0.0, kBjdS) << name;
+                EXPECT_NEAR((plan.targets[t].atTime.bjdTdb - reference.at("bjd_tdb")) * kDaySeconds, 0.0, kBjdS)
+                    << name;
             }
         }
     }
@@ -277,7 +286,8 @@ TEST_P(NightAgainstAstropy, SunAndMoonAltitudesInTheSamples) {
 TEST_P(NightAgainstAstropy, MoonIllumination) {
     const NightPlan plan = PlanNight(RequestFor(GetParam()));
     std::map<std::string, double> reference;
-    for (const Row& row : RowsOf(*quantities_, GetParam(), "moon")) reference[row.at("quantity")] = std::stod(row.at("value"));
+    for (const Row& row : RowsOf(*quantities_, GetParam(), "moon"))
+        reference[row.at("quantity")] = std::stod(row.at("value"));
     EXPECT_NEAR(plan.moon.illuminationMidnight.fraction, reference.at("illumination_midnight"), kIlluminationFraction);
     EXPECT_NEAR(plan.moon.illuminationAtTime.fraction, reference.at("illumination_at_time"), kIlluminationFraction);
     EXPECT_NEAR(plan.moon.illuminationMidnight.phaseAngleDeg, reference.at("phase_angle_midnight_deg"), 0.2);

@@ -31,12 +31,33 @@ TEST(ReadNightInput, RefusalsNameTheField) {
         {"year after 2100", [](NightRequest& r) { r.date = "2101.0101"; }, "date"},
         {"February 30", [](NightRequest& r) { r.date = "2024.023"; }, "date"},
         {"hour 24", [](NightRequest& r) { r.time = "24.0001"; }, "time"},
-        {"spring gap", [](NightRequest& r) { r.tzName = "Europe/Madrid"; r.date = "2024.0331"; r.time = "2.3"; }, "time"},
-        {"bad clock", [](NightRequest& r) { r.date = "0"; r.clock = "2024-03-05 21:05:34"; }, "clock"},
-        {"clock year out of range", [](NightRequest& r) { r.date = "0"; r.clock = "03-05-2150 21:05:34"; }, "clock"},
+        {"spring gap",
+         [](NightRequest& r) {
+             r.tzName = "Europe/Madrid";
+             r.date = "2024.0331";
+             r.time = "2.3";
+         },
+         "time"},
+        {"bad clock",
+         [](NightRequest& r) {
+             r.date = "0";
+             r.clock = "2024-03-05 21:05:34";
+         },
+         "clock"},
+        {"clock year out of range",
+         [](NightRequest& r) {
+             r.date = "0";
+             r.clock = "03-05-2150 21:05:34";
+         },
+         "clock"},
         {"declination beyond 90", [](NightRequest& r) { r.targets[0].dec = "91"; }, "dec"},
         {"right ascension 24h", [](NightRequest& r) { r.targets[0].ra = "24"; }, "ra"},
-        {"row of a targets file", [](NightRequest& r) { r.targetsFromFile = true; r.targets[0].dec = "-95"; }, "targets"},
+        {"row of a targets file",
+         [](NightRequest& r) {
+             r.targetsFromFile = true;
+             r.targets[0].dec = "-95";
+         },
+         "targets"},
         {"height", [](NightRequest& r) { r.heightM = 20000; }, "height"},
         {"altitude limit", [](NightRequest& r) { r.minAltitudeDeg = 91; }, "min-altitude"},
         {"zone beyond 15 h", [](NightRequest& r) { r.zone = "16"; }, "zone"},

@@ -25,13 +25,53 @@ void ExpectSameValue(double inPlace, double scanned, const std::string& text) {
 // hexadecimal, values beyond range, and text after the number.
 TEST(LeadingNumberInPlace, EdgesReadAsTheFullScanReadsThem) {
     const char* const texts[] = {
-        "+-5", "-+5", "++5", "inf", "-inf", "nan", "infinity", "+.5", "-.5", ".", "+", "-", ".e5", "5.", "-5.",
-        "1e", "1e+", "1E5", "1e-5", "0x10", "5..3", "1.2.3", "1e5.3", "1e400", "-1e400", "1e-400", "-0", "+0",
-        "-0.0", "00012.5000", "12h30m", "1,5", "\xE2\x88\x92" "5", "2024.0305", "-44.0315", "122.50514", ".0001",
-        "1e-320", "4.9406564584124654e-324", "1.7976931348623157e308", "1.7976931348623159e308",
-        "123456789012345678901234567890", "0.000000000000000000000000000001e30",
+        "+-5",
+        "-+5",
+        "++5",
+        "inf",
+        "-inf",
+        "nan",
+        "infinity",
+        "+.5",
+        "-.5",
+        ".",
+        "+",
+        "-",
+        ".e5",
+        "5.",
+        "-5.",
+        "1e",
+        "1e+",
+        "1E5",
+        "1e-5",
+        "0x10",
+        "5..3",
+        "1.2.3",
+        "1e5.3",
+        "1e400",
+        "-1e400",
+        "1e-400",
+        "-0",
+        "+0",
+        "-0.0",
+        "00012.5000",
+        "12h30m",
+        "1,5",
+        "\xE2\x88\x92"
+        "5",
+        "2024.0305",
+        "-44.0315",
+        "122.50514",
+        ".0001",
+        "1e-320",
+        "4.9406564584124654e-324",
+        "1.7976931348623157e308",
+        "1.7976931348623159e308",
+        "123456789012345678901234567890",
+        "0.000000000000000000000000000001e30",
     };
-    for (const std::string text : texts) ExpectSameValue(LeadingNumberValue(text), LeadingNumberValue(" " + text), text);
+    for (const std::string text : texts)
+        ExpectSameValue(LeadingNumberValue(text), LeadingNumberValue(" " + text), text);
 }
 
 // Random doubles of every magnitude, written shortest and with 17 digits.

@@ -6,8 +6,8 @@
 
 #include <bit>
 #include <clocale>
-#include <cstdint>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <limits>
@@ -118,8 +118,8 @@ void AddThresholds(std::vector<Real>& values, int digits, int lowestPower, int h
     const std::string nines(static_cast<std::size_t>(digits), '9');
     for (int power = lowestPower; power <= highestPower; ++power) {
         const std::string exponent = "e" + std::to_string(power);
-        for (const std::string& text : {"1" + exponent, "9." + nines.substr(1) + "5" + exponent,
-                                        "1.0001" + exponent, "9.5" + exponent}) {
+        for (const std::string& text :
+             {"1" + exponent, "9." + nines.substr(1) + "5" + exponent, "1.0001" + exponent, "9.5" + exponent}) {
             const Real value = static_cast<Real>(std::strtod(text.c_str(), nullptr));
             if (std::isfinite(value) && value != 0) AddWithNeighbours(values, value, kNeighbours);
         }
@@ -199,20 +199,24 @@ void ExpectSameTexts(const std::vector<Real>& values, Text text, Oracle oracle, 
 TEST(NumberTextIdentity, DoubleTextsMatchPrintfUnderTheCLocale) {
     ASSERT_NE(std::setlocale(LC_ALL, "C"), nullptr);
     const std::vector<double> values = DoubleTable();
-    ExpectSameTexts(values, PlainNumberText, [](double v) { return OracleText(v, kOraclePlain); }, "plain text");
-    ExpectSameTexts(values, BlankLedText, [](double v) { return OracleText(v, kOracleBlankLed); }, "blank-led text");
-    ExpectSameTexts(values, BlankLedFixedText, [](double v) { return OracleText(v, kOracleBlankLedFixed); },
-                    "blank-led fixed text");
+    ExpectSameTexts(
+        values, PlainNumberText, [](double v) { return OracleText(v, kOraclePlain); }, "plain text");
+    ExpectSameTexts(
+        values, BlankLedText, [](double v) { return OracleText(v, kOracleBlankLed); }, "blank-led text");
+    ExpectSameTexts(
+        values, BlankLedFixedText, [](double v) { return OracleText(v, kOracleBlankLedFixed); },
+        "blank-led fixed text");
 }
 
 TEST(NumberTextIdentity, SingleTextsMatchPrintfUnderTheCLocale) {
     ASSERT_NE(std::setlocale(LC_ALL, "C"), nullptr);
     const std::vector<float> values = FloatTable();
-    ExpectSameTexts(values, BlankLedTextSingle,
-                    [](float v) { return OracleText(static_cast<double>(v), kOracleBlankLedSingle); },
-                    "single-precision text");
-    ExpectSameTexts(values, [](float v) { return PlainNumberText(static_cast<double>(v)); },
-                    [](float v) { return OracleText(static_cast<double>(v), kOraclePlain); }, "widened plain text");
+    ExpectSameTexts(
+        values, BlankLedTextSingle, [](float v) { return OracleText(static_cast<double>(v), kOracleBlankLedSingle); },
+        "single-precision text");
+    ExpectSameTexts(
+        values, [](float v) { return PlainNumberText(static_cast<double>(v)); },
+        [](float v) { return OracleText(static_cast<double>(v), kOraclePlain); }, "widened plain text");
 }
 
 struct LocaleCase {
@@ -227,10 +231,8 @@ TEST(NumberTextLocale, DecimalCommaLocaleChangesNoText) {
     const CLocaleAtEnd restore;
     ASSERT_TRUE(UseDecimalCommaLocale()) << "the locale " << kDecimalCommaLocale << " could not be set or built";
     const LocaleCase cases[] = {
-        {122.50514, "122.50514", " 122.50514"},
-        {2460375.71219, "2460375.71219", " 2460375.71219"},
-        {-0.0057755, "-0.0057755", "-.0057755"},
-        {1.5e15, "1.5E+15", " 1.5E+15"},
+        {122.50514, "122.50514", " 122.50514"},  {2460375.71219, "2460375.71219", " 2460375.71219"},
+        {-0.0057755, "-0.0057755", "-.0057755"}, {1.5e15, "1.5E+15", " 1.5E+15"},
         {0.0000049, "4.9E-06", " 4.9E-06"},
     };
     for (const LocaleCase& c : cases) {

@@ -27,7 +27,10 @@ TEST(QuotedText, ShortAndVisible) {
         {"cut after a whole UTF-8 character", umlauts, "\"" + std::string(59, 'a') + "\xC3\xB6" + kEllipsis + "\""},
         {"line ends and tabs", "x\nText20=Ori\r\t", "\"x\\nText20=Ori\\r\\t\""},
         {"other controls", std::string("a\0b\x1b\x7f", 5), "\"a\\x00b\\x1B\\x7F\""},
-        {"a byte-order mark", "\xEF\xBB\xBF" "date", "\"<U+FEFF>date\""},
+        {"a byte-order mark",
+         "\xEF\xBB\xBF"
+         "date",
+         "\"<U+FEFF>date\""},
         {"a zero-width space", "ra\xE2\x80\x8B", "\"ra<U+200B>\""},
         {"bytes that are not UTF-8", "\xFF\xC3", "\"\\xFF\\xC3\""},
         {"an overlong form", "\xC0\xAF", "\"\\xC0\\xAF\""},

@@ -101,10 +101,10 @@ struct NeverCrossesCase {
 // crosses: each result lies 7.91 seconds inside its window.
 TEST_F(DefaultSite, EndsOfTheWindows) {
     const NeverCrossesCase cases[] = {
-        {true, 70, 23.25468, 24.997803, " 24.59521"},   // dusk, sun above all through the window
-        {true, 70, -23.25468, 16.002197, " 16.00079"},  // dusk, sun below all through the window
-        {false, 70, -23.25468, 8.997803, " 8.595209"},  // dawn, sun below all through the window
-        {false, 70, 23.25468, 0.002197, " .0007910156"}, // dawn, sun above all through the window
+        {true, 70, 23.25468, 24.997803, " 24.59521"},     // dusk, sun above all through the window
+        {true, 70, -23.25468, 16.002197, " 16.00079"},    // dusk, sun below all through the window
+        {false, 70, -23.25468, 8.997803, " 8.595209"},    // dawn, sun below all through the window
+        {false, 70, 23.25468, 0.002197, " .0007910156"},  // dawn, sun above all through the window
     };
     const double jdMidnight = LocalMidnight(2000, 6, 22);
     for (const auto& c : cases) {

@@ -26,10 +26,8 @@ struct CorrectionCase {
 TEST(HeliocentricCorrection, WorkedValues) {
     const CorrectionCase cases[] = {
         {kJd, 0.0, 0.0, -0.0010603789, " -.00106"},  // only the first series
-        {kJd, 6.0, 0.0, 0.0051115680, "  .00511"},
-        {kJd, 18.0, 0.0, -0.0051115680, " -.00511"},
-        {kJd, 12.0, 56.0, 0.0024307179, "  .00243"},
-        {2451624.0, 0.0, 0.0, -0.0057483027, " -.00575"},
+        {kJd, 6.0, 0.0, 0.0051115680, "  .00511"},   {kJd, 18.0, 0.0, -0.0051115680, " -.00511"},
+        {kJd, 12.0, 56.0, 0.0024307179, "  .00243"}, {2451624.0, 0.0, 0.0, -0.0057483027, " -.00575"},
     };
     for (const auto& c : cases) {
         const double correction = HeliocentricCorrection(c.jd, kJdJan1, Radians(c.raHours * 15), Radians(c.decDeg));

@@ -104,8 +104,8 @@ TEST(JulianDate, SixteenBitStepsThatCannotHoldTheirValueAreRefused) {
     EXPECT_NO_THROW(JdAt0h(30768, 2, 28));
     EXPECT_THROW(JdAt0h(30768, 3, 1), Int16Overflow);  // shifted year count 32768
     EXPECT_THROW(JdAt0h(32767, 6, 1), Int16Overflow);
-    EXPECT_THROW(JdAt0h(-32768, 1, 1), Int16Overflow);  // March-based year -32769
-    EXPECT_THROW(JdAt0h(2000, 300, 1), Int16Overflow);  // 153 * 297 + 2
+    EXPECT_THROW(JdAt0h(-32768, 1, 1), Int16Overflow);     // March-based year -32769
+    EXPECT_THROW(JdAt0h(2000, 300, 1), Int16Overflow);     // 153 * 297 + 2
     EXPECT_THROW(JdAt0h(2000, 12, 32767), Int16Overflow);  // day within the year
     try {
         JdAt0h(30768, 3, 1);
@@ -147,7 +147,7 @@ TEST(EpochOfDate, HalvesRoundUpward) {
     // 0.5 * 365.2422 days is half a year: x * 1000 + 0.5 is whole.
     EXPECT_EQ(EpochOfDate(182.6211, 0.0, 2000), 2000.5);
     EXPECT_EQ(EpochOfDate(0.18262110, 0.0, 2000), 2000.001);  // 2000.0005 upward
-    EXPECT_EQ(EpochOfDate(-0.18262110, 0.0, 2000), 2000.0);    // 1999.9995 upward
+    EXPECT_EQ(EpochOfDate(-0.18262110, 0.0, 2000), 2000.0);   // 1999.9995 upward
 }
 
 TEST(NewEpochFieldText, KeepsTenCharactersWithoutTheLeadingBlank) {

@@ -60,7 +60,8 @@ TEST(LocalSiderealTime, ReductionGivesTheSameBitsAsStepsOfADay) {
     const double longitudes[] = {-180.0, -150.0, -45.5, 0.0, 0.0001, 122.84761111153496, 180.0};
     for (double jd = 990923.5; jd < 5373483.5; jd += 12345.678) {
         for (const double longitude : longitudes) {
-            EXPECT_EQ(LocalSiderealTime(jd, longitude), DescribedSiderealTime(jd, longitude)) << jd << ", " << longitude;
+            EXPECT_EQ(LocalSiderealTime(jd, longitude), DescribedSiderealTime(jd, longitude))
+                << jd << ", " << longitude;
         }
     }
 }

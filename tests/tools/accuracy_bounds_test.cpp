@@ -41,7 +41,7 @@ TEST_F(AccuracyBounds, LargestErrorsStayUnderTodaysBounds) {
         double maximum;  // in the result's unit
     };
     const Bound bounds[] = {
-        {"jd-field", 0.865},         // the field's cut to 0.00001 days, no more
+        {"jd-field", 0.865},  // the field's cut to 0.00001 days, no more
         {"jd-value", 0.0001},
         {"lst-mean", 0.045},
         {"lst-apparent", 1.25},

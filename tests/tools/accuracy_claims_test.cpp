@@ -21,9 +21,7 @@ ErrorSeries SeriesOf(const std::vector<std::pair<double, double>>& yearsAndError
     return series;
 }
 
-MeasuredResult ResultOf(ErrorSeries series) {
-    return {"k", "result", "reference", "case", "s", std::move(series), {}};
-}
+MeasuredResult ResultOf(ErrorSeries series) { return {"k", "result", "reference", "case", "s", std::move(series), {}}; }
 
 TEST(AccuracySummary, MedianPercentileMaximumAndBands) {
     // Errors 1 to 100 s, the largest in 1905 (95 years from 2000).

@@ -64,8 +64,8 @@ TEST(AccuracyReference, LightTimesAgreeWithAstropy) {
 
 TEST(AccuracyReference, ObservedPlaceAgreesWithAstropyWithWestLongitudesPositive) {
     // Site 122° 50.8′ W, 53° 45.5′ N at sea level, standard atmosphere.
-    const ObservedPlace seen =
-        ObservedPlaceOf(kTarget, ReferenceJulianDate({2024, 3, 17, 22, 12, 32.0f}), 122.0 + 50.8 / 60.0, 53.0 + 45.5 / 60.0);
+    const ObservedPlace seen = ObservedPlaceOf(kTarget, ReferenceJulianDate({2024, 3, 17, 22, 12, 32.0f}),
+                                               122.0 + 50.8 / 60.0, 53.0 + 45.5 / 60.0);
     EXPECT_NEAR(seen.azimuthRad * ERFA_DR2D, 10.268864004075764, 2 * kArcsecondDeg);
     EXPECT_NEAR(90.0 - seen.zenithRad * ERFA_DR2D, 21.056233334711628, 2 * kArcsecondDeg);
 }
@@ -93,9 +93,9 @@ TEST(AccuracyReference, PackedFieldsReadAsAnObserverReadsThem) {
     const Case cases[] = {
         {" 12.31406", 12.0 + 31.0 / 60.0 + 40.6 / 3600.0},
         {"-.1640263", -(16.0 / 60.0 + 40.263 / 3600.0)},
-        {" 5.019999", 5.0 + 2.0 / 60.0},           // 01m 99.99s: the whole minute a hair low
-        {"-73.55999", -(73.0 + 56.0 / 60.0)},      // the same in degrees
-        {" 4.599999", 5.0},                        // the carry reaches the whole units
+        {" 5.019999", 5.0 + 2.0 / 60.0},                    // 01m 99.99s: the whole minute a hair low
+        {"-73.55999", -(73.0 + 56.0 / 60.0)},               // the same in degrees
+        {" 4.599999", 5.0},                                 // the carry reaches the whole units
         {" 4.595999", 4.0 + 59.0 / 60.0 + 59.99 / 3600.0},  // 59.99 s stand as they are
     };
     for (const Case& c : cases) {

@@ -18,7 +18,7 @@ constexpr int kColumns = 2;
 // Sizes in SVG pixels.
 constexpr double kPanelWidth = 400.0;
 constexpr double kPanelHeight = 230.0;
-constexpr double kLeft = 66.0;    // room for the vertical axis labels
+constexpr double kLeft = 66.0;  // room for the vertical axis labels
 constexpr double kRight = 24.0;
 constexpr double kTop = 30.0;     // room for the title
 constexpr double kBottom = 34.0;  // room for the years
@@ -72,13 +72,9 @@ double TickStep(double top) {
 }
 
 // Decimals that show a tick step.
-int TickDecimals(double step) {
-    return std::max(0, -static_cast<int>(std::floor(std::log10(step))));
-}
+int TickDecimals(double step) { return std::max(0, -static_cast<int>(std::floor(std::log10(step)))); }
 
-std::string Number(double value) {
-    return Fixed(value, 1);
-}
+std::string Number(double value) { return Fixed(value, 1); }
 
 // One panel whose top left corner is at (x0, y0).
 class PanelDrawing {
@@ -138,8 +134,8 @@ private:
             const double year = kFirstYear + (static_cast<double>(i) + 0.5) * kBinYears;
             points += Number(X(year)) + "," + Number(Y(values[i], top)) + " ";
         }
-        return "<polyline fill=\"none\" stroke=\"" + std::string(colour) + "\" stroke-width=\"1.5\" points=\"" + points +
-               "\"/>\n";
+        return "<polyline fill=\"none\" stroke=\"" + std::string(colour) + "\" stroke-width=\"1.5\" points=\"" +
+               points + "\"/>\n";
     }
 
     const PlotPanel& panel_;

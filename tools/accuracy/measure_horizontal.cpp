@@ -28,9 +28,8 @@ struct AltitudeBand {
     double high;
     const char* name;
 };
-constexpr std::array<AltitudeBand, 3> kBands = {{{30.0, 90.1, "altitude above 30°"},
-                                                  {15.0, 30.0, "altitude 15-30°"},
-                                                  {5.0, 15.0, "altitude 5-15°"}}};
+constexpr std::array<AltitudeBand, 3> kBands = {
+    {{30.0, 90.1, "altitude above 30°"}, {15.0, 30.0, "altitude 15-30°"}, {5.0, 15.0, "altitude 5-15°"}}};
 
 // The three series of one band.
 struct BandSeries {
@@ -42,11 +41,21 @@ struct BandSeries {
 BandSeries MakeBand(std::size_t index) {
     const std::string cases = std::string(kBands[index].name) + "; " + kCatalogueToDateCase;
     const std::string key = std::to_string(index + 1);
-    return {{"zenith-" + key, "Zenith Angle (field)", "eraAtco13 observed zenith distance, standard refraction", cases,
-             "″", {}, {}},
+    return {{"zenith-" + key,
+             "Zenith Angle (field)",
+             "eraAtco13 observed zenith distance, standard refraction",
+             cases,
+             "″",
+             {},
+             {}},
             {"azimuth-" + key, "Azimuthal Angle (field), on the sky", "eraAtco13 observed azimuth", cases, "″", {}, {}},
-            {"airmass-" + key, "Air Mass (field)", "Kasten and Young at the observed zenith distance", cases,
-             "air masses", {}, {}}};
+            {"airmass-" + key,
+             "Air Mass (field)",
+             "Kasten and Young at the observed zenith distance",
+             cases,
+             "air masses",
+             {},
+             {}}};
 }
 
 // The index of the band that holds an altitude (degrees), or kBands.size().
@@ -85,11 +94,13 @@ std::vector<MeasuredResult> MeasureHorizontalResults(const std::vector<GridSampl
         const double year = YearOf(s.ut);
         const auto where = [&] {
             return InstantText(s.ut) + ", " + SiteText(s.longitudeDegWest, s.latitudeDeg) + ", " +
-                   TargetText(s.raRad, s.decRad) + ", altitude " + Fixed(kZenithDistanceOfHorizon - referenceZenithDeg, 2);
+                   TargetText(s.raRad, s.decRad) + ", altitude " +
+                   Fixed(kZenithDistanceOfHorizon - referenceZenithDeg, 2);
         };
         const double azimuthError = std::remainder(shownAzimuthDeg - reference.azimuthRad * ERFA_DR2D, kDegreesPerTurn);
         if (!CountedApartForExponent(bands[band].zenith, zenith.apparentZenithRad * ERFA_DR2D)) {
-            AddError(bands[band].zenith.series, (shownZenithDeg - referenceZenithDeg) * kArcsecondsPerDegree, year, where);
+            AddError(bands[band].zenith.series, (shownZenithDeg - referenceZenithDeg) * kArcsecondsPerDegree, year,
+                     where);
         }
         if (!CountedApartForExponent(bands[band].azimuth, azimuthRad * ERFA_DR2D)) {
             AddError(bands[band].azimuth.series, azimuthError * std::sin(reference.zenithRad) * kArcsecondsPerDegree,

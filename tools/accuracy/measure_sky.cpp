@@ -29,9 +29,10 @@ struct PrecessionCase {
 
 PrecessionCase MakePrecessionCase(const std::string& key, const std::string& cases) {
     const std::string reference = "IAU 2006 mean place (eraPmat06), Julian epochs";
-    return {{"precession-ra-" + key, "New Right Ascens. (field)", reference, cases, "s", {}, {}},
-            {"precession-ra-sky-" + key, "New Right Ascens. × cos Dec (field), on the sky", reference, cases, "s", {}, {}},
-            {"precession-dec-" + key, "New Declination (field)", reference, cases, "″", {}, {}}};
+    return {
+        {"precession-ra-" + key, "New Right Ascens. (field)", reference, cases, "s", {}, {}},
+        {"precession-ra-sky-" + key, "New Right Ascens. × cos Dec (field), on the sky", reference, cases, "s", {}, {}},
+        {"precession-dec-" + key, "New Declination (field)", reference, cases, "″", {}, {}}};
 }
 
 // Adds the errors of the precessed fields for a target at fromEpoch carried
@@ -80,7 +81,8 @@ void MeasureGalactic(GalacticCase& c, const SkyPlace& target, double aboveEpoch)
     const double shownLDeg = PackedFieldValue(GalacticLongitudeFieldText(legacy.longitudeRad));
     const double shownBDeg = PackedFieldValue(GalacticLatitudeFieldText(legacy.latitudeRad));
     const GalacticPlace reference = GalacticPlaceOf(MeanPlaceToIcrs(JulianEpochDate(aboveEpoch), target));
-    const double lError = std::remainder(shownLDeg - reference.longitudeRad * ERFA_DR2D, kDegreesPerTurn) * kArcminutesPerDegree;
+    const double lError =
+        std::remainder(shownLDeg - reference.longitudeRad * ERFA_DR2D, kDegreesPerTurn) * kArcminutesPerDegree;
     const auto where = [&] {
         return TargetText(target.raRad, target.decRad) + " at " + Fixed(aboveEpoch, 2) + ", b " +
                Fixed(reference.latitudeRad * ERFA_DR2D, 2);
@@ -114,9 +116,10 @@ std::vector<MeasuredResult> MeasureSkyResults(const std::vector<GridSample>& gri
         MeasureGalactic(at2000, target, kCatalogueEpoch);
         MeasureGalactic(anyEpoch, target, s.aboveEpoch);
     }
-    return {anyEpochs.ra, anyEpochs.raOnSky, anyEpochs.dec, common.ra, common.raOnSky, common.dec,
-            toDate.ra, toDate.raOnSky, toDate.dec,
-            at2000.longitude, at2000.longitudeOnSky, at2000.latitude,
+    return {anyEpochs.ra,       anyEpochs.raOnSky,       anyEpochs.dec,
+            common.ra,          common.raOnSky,          common.dec,
+            toDate.ra,          toDate.raOnSky,          toDate.dec,
+            at2000.longitude,   at2000.longitudeOnSky,   at2000.latitude,
             anyEpoch.longitude, anyEpoch.longitudeOnSky, anyEpoch.latitude};
 }
 

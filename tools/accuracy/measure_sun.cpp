@@ -4,9 +4,9 @@
 
 #include "legacy_run.hpp"
 #include "measured_result.hpp"
+#include "numeric/packed_dms.hpp"
 #include "reference_places.hpp"
 #include "sample_text.hpp"
-#include "numeric/packed_dms.hpp"
 #include "sun/sun_position.hpp"
 #include "units.hpp"
 
@@ -27,8 +27,9 @@ std::vector<MeasuredResult> MeasureSunResults(const std::vector<GridSample>& gri
         const double year = YearOf(s.ut);
         const auto where = [&] { return InstantText(s.ut); };
         if (!CountedApartForExponent(ra, UnpackDmsValue(packedRa))) {
-            AddError(ra.series, HoursApart(shownRaHours, apparent.raRad * ERFA_DR2D / kDegreesPerHour) * kSecondsPerHour,
-                     year, where);
+            AddError(ra.series,
+                     HoursApart(shownRaHours, apparent.raRad * ERFA_DR2D / kDegreesPerHour) * kSecondsPerHour, year,
+                     where);
         }
         if (!CountedApartForExponent(dec, UnpackDmsValue(packedDec))) {
             AddError(dec.series, (shownDecDeg - apparent.decRad * ERFA_DR2D) * kArcsecondsPerDegree, year, where);

@@ -33,21 +33,52 @@ void MeasureJulianDate(const GridSample& s, ErrorSeries& field, ErrorSeries& pro
 }  // namespace
 
 std::vector<MeasuredResult> MeasureTimeResults(const std::vector<GridSample>& grid) {
-    MeasuredResult jdField{"jd-field", "Julian Date (field)", "eraCal2jd and the time of day", kAllInstants, "s", {}, {}};
-    MeasuredResult jdValue{"jd-value", "Julian Date (procedure, before the field's cut)", "eraCal2jd and the time of day",
-                           kAllInstants, "s", {}, {}};
-    MeasuredResult lstMean{"lst-mean", "Loc. Sidereal Time (field)", "local mean sidereal time from eraGmst06",
-                           kAllInstants, "s", {}, {}};
-    MeasuredResult lstApparent{"lst-apparent", "Loc. Sidereal Time (field)",
-                               "local apparent sidereal time from eraGst06a", kAllInstants, "s", {}, {}};
-    MeasuredResult equinoxes{"equation-of-equinoxes", "Equation of the equinoxes (neglected by the legacy time)",
-                             "eraEe06a, its size", kAllInstants, "s", {}, {}};
-    MeasuredResult helioField{"helio-field", "Corr'n (+ JD = HJD) (field)",
-                              "heliocentric light time, Earth from eraEpv00", kCatalogueToDateCase, "s", {}, {}};
-    MeasuredResult helioValue{"helio-value", "Heliocentric correction (procedure, before the field's rounding)",
-                              "heliocentric light time, Earth from eraEpv00", kCatalogueToDateCase, "s", {}, {}};
-    MeasuredResult baryField{"bary-field", "Corr'n (+ JD = HJD) (field)",
-                             "barycentric light time, Earth from eraEpv00", kCatalogueToDateCase, "s", {}, {}};
+    MeasuredResult jdField{"jd-field", "Julian Date (field)", "eraCal2jd and the time of day", kAllInstants, "s", {},
+                           {}};
+    MeasuredResult jdValue{"jd-value",
+                           "Julian Date (procedure, before the field's cut)",
+                           "eraCal2jd and the time of day",
+                           kAllInstants,
+                           "s",
+                           {},
+                           {}};
+    MeasuredResult lstMean{
+        "lst-mean", "Loc. Sidereal Time (field)", "local mean sidereal time from eraGmst06", kAllInstants, "s", {}, {}};
+    MeasuredResult lstApparent{"lst-apparent",
+                               "Loc. Sidereal Time (field)",
+                               "local apparent sidereal time from eraGst06a",
+                               kAllInstants,
+                               "s",
+                               {},
+                               {}};
+    MeasuredResult equinoxes{"equation-of-equinoxes",
+                             "Equation of the equinoxes (neglected by the legacy time)",
+                             "eraEe06a, its size",
+                             kAllInstants,
+                             "s",
+                             {},
+                             {}};
+    MeasuredResult helioField{"helio-field",
+                              "Corr'n (+ JD = HJD) (field)",
+                              "heliocentric light time, Earth from eraEpv00",
+                              kCatalogueToDateCase,
+                              "s",
+                              {},
+                              {}};
+    MeasuredResult helioValue{"helio-value",
+                              "Heliocentric correction (procedure, before the field's rounding)",
+                              "heliocentric light time, Earth from eraEpv00",
+                              kCatalogueToDateCase,
+                              "s",
+                              {},
+                              {}};
+    MeasuredResult baryField{"bary-field",
+                             "Corr'n (+ JD = HJD) (field)",
+                             "barycentric light time, Earth from eraEpv00",
+                             kCatalogueToDateCase,
+                             "s",
+                             {},
+                             {}};
 
     for (const GridSample& s : grid) {
         MeasureJulianDate(s, jdField.series, jdValue.series);
@@ -66,9 +97,11 @@ std::vector<MeasuredResult> MeasureTimeResults(const std::vector<GridSample>& gr
         }
         AddError(equinoxes.series, EquationOfEquinoxesSeconds(ut), year, [&] { return InstantText(s.ut); });
 
-        const double correctionDays = HeliocentricCorrection(stages.jd, stages.jdJan1, stages.atDate.raRad, stages.atDate.decRad);
+        const double correctionDays =
+            HeliocentricCorrection(stages.jd, stages.jdJan1, stages.atDate.raRad, stages.atDate.decRad);
         const double shownDays = LeadingNumberValue(HeliocentricCorrectionFieldText(correctionDays));
-        const LightTimeCorrections reference = LightTimeTo(ut, MeanPlaceToIcrs(JulianEpochDate(kCatalogueEpoch), {s.raRad, s.decRad}));
+        const LightTimeCorrections reference =
+            LightTimeTo(ut, MeanPlaceToIcrs(JulianEpochDate(kCatalogueEpoch), {s.raRad, s.decRad}));
         const auto toward = [&] { return InstantText(s.ut) + ", " + TargetText(s.raRad, s.decRad) + " (2000.0)"; };
         AddError(helioField.series, shownDays * ERFA_DAYSEC - reference.heliocentricSeconds, year, toward);
         AddError(helioValue.series, correctionDays * ERFA_DAYSEC - reference.heliocentricSeconds, year, toward);

@@ -47,9 +47,9 @@ double UtOf(const TwilightWindow& window, double jdMidnight, double hours) {
 
 // What one window gave over the grid, besides the errors.
 struct WindowCounts {
-    std::size_t atWindowEnd = 0;            // the legacy search found no crossing
+    std::size_t atWindowEnd = 0;              // the legacy search found no crossing
     std::size_t atWindowEndPlannerFound = 0;  // ... where the planner finds one
-    std::size_t plannerFoundNone = 0;       // the legacy time is inside, the planner finds no crossing
+    std::size_t plannerFoundNone = 0;         // the legacy time is inside, the planner finds no crossing
 };
 
 // Measures one window of one observation: the legacy time as the run makes
@@ -64,9 +64,9 @@ void MeasureWindow(MeasuredResult& result, WindowCounts& counts, const TwilightW
     const double hours = PackedFieldValue(TwilightFieldText(packed));
 
     const night::Site site{s.longitudeDegWest, s.latitudeDeg, 0.0};
-    const std::optional<double> crossing = night::FindCrossing(
-        [&site](double jdUtc) { return night::SunAltitudeDeg(site, jdUtc); }, s.twilightAltitude,
-        UtOf(window, jdMidnight, window.firstHour), UtOf(window, jdMidnight, window.lastHour));
+    const std::optional<double> crossing =
+        night::FindCrossing([&site](double jdUtc) { return night::SunAltitudeDeg(site, jdUtc); }, s.twilightAltitude,
+                            UtOf(window, jdMidnight, window.firstHour), UtOf(window, jdMidnight, window.lastHour));
 
     if (std::fabs(hours - window.firstHour) < kWindowEndHours || std::fabs(hours - window.lastHour) < kWindowEndHours) {
         ++counts.atWindowEnd;
@@ -87,7 +87,8 @@ void MeasureWindow(MeasuredResult& result, WindowCounts& counts, const TwilightW
 
 // The note of a window's result: what was counted apart, and why.
 std::string CountsNote(const WindowCounts& counts) {
-    return std::to_string(counts.atWindowEnd) + " at a window end (the legacy search found no crossing; the planner finds one in " +
+    return std::to_string(counts.atWindowEnd) +
+           " at a window end (the legacy search found no crossing; the planner finds one in " +
            std::to_string(counts.atWindowEndPlannerFound) + " of them) and " + std::to_string(counts.plannerFoundNone) +
            " where the planner finds no crossing in the window, counted apart";
 }

@@ -19,9 +19,9 @@ struct MeasuredResult {
     std::string cases;      // which observations of the grid
     std::string unit;       // unit of the errors ("s", "″", "′", "air masses")
     ErrorSeries series;
-    std::string note;                 // how often a text differs, where that is the measure
-    std::size_t countedApart = 0;     // observations left out of the series
-    std::string countedApartWhy = {}; // why they were left out
+    std::string note;                  // how often a text differs, where that is the measure
+    std::size_t countedApart = 0;      // observations left out of the series
+    std::string countedApartWhy = {};  // why they were left out
 };
 
 // Whether a packed field of decimalUnits shows an exponent that its cut

@@ -54,8 +54,12 @@ int main(int argc, char** argv) {
     std::filesystem::path document;
     std::filesystem::path plot;
     app.add_option("--seed", facts.grid.seed, "seed of the grid")->capture_default_str();
-    app.add_option("--samples", facts.grid.samples, "observations in the grid")->capture_default_str()->check(CLI::PositiveNumber);
-    app.add_option("--boundaries", boundaries, "the constellation boundary file Constell.dat")->required()->check(CLI::ExistingFile);
+    app.add_option("--samples", facts.grid.samples, "observations in the grid")
+        ->capture_default_str()
+        ->check(CLI::PositiveNumber);
+    app.add_option("--boundaries", boundaries, "the constellation boundary file Constell.dat")
+        ->required()
+        ->check(CLI::ExistingFile);
     app.add_option("--template", templateFile, "the document's template; with --document")->check(CLI::ExistingFile);
     app.add_option("--document", document, "write the accuracy document here instead of the table to standard output");
     app.add_option("--plot", plot, "write the SVG picture of error against year here");

@@ -21,9 +21,7 @@ constexpr double kKastenYoungB = 96.07995;  // degrees
 constexpr double kKastenYoungC = 1.6364;
 
 // The unit vector of a place.
-void UnitVector(const SkyPlace& place, double p[3]) {
-    eraS2c(place.raRad, place.decRad, p);
-}
+void UnitVector(const SkyPlace& place, double p[3]) { eraS2c(place.raRad, place.decRad, p); }
 
 // The place of a vector, right ascension from 0 up to 2 pi.
 SkyPlace PlaceOf(double p[3]) {
@@ -96,9 +94,9 @@ ObservedPlace ObservedPlaceOf(const SkyPlace& icrs, const TwoPartDate& ut, doubl
     double dec = 0;
     double ra = 0;
     double equationOfOrigins = 0;
-    eraAtco13(icrs.raRad, icrs.decRad, 0.0, 0.0, 0.0, 0.0, ut.whole, ut.fraction, 0.0,
-              -longitudeDegWest * ERFA_DD2R, latitudeDeg * ERFA_DD2R, 0.0, 0.0, 0.0, kPressureHpa, kTemperatureC,
-              kRelativeHumidity, kWavelengthMicrons, &azimuth, &zenith, &hourAngle, &dec, &ra, &equationOfOrigins);
+    eraAtco13(icrs.raRad, icrs.decRad, 0.0, 0.0, 0.0, 0.0, ut.whole, ut.fraction, 0.0, -longitudeDegWest * ERFA_DD2R,
+              latitudeDeg * ERFA_DD2R, 0.0, 0.0, 0.0, kPressureHpa, kTemperatureC, kRelativeHumidity,
+              kWavelengthMicrons, &azimuth, &zenith, &hourAngle, &dec, &ra, &equationOfOrigins);
     return {azimuth, zenith};
 }
 
@@ -109,11 +107,10 @@ GalacticPlace GalacticPlaceOf(const SkyPlace& icrs) {
 }
 
 double KastenYoungAirMass(double zenithDeg) {
-    return 1.0 / (std::cos(zenithDeg * ERFA_DD2R) + kKastenYoungA * std::pow(kKastenYoungB - zenithDeg, -kKastenYoungC));
+    return 1.0 /
+           (std::cos(zenithDeg * ERFA_DD2R) + kKastenYoungA * std::pow(kKastenYoungB - zenithDeg, -kKastenYoungC));
 }
 
-double SkySeparation(const SkyPlace& a, const SkyPlace& b) {
-    return eraSeps(a.raRad, a.decRad, b.raRad, b.decRad);
-}
+double SkySeparation(const SkyPlace& a, const SkyPlace& b) { return eraSeps(a.raRad, a.decRad, b.raRad, b.decRad); }
 
 }  // namespace orrivane::accuracy

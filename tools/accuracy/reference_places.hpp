@@ -48,8 +48,7 @@ struct ObservedPlace {
     double azimuthRad;
     double zenithRad;
 };
-ObservedPlace ObservedPlaceOf(const SkyPlace& icrs, const TwoPartDate& ut, double longitudeDegWest,
-                              double latitudeDeg);
+ObservedPlace ObservedPlaceOf(const SkyPlace& icrs, const TwoPartDate& ut, double longitudeDegWest, double latitudeDeg);
 
 // Galactic longitude and latitude, radians, of an ICRS direction (eraIcrs2g).
 struct GalacticPlace {

@@ -11,9 +11,7 @@ namespace orrivane::accuracy {
 namespace {
 
 // Radians of a turn to hours from 0 up to 24.
-double RadiansToHours(double radians) {
-    return eraAnp(radians) * kHoursPerDay / ERFA_D2PI;
-}
+double RadiansToHours(double radians) { return eraAnp(radians) * kHoursPerDay / ERFA_D2PI; }
 
 }  // namespace
 
@@ -62,8 +60,6 @@ double EquationOfEquinoxesSeconds(const TwoPartDate& ut) {
     return eraEe06a(tt.whole, tt.fraction) * kHoursPerDay / ERFA_D2PI * kSecondsPerHour;
 }
 
-double HoursApart(double a, double b) {
-    return std::remainder(a - b, kHoursPerDay);
-}
+double HoursApart(double a, double b) { return std::remainder(a - b, kHoursPerDay); }
 
 }  // namespace orrivane::accuracy

@@ -42,21 +42,24 @@ std::string Figure(double value) {
 }
 
 std::string ResultsTable(const std::vector<MeasuredResult>& results) {
-    std::string table = MarkdownRow({"Result", "Reference", "Case", "Unit", "Median", "99th percentile", "Maximum",
-                             "Maximum at", "Max, 0-25 y from 2000", "25-50 y", "50-75 y", "75-100 y", "Samples",
-                             "Note"});
-    table += MarkdownRow({"---", "---", "---", "---", "---:", "---:", "---:", "---", "---:", "---:", "---:", "---:", "---:", "---"});
+    std::string table =
+        MarkdownRow({"Result", "Reference", "Case", "Unit", "Median", "99th percentile", "Maximum", "Maximum at",
+                     "Max, 0-25 y from 2000", "25-50 y", "50-75 y", "75-100 y", "Samples", "Note"});
+    table += MarkdownRow(
+        {"---", "---", "---", "---", "---:", "---:", "---:", "---", "---:", "---:", "---:", "---:", "---:", "---"});
     for (const MeasuredResult& r : results) {
         const ErrorSummary s = Summarize(r.series);
-        std::vector<std::string> cells = {r.result, r.reference, r.cases, r.unit, Figure(s.median),
-                                          Figure(s.percentile99), Figure(s.maximum), s.where};
+        std::vector<std::string> cells = {
+            r.result,          r.reference, r.cases, r.unit, Figure(s.median), Figure(s.percentile99),
+            Figure(s.maximum), s.where};
         for (double band : s.bandMaximum) {
             cells.push_back(Figure(band));
         }
         cells.push_back(std::to_string(s.count));
         std::string note = r.note;
         if (r.countedApart > 0) {
-            note += (note.empty() ? "" : "; ") + std::to_string(r.countedApart) + " counted apart: " + r.countedApartWhy;
+            note +=
+                (note.empty() ? "" : "; ") + std::to_string(r.countedApart) + " counted apart: " + r.countedApartWhy;
         }
         cells.push_back(note);
         table += MarkdownRow(cells);

@@ -14,18 +14,14 @@ namespace orrivane::accuracy {
 namespace {
 
 constexpr double kTwilightAltitudes[] = {-6.0, -12.0, -18.0};
-constexpr double kSiteLatitudeLimit = 65.0;   // degrees: where observers are; polar nights only end windows
+constexpr double kSiteLatitudeLimit = 65.0;  // degrees: where observers are; polar nights only end windows
 constexpr double kTenthsPerSecond = 10.0;
 
 // Uniform value from 0 up to 1, from the top 53 bits of one draw.
-double UnitDraw(std::mt19937_64& generator) {
-    return std::ldexp(static_cast<double>(generator() >> 11), -53);
-}
+double UnitDraw(std::mt19937_64& generator) { return std::ldexp(static_cast<double>(generator() >> 11), -53); }
 
 // Uniform value from low up to high.
-double Draw(std::mt19937_64& generator, double low, double high) {
-    return low + (high - low) * UnitDraw(generator);
-}
+double Draw(std::mt19937_64& generator, double low, double high) { return low + (high - low) * UnitDraw(generator); }
 
 // Julian Date, days, of January 1, 0h, of a year (Gregorian).
 double JanuaryFirst(double year) {
@@ -47,9 +43,10 @@ UtInstant DrawInstant(std::mt19937_64& generator, const GridSpec& spec) {
     const double hours = dayFraction * kHoursPerDay;
     const double hour = std::floor(hours);
     const double minute = std::floor((hours - hour) * kSecondsPerMinute);
-    const double second = std::floor(((hours - hour) * kSecondsPerMinute - minute) * kSecondsPerMinute * kTenthsPerSecond) /
-                          kTenthsPerSecond;
-    return {CheckedInt16(year, "year"), CheckedInt16(month, "month"), CheckedInt16(day, "day"),
+    const double second =
+        std::floor(((hours - hour) * kSecondsPerMinute - minute) * kSecondsPerMinute * kTenthsPerSecond) /
+        kTenthsPerSecond;
+    return {CheckedInt16(year, "year"),    CheckedInt16(month, "month"),      CheckedInt16(day, "day"),
             TruncateToInt16(hour, "hour"), TruncateToInt16(minute, "minute"), static_cast<float>(second)};
 }
 

@@ -23,22 +23,22 @@ struct UtInstant {
 // One observation of the grid.
 struct GridSample {
     UtInstant ut;
-    double longitudeDegWest;   // degrees, positive west, -180 to 180
-    double latitudeDeg;        // degrees, positive north, -65 to 65
-    std::int16_t zone;         // hours, positive west: the site's longitude in whole hours
-    double raRad;              // mean right ascension at aboveEpoch, radians
-    double decRad;             // mean declination at aboveEpoch, radians
-    double aboveEpoch;         // years, 1900 to 2100
-    double newEpoch;           // years, 1900 to 2100
-    double twilightAltitude;   // degrees: -6, -12 or -18
+    double longitudeDegWest;  // degrees, positive west, -180 to 180
+    double latitudeDeg;       // degrees, positive north, -65 to 65
+    std::int16_t zone;        // hours, positive west: the site's longitude in whole hours
+    double raRad;             // mean right ascension at aboveEpoch, radians
+    double decRad;            // mean declination at aboveEpoch, radians
+    double aboveEpoch;        // years, 1900 to 2100
+    double newEpoch;          // years, 1900 to 2100
+    double twilightAltitude;  // degrees: -6, -12 or -18
 };
 
 // How the grid is drawn.
 struct GridSpec {
     std::uint64_t seed = 0;
     int samples = 0;
-    double firstYear = 1900;   // first UT instant and earliest epoch, years
-    double lastYear = 2100;    // the grid ends at the start of lastYear + 1
+    double firstYear = 1900;  // first UT instant and earliest epoch, years
+    double lastYear = 2100;   // the grid ends at the start of lastYear + 1
 };
 
 // The year of a UT instant with a fraction for the month and day, for

@@ -40,7 +40,8 @@ std::string SiteText(double longitudeDegWest, double latitudeDeg) {
 
 std::string TargetText(double raRad, double decRad) {
     const double decDeg = decRad * ERFA_DR2D;
-    return "RA " + Fixed(raRad * ERFA_DR2D / kDegreesPerHour, 3) + " h Dec " + (decDeg < 0 ? "" : "+") + Fixed(decDeg, 2);
+    return "RA " + Fixed(raRad * ERFA_DR2D / kDegreesPerHour, 3) + " h Dec " + (decDeg < 0 ? "" : "+") +
+           Fixed(decDeg, 2);
 }
 
 std::string EpochsText(double fromEpoch, double toEpoch) {

@@ -30,7 +30,8 @@ std::string FixedText(double value, int decimals) {
 std::string DegreesText(double degrees, int decimals) { return FixedText(degrees, decimals) + kDegree; }
 
 std::string ClockText(const night::NightInstant& instant) {
-    return instant.local.size() < kClockStart + kClockLength ? instant.local : instant.local.substr(kClockStart, kClockLength);
+    return instant.local.size() < kClockStart + kClockLength ? instant.local
+                                                             : instant.local.substr(kClockStart, kClockLength);
 }
 
 // One twilight of the sun with its dusk and dawn.
@@ -43,22 +44,28 @@ struct SunCrossing {
 
 std::string SunEventText(const night::NightEvent& event, double altitudeDeg, bool sunriseOrSunset) {
     switch (event.state) {
-        case night::EventState::kInstant: return ClockText(event.when);
+        case night::EventState::kInstant:
+            return ClockText(event.when);
         case night::EventState::kAlwaysAbove:
             return sunriseOrSunset ? "sun never sets" : "sun stays above " + DegreesText(altitudeDeg, 0);
         case night::EventState::kAlwaysBelow:
             return sunriseOrSunset ? "sun never rises" : "sun stays below " + DegreesText(altitudeDeg, 0);
-        case night::EventState::kNoCrossing: break;
+        case night::EventState::kNoCrossing:
+            break;
     }
     return "not in this night";
 }
 
 std::string TargetEventText(const night::TargetEvent& event) {
     switch (event.event.state) {
-        case night::EventState::kInstant: return ClockText(event.event.when);
-        case night::EventState::kAlwaysAbove: return "circumpolar";
-        case night::EventState::kAlwaysBelow: return "never rises";
-        case night::EventState::kNoCrossing: break;
+        case night::EventState::kInstant:
+            return ClockText(event.event.when);
+        case night::EventState::kAlwaysAbove:
+            return "circumpolar";
+        case night::EventState::kAlwaysBelow:
+            return "never rises";
+        case night::EventState::kNoCrossing:
+            break;
     }
     return "not in this night";
 }
@@ -99,12 +106,13 @@ void AddTargetRows(std::vector<EventRow>& rows, const night::NightPlan& plan) {
     if (plan.targets.empty()) return;
     const night::TargetReport& target = plan.targets.front();
     rows.push_back({"Target rise", TargetEventText(target.rise)});
-    rows.push_back({"Transit", ClockText(target.transit.event.when) + ", " + DegreesText(target.transit.altitudeDeg, 1)});
+    rows.push_back(
+        {"Transit", ClockText(target.transit.event.when) + ", " + DegreesText(target.transit.altitudeDeg, 1)});
     rows.push_back({"Target set", TargetEventText(target.set)});
     rows.push_back({"Best", target.best ? ClockText(target.best->when) + ", " + DegreesText(target.best->altitudeDeg, 1)
                                         : "sun stays above " + DegreesText(plan.twilightAltitudeDeg, 0)});
-    rows.push_back({"Dark hours above " + DegreesText(plan.minAltitudeDeg, 0),
-                    FixedText(target.darkHoursAboveLimit, 1) + " h"});
+    rows.push_back(
+        {"Dark hours above " + DegreesText(plan.minAltitudeDeg, 0), FixedText(target.darkHoursAboveLimit, 1) + " h"});
 }
 
 }  // namespace

@@ -119,8 +119,8 @@ night::NightRequest NightRequestFromFields(const FieldTexts& fields, const Night
     request.date = fields[kDateField];
     request.time = fields[kTimeField];
     request.twilight = fields[kTwilightAltitudeField];
-    request.targets.push_back({"Target", fields[kRightAscensionField], fields[kDeclinationField],
-                               fields[kAboveEpochField]});
+    request.targets.push_back(
+        {"Target", fields[kRightAscensionField], fields[kDeclinationField], fields[kAboveEpochField]});
     request.heightM = settings.heightM;
     request.minAltitudeDeg = settings.minAltitudeDeg;
     const ClockReading now = clock.Now();

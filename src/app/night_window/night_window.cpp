@@ -94,8 +94,8 @@ void NightWindow::buildControls() {
     for (const QByteArray& name : QTimeZone::availableTimeZoneIds()) {
         if (name.contains('/')) zone_->addItem(QString::fromLatin1(name));
     }
-    height_ = AddNumberBox(this, "txtHeight", kLowestHeightM, kHighestHeightM, 0.0, QStringLiteral(" m"),
-                           kHeightDecimals);
+    height_ =
+        AddNumberBox(this, "txtHeight", kLowestHeightM, kHighestHeightM, 0.0, QStringLiteral(" m"), kHeightDecimals);
     height_->setSingleStep(kHeightStepM);
     limit_ = AddNumberBox(this, "txtMinAltitude", kLowestLimitDeg, kHighestLimitDeg, night::kDefaultMinAltitudeDeg,
                           QStringLiteral("°"), kLimitDecimals);

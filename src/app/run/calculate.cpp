@@ -64,10 +64,12 @@ void JulianDateStage(FieldTexts& f, Observation& o) {
 // Stage 3: the target at the new epoch, or the typed texts when the epochs agree.
 void PrecessionStage(FieldTexts& f, Observation& o) {
     if (o.aboveEpoch != o.newEpoch) {
-        const RaDec moved = ForField(kNewEpochField, [&] { return Precess(o.aboveEpoch, o.raRad, o.decRad, o.newEpoch); });
+        const RaDec moved =
+            ForField(kNewEpochField, [&] { return Precess(o.aboveEpoch, o.raRad, o.decRad, o.newEpoch); });
         o.raNewRad = moved.raRad;
         o.decNewRad = moved.decRad;
-        f[kNewRightAscensionField] = ForField(kNewRightAscensionField, [&] { return PrecessedRaFieldText(o.raNewRad); });
+        f[kNewRightAscensionField] =
+            ForField(kNewRightAscensionField, [&] { return PrecessedRaFieldText(o.raNewRad); });
         f[kNewDeclinationField] = ForField(kNewDeclinationField, [&] { return PrecessedDecFieldText(o.decNewRad); });
     } else {
         o.raNewRad = o.raRad;
@@ -110,15 +112,19 @@ void ObserverStages(FieldTexts& f, Observation& o) {
 // Stages 10 and 11: the constellation at 1875.0 and the galactic
 // coordinates at 2000.0, both from the typed coordinates.
 void SkyStages(FieldTexts& f, const Observation& o, const BoundaryTable& boundaries) {
-    const RaDec at1875 = ForField(kAboveEpochField, [&] { return Precess(o.aboveEpoch, o.raRad, o.decRad, kConstellationEpoch); });
+    const RaDec at1875 =
+        ForField(kAboveEpochField, [&] { return Precess(o.aboveEpoch, o.raRad, o.decRad, kConstellationEpoch); });
     const double raHours = at1875.raRad * kRunDegreesPerRadian / kDegreesPerHour;
     const double decDegrees = at1875.decRad * kRunDegreesPerRadian;
     f[kConstellationField] = boundaries.loaded ? FindConstellation(boundaries, raHours, decDegrees) : std::string();
 
-    const RaDec at2000 = ForField(kAboveEpochField, [&] { return Precess(o.aboveEpoch, o.raRad, o.decRad, kGalacticEpoch); });
+    const RaDec at2000 =
+        ForField(kAboveEpochField, [&] { return Precess(o.aboveEpoch, o.raRad, o.decRad, kGalacticEpoch); });
     const GalacticPosition galactic = GalacticCoords(at2000.raRad, at2000.decRad);
-    f[kGalacticLongitudeField] = ForField(kGalacticLongitudeField, [&] { return GalacticLongitudeFieldText(galactic.longitudeRad); });
-    f[kGalacticLatitudeField] = ForField(kGalacticLatitudeField, [&] { return GalacticLatitudeFieldText(galactic.latitudeRad); });
+    f[kGalacticLongitudeField] =
+        ForField(kGalacticLongitudeField, [&] { return GalacticLongitudeFieldText(galactic.longitudeRad); });
+    f[kGalacticLatitudeField] =
+        ForField(kGalacticLatitudeField, [&] { return GalacticLatitudeFieldText(galactic.latitudeRad); });
 }
 
 // Stages 12 to 14: the sun at the observation instant, local midnight, and
@@ -134,10 +140,12 @@ void SunStages(FieldTexts& f, Observation& o) {
     });
     ForYear(o.year, [&] { o.jdMidnight = JulianDateValue(o.year, o.month, o.day, o.zone, 0, 0.0f); });
     f[kDuskField] = ForField(kDuskField, [&] {
-        return TwilightFieldText(DuskTime(o.longitude, o.latitude, o.twilightAltitude, o.jdMidnight, o.sunRa, o.sunDec));
+        return TwilightFieldText(
+            DuskTime(o.longitude, o.latitude, o.twilightAltitude, o.jdMidnight, o.sunRa, o.sunDec));
     });
     f[kDawnField] = ForField(kDawnField, [&] {
-        return TwilightFieldText(DawnTime(o.longitude, o.latitude, o.twilightAltitude, o.jdMidnight, o.sunRa, o.sunDec));
+        return TwilightFieldText(
+            DawnTime(o.longitude, o.latitude, o.twilightAltitude, o.jdMidnight, o.sunRa, o.sunDec));
     });
 }
 

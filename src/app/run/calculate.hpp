@@ -14,7 +14,7 @@ namespace orrivane {
 // refused, the texts exactly as they were handed in and the reason.
 struct RunOutcome {
     FieldTexts fields;
-    std::string error;  // empty when the run went through
+    std::string error;        // empty when the run went through
     Observation observation;  // the run's values when it went through; zeros when refused
     bool Refused() const { return !error.empty(); }
 };

@@ -13,8 +13,8 @@
 #include "numeric/number_text.hpp"
 #include "numeric/packed_dms.hpp"
 #include "numeric/plain_number_form.hpp"
-#include "numeric/time_units.hpp"
 #include "numeric/quoted_text.hpp"
+#include "numeric/time_units.hpp"
 
 namespace orrivane {
 
@@ -29,7 +29,8 @@ constexpr double kLargestPackedWhole = 32767;
 double InputValue(const FieldTexts& f, int field) {
     const double value = LeadingNumberValue(f[field]);
     if (!std::isfinite(value)) {
-        throw RunRefused(std::string(FieldCaption(field)) + ": " + QuotedText(f[field]) + " is too large to compute with");
+        throw RunRefused(std::string(FieldCaption(field)) + ": " + QuotedText(f[field]) +
+                         " is too large to compute with");
     }
     return value;
 }
@@ -119,8 +120,8 @@ bool IsLeapYear(std::int16_t year) {
 void RollToUniversalTime(Observation& o, std::int16_t hour) {
     const long long utHour = static_cast<long long>(hour) + o.zone;
     if (utHour < std::numeric_limits<std::int16_t>::min() || utHour > std::numeric_limits<std::int16_t>::max()) {
-        throw RunRefused(std::string(FieldCaption(kTimeField)) + " and " + std::string(FieldCaption(kTimeZoneField)) + ": the hour " +
-                         std::to_string(hour) + " plus the zone " + std::to_string(o.zone) + " is " +
+        throw RunRefused(std::string(FieldCaption(kTimeField)) + " and " + std::string(FieldCaption(kTimeZoneField)) +
+                         ": the hour " + std::to_string(hour) + " plus the zone " + std::to_string(o.zone) + " is " +
                          std::to_string(utHour) + ", outside -32768 to 32767");
     }
     o.utHour = static_cast<std::int16_t>(utHour);

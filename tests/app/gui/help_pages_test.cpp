@@ -56,13 +56,16 @@ private slots:
         QTest::addColumn<QSize>("size");
         QTest::addColumn<int>("lineWidth");
         QTest::addColumn<QList<int>>("tops");
-        QTest::newRow("input") << 1 << "frmHelp1" << "HELP 1 - INPUT" << QSize(598, 379) << 585
+        QTest::newRow("input") << 1 << "frmHelp1"
+                               << "HELP 1 - INPUT" << QSize(598, 379) << 585
                                << QList<int>{16, 32, 48, 64, 80, 104, 120, 136, 152, 176, 200, 224, 248, 272, 296};
-        QTest::newRow("output") << 2 << "frmHelp2" << "HELP 2 - OUTPUT" << QSize(582, 358) << 569
+        QTest::newRow("output") << 2 << "frmHelp2"
+                                << "HELP 2 - OUTPUT" << QSize(582, 358) << 569
                                 << QList<int>{8, 24, 40, 56, 72, 96, 120, 144, 168, 192, 216, 240, 264, 280, 296};
-        QTest::newRow("justification")
-            << 3 << "frmHelp3" << "HELP 3 - JUSTIFICATION" << QSize(582, 358) << 569
-            << QList<int>{8, 24, 40, 56, 72, 88, 104, 120, 136, 152, 168, 184, 200, 216, 232, 248, 264, 280, 296};
+        QTest::newRow("justification") << 3 << "frmHelp3"
+                                       << "HELP 3 - JUSTIFICATION" << QSize(582, 358) << 569
+                                       << QList<int>{8,   24,  40,  56,  72,  88,  104, 120, 136, 152,
+                                                     168, 184, 200, 216, 232, 248, 264, 280, 296};
     }
 
     void pagesHaveTheirCaptionsAndSizes() {
@@ -96,23 +99,25 @@ private slots:
         QTest::addColumn<int>("page");
         QTest::addColumn<int>("line");
         QTest::addColumn<QString>("text");
-        QTest::newRow("trailing blank") << 1 << 1
+        QTest::newRow("trailing blank")
+            << 1 << 1
             << "LATITUDE (+ to W)      In the form DD.MMSS (degree.minutesecond), negative if south of the equator. ";
-        QTest::newRow("leading blanks")
-            << 1 << 4 << "                                   for 114 deg 17' W)";
-        QTest::newRow("degree signs") << 1 << 15
-            << QString::fromUtf8("ANGLE SUN for twi-lite   Pick your favourite twilight: Civil = -6\u00b0, Nautical = "
-                                 "-12\u00b0, Astronomical = -18\u00b0");
-        QTest::newRow("last output line") << 2 << 15
-            << "Galactic Latitude             The angle above (+) or below (-) the plane of the Galaxy.";
-        QTest::newRow("seconds of arc") << 3 << 3
-            << "                     in RA and V 2\" in Dec, but note that proper motion is neglected.";
-        QTest::newRow("angles cited") << 3 << 11
-            << "AZIMUTHAL and ZENITH ANGLES are calculated by formulae from Peter Duffett-Smith, Practical";
-        QTest::newRow("air mass cited") << 3 << 14
-            << "AIR MASS is from Henden and Kaitchuck, Astronomical Photometry (1982), page 87.";
-        QTest::newRow("boundaries cited") << 3 << 16
-            << "CONSTELLATION is from N. G. Roman, Publ. of the Astr. Soc. Pacific, 617, p. 695 (July 87).";
+        QTest::newRow("leading blanks") << 1 << 4 << "                                   for 114 deg 17' W)";
+        QTest::newRow("degree signs")
+            << 1 << 15
+            << QString::fromUtf8(
+                   "ANGLE SUN for twi-lite   Pick your favourite twilight: Civil = -6\u00b0, Nautical = "
+                   "-12\u00b0, Astronomical = -18\u00b0");
+        QTest::newRow("last output line")
+            << 2 << 15 << "Galactic Latitude             The angle above (+) or below (-) the plane of the Galaxy.";
+        QTest::newRow("seconds of arc")
+            << 3 << 3 << "                     in RA and V 2\" in Dec, but note that proper motion is neglected.";
+        QTest::newRow("angles cited")
+            << 3 << 11 << "AZIMUTHAL and ZENITH ANGLES are calculated by formulae from Peter Duffett-Smith, Practical";
+        QTest::newRow("air mass cited")
+            << 3 << 14 << "AIR MASS is from Henden and Kaitchuck, Astronomical Photometry (1982), page 87.";
+        QTest::newRow("boundaries cited")
+            << 3 << 16 << "CONSTELLATION is from N. G. Roman, Publ. of the Astr. Soc. Pacific, 617, p. 695 (July 87).";
     }
 
     void linesKeepEveryCharacter() {

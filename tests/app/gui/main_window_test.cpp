@@ -21,8 +21,8 @@
 #include "app/run/field_texts.hpp"
 #include "app/select_location_window.hpp"
 #include "app/settings_file.hpp"
-#include "support/decimal_comma_locale.hpp"
 #include "main_window_fixture.hpp"
+#include "support/decimal_comma_locale.hpp"
 #include "test_folder.hpp"
 
 namespace orrivane {
@@ -90,20 +90,34 @@ private slots:
     void labelsShowTheirCaptions_data() {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("caption");
-        QTest::newRow("title") << "Label1" << "ORRIVANE v4.2 for Windows";
-        QTest::newRow("status") << "Label2" << "LOCATION file has NOT been loaded";
-        QTest::newRow("location") << "Label3" << "LOCATION";
-        QTest::newRow("longitude") << "Label4" << "LONGITUDE (+ to W)";
-        QTest::newRow("longitude unit") << "Label5" << "D.MS";
-        QTest::newRow("new epoch unit") << "Label21" << "YYYY.y";
-        QTest::newRow("correction") << "Label28" << "Corr'n (+ JD = HJD)";
-        QTest::newRow("correction unit") << "Label29" << "0.000dd";
-        QTest::newRow("air mass unit, a blank") << "Label37" << " ";
-        QTest::newRow("constellation unit, empty") << "Label41" << "";
-        QTest::newRow("dawn unit") << "Label53" << "H.MS";
-        QTest::newRow("twilight") << "Label54" << "DEFINITION OF TWILIGHT: Sun altitude =";
-        QTest::newRow("twilight unit") << "Label55" << "degrees";
-        QTest::newRow("twilight note") << "Label56" << "(negative  means below horizon)";
+        QTest::newRow("title") << "Label1"
+                               << "ORRIVANE v4.2 for Windows";
+        QTest::newRow("status") << "Label2"
+                                << "LOCATION file has NOT been loaded";
+        QTest::newRow("location") << "Label3"
+                                  << "LOCATION";
+        QTest::newRow("longitude") << "Label4"
+                                   << "LONGITUDE (+ to W)";
+        QTest::newRow("longitude unit") << "Label5"
+                                        << "D.MS";
+        QTest::newRow("new epoch unit") << "Label21"
+                                        << "YYYY.y";
+        QTest::newRow("correction") << "Label28"
+                                    << "Corr'n (+ JD = HJD)";
+        QTest::newRow("correction unit") << "Label29"
+                                         << "0.000dd";
+        QTest::newRow("air mass unit, a blank") << "Label37"
+                                                << " ";
+        QTest::newRow("constellation unit, empty") << "Label41"
+                                                   << "";
+        QTest::newRow("dawn unit") << "Label53"
+                                   << "H.MS";
+        QTest::newRow("twilight") << "Label54"
+                                  << "DEFINITION OF TWILIGHT: Sun altitude =";
+        QTest::newRow("twilight unit") << "Label55"
+                                       << "degrees";
+        QTest::newRow("twilight note") << "Label56"
+                                       << "(negative  means below horizon)";
     }
 
     void labelsShowTheirCaptions() {
@@ -267,8 +281,8 @@ private slots:
     void longSiteNameFromTheChooserShowsItsStart() {
         auto* chooser = window_->findChild<SelectLocationWindow*>(QStringLiteral("frmSelectLocation"));
         QVERIFY(chooser);
-        emit chooser->siteChosen(SiteTexts{kLongSiteName, QStringLiteral("70.4824"), QStringLiteral("-30.1011"),
-                                           QStringLiteral("4")});
+        emit chooser->siteChosen(
+            SiteTexts{kLongSiteName, QStringLiteral("70.4824"), QStringLiteral("-30.1011"), QStringLiteral("4")});
         verifyLocationShowsItsStart();
     }
 
@@ -295,15 +309,24 @@ private slots:
     void menuItemsHaveTheirNames_data() {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("caption");
-        QTest::newRow("file menu") << "mnuFile" << "File";
-        QTest::newRow("open") << "mnuOpen" << "Open ...";
-        QTest::newRow("exit") << "mnuExit" << "Exit";
-        QTest::newRow("select location") << "mnuSelectLocation" << "Select Loc'n";
-        QTest::newRow("help menu") << "mnuHelp" << "Help";
-        QTest::newRow("help page 1") << "mnuHelp1" << "Help1 - Input";
-        QTest::newRow("help page 2") << "mnuHelp2" << "Help2 - Output";
-        QTest::newRow("help page 3") << "mnuHelp3" << "Help3 - Justification";
-        QTest::newRow("about") << "mnuAbout" << "About";
+        QTest::newRow("file menu") << "mnuFile"
+                                   << "File";
+        QTest::newRow("open") << "mnuOpen"
+                              << "Open ...";
+        QTest::newRow("exit") << "mnuExit"
+                              << "Exit";
+        QTest::newRow("select location") << "mnuSelectLocation"
+                                         << "Select Loc'n";
+        QTest::newRow("help menu") << "mnuHelp"
+                                   << "Help";
+        QTest::newRow("help page 1") << "mnuHelp1"
+                                     << "Help1 - Input";
+        QTest::newRow("help page 2") << "mnuHelp2"
+                                     << "Help2 - Output";
+        QTest::newRow("help page 3") << "mnuHelp3"
+                                     << "Help3 - Justification";
+        QTest::newRow("about") << "mnuAbout"
+                               << "About";
     }
 
     void menuItemsHaveTheirNames() {
@@ -317,10 +340,14 @@ private slots:
     void helpItemsShowOneWindowEach_data() {
         QTest::addColumn<QString>("item");
         QTest::addColumn<QString>("window");
-        QTest::newRow("page 1") << "mnuHelp1" << "frmHelp1";
-        QTest::newRow("page 2") << "mnuHelp2" << "frmHelp2";
-        QTest::newRow("page 3") << "mnuHelp3" << "frmHelp3";
-        QTest::newRow("about") << "mnuAbout" << "frmAbout";
+        QTest::newRow("page 1") << "mnuHelp1"
+                                << "frmHelp1";
+        QTest::newRow("page 2") << "mnuHelp2"
+                                << "frmHelp2";
+        QTest::newRow("page 3") << "mnuHelp3"
+                                << "frmHelp3";
+        QTest::newRow("about") << "mnuAbout"
+                               << "frmAbout";
     }
 
     void helpItemsShowOneWindowEach() {

@@ -345,7 +345,8 @@ private slots:
         QTest::newRow("a number beyond double")
             << FileKind::kContents << QByteArray("Sites\r\nheading\r\n\"Typo site\",1e999,49.1,8\r\n")
             << QStringLiteral("short.dat: site 1 \"Typo site\": the longitude \"1e999\" is too large to compute with.");
-        QTest::newRow("a FIFO") << FileKind::kFifo << QByteArray() << QStringLiteral("short.dat: it is not a regular file");
+        QTest::newRow("a FIFO") << FileKind::kFifo << QByteArray()
+                                << QStringLiteral("short.dat: it is not a regular file");
         QTest::newRow("a link to /dev/zero")
             << FileKind::kLinkToZero << QByteArray() << QStringLiteral("short.dat: it is not a regular file");
     }

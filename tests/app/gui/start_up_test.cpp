@@ -229,7 +229,6 @@ private:
     void setFiveTexts(const FiveTexts& texts) {
         for (qsizetype item = 0; item < texts.size(); ++item) field(kFiveFields[item])->setText(texts[item]);
     }
-
 };
 
 }  // namespace orrivane

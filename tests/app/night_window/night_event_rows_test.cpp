@@ -96,12 +96,14 @@ TEST(NightEventRows, ReadEachStateInWordsNeverAsATime) {
         {"never rises", [](night::NightPlan& p) { p.targets[0].set.event = In(EventState::kAlwaysBelow); },
          "Target set", "never rises"},
         {"no darkness", [](night::NightPlan& p) { p.targets[0].best.reset(); }, "Best", "sun stays above −15°"},
-        {"Moon up", [](night::NightPlan& p) {
+        {"Moon up",
+         [](night::NightPlan& p) {
              p.moon.events.clear();
              p.moon.state = EventState::kAlwaysAbove;
          },
          "Moon", "up all night"},
-        {"Moon down", [](night::NightPlan& p) {
+        {"Moon down",
+         [](night::NightPlan& p) {
              p.moon.events.clear();
              p.moon.state = EventState::kAlwaysBelow;
          },

@@ -13,11 +13,14 @@ TEST(FixedOffsetHoursWest, ReadsUtcOffsetsAsHoursWest) {
         const char* text;
         std::optional<double> hoursWest;
     };
-    for (const Case& c : {Case{"UTC+05:30", -5.5}, Case{"UTC-8", 8.0}, Case{"UTC\xE2\x88\x92" "03:30", 3.5},
-                          Case{"UTC+14", -14.0}, Case{"UTC", 0.0}, Case{"UTC+14:30", std::nullopt},
-                          Case{"UTC+5:75", std::nullopt}, Case{"UTC+05:3", std::nullopt}, Case{"UTC5", std::nullopt},
-                          Case{"Europe/Madrid", std::nullopt}, Case{"UTC+", std::nullopt},
-                          Case{"UTC+05:30x", std::nullopt}}) {
+    for (const Case& c :
+         {Case{"UTC+05:30", -5.5}, Case{"UTC-8", 8.0},
+          Case{"UTC\xE2\x88\x92"
+               "03:30",
+               3.5},
+          Case{"UTC+14", -14.0}, Case{"UTC", 0.0}, Case{"UTC+14:30", std::nullopt}, Case{"UTC+5:75", std::nullopt},
+          Case{"UTC+05:3", std::nullopt}, Case{"UTC5", std::nullopt}, Case{"Europe/Madrid", std::nullopt},
+          Case{"UTC+", std::nullopt}, Case{"UTC+05:30x", std::nullopt}}) {
         EXPECT_EQ(FixedOffsetHoursWest(c.text), c.hoursWest) << c.text;
     }
 }
@@ -27,9 +30,13 @@ TEST(MainWindowZoneChoice, ShowsTheTimeZoneFieldAsAnOffsetFromUtc) {
         const char* zone;
         const char* choice;
     };
-    for (const Case& c : {Case{"8", "From the main window (UTC\xE2\x88\x92" "8)"},
+    for (const Case& c : {Case{"8",
+                               "From the main window (UTC\xE2\x88\x92"
+                               "8)"},
                           Case{"-5.5", "From the main window (UTC+5:30)"},
-                          Case{"9.75", "From the main window (UTC\xE2\x88\x92" "9:45)"},
+                          Case{"9.75",
+                               "From the main window (UTC\xE2\x88\x92"
+                               "9:45)"},
                           Case{"0", "From the main window (UTC)"}, Case{"abc", "From the main window (UTC)"},
                           Case{"20", "From the main window (20)"}}) {
         FieldTexts fields = DefaultFieldTexts();
@@ -71,13 +78,14 @@ TEST(RefusalLine, NamesTheFieldOrBoxInsteadOfTheOption) {
         const char* message;
         const char* line;
     };
-    for (const Case& c : {Case{"latitude", "--latitude: \"100\" is beyond +-90 degrees",
-                               "LATITUDE (+ to N): \"100\" is beyond +-90 degrees"},
-                          Case{"date", "--date: the year 2200 is outside 1900 to 2100",
-                               "DATE (YYYY.MMDD): the year 2200 is outside 1900 to 2100"},
-                          Case{"tz", "--tz: unknown zone \"Mars/Olympus\"", "Time-zone box: unknown zone \"Mars/Olympus\""},
-                          Case{"height", "--height: too high", "Height box: too high"},
-                          Case{"other", "something", "Input: something"}}) {
+    for (const Case& c :
+         {Case{"latitude", "--latitude: \"100\" is beyond +-90 degrees",
+               "LATITUDE (+ to N): \"100\" is beyond +-90 degrees"},
+          Case{"date", "--date: the year 2200 is outside 1900 to 2100",
+               "DATE (YYYY.MMDD): the year 2200 is outside 1900 to 2100"},
+          Case{"tz", "--tz: unknown zone \"Mars/Olympus\"", "Time-zone box: unknown zone \"Mars/Olympus\""},
+          Case{"height", "--height: too high", "Height box: too high"},
+          Case{"other", "something", "Input: something"}}) {
         EXPECT_EQ(RefusalLine(night::NightInputError(c.field, c.message)), c.line) << c.field;
     }
 }

@@ -134,9 +134,12 @@ private slots:
         QTest::addColumn<int>("field");
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("line");
-        QTest::newRow("latitude of 100") << int(kLatitudeField) << "100" << "LATITUDE (+ to N): ";
-        QTest::newRow("year 2200") << int(kDateField) << "2200.0101" << "DATE (YYYY.MMDD): ";
-        QTest::newRow("declination beyond the pole") << int(kDeclinationField) << "95" << "DECLINATION: ";
+        QTest::newRow("latitude of 100") << int(kLatitudeField) << "100"
+                                         << "LATITUDE (+ to N): ";
+        QTest::newRow("year 2200") << int(kDateField) << "2200.0101"
+                                   << "DATE (YYYY.MMDD): ";
+        QTest::newRow("declination beyond the pole") << int(kDeclinationField) << "95"
+                                                     << "DECLINATION: ";
     }
 
     void badInputShowsOneLineAndClearsTheChart() {

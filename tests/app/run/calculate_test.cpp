@@ -66,8 +66,11 @@ TEST_F(CalculateTest, WholeRunsGiveTheWorkedValues) {
          {{kNewRightAscensionField, " 12.36184"}, {kNewDeclinationField, " 56.11314"}}},
         {"the origin precessed to 1950.0",
          {{kDateField, "2000.0621"}, {kRightAscensionField, "0"}, {kDeclinationField, "0"}, {kNewEpochField, "1950"}},
-         {{kNewRightAscensionField, " 23.57262"}, {kNewDeclinationField, "-.1640263"},
-          {kGalacticLongitudeField, " 96.32203"}, {kGalacticLatitudeField, "-60.13389"}, {kConstellationField, "Psc"}}},
+         {{kNewRightAscensionField, " 23.57262"},
+          {kNewDeclinationField, "-.1640263"},
+          {kGalacticLongitudeField, " 96.32203"},
+          {kGalacticLatitudeField, "-60.13389"},
+          {kConstellationField, "Psc"}}},
         {"the sun at 2000 January 1, 12h UT, and its Julian Date",
          {{kDateField, "2000.0101"}, {kTimeField, "4"}},
          {{kJulianDateField, " 2451545"}, {kSunRightAscensionField, " 18.4422"}, {kSunDeclinationField, "-23.0228"}}},
@@ -88,7 +91,8 @@ TEST_F(CalculateTest, WholeRunsGiveTheWorkedValues) {
         FieldTexts f = DefaultFieldTexts();
         for (const auto& [field, text] : c.inputs) f[field] = text;
         const FieldTexts after = Run(f);
-        for (const auto& out : c.outputs) EXPECT_EQ(after[out.field], out.text) << c.name << ", " << FieldName(out.field);
+        for (const auto& out : c.outputs)
+            EXPECT_EQ(after[out.field], out.text) << c.name << ", " << FieldName(out.field);
     }
 }
 
@@ -136,8 +140,8 @@ TEST_F(CalculateTest, WithoutBoundaryTableTheConstellationIsEmpty) {
 
 TEST_F(CalculateTest, RefusedRunChangesNoField) {
     const std::pair<int, const char*> refusals[] = {
-        {kTimeZoneField, "40000"},         {kRightAscensionField, "1e999"}, {kDateField, "40000.0101"},
-        {kDateField, "31000.0101"},  // beyond the years the Julian Date counts
+        {kTimeZoneField, "40000"},     {kRightAscensionField, "1e999"},
+        {kDateField, "40000.0101"},    {kDateField, "31000.0101"},  // beyond the years the Julian Date counts
         {kDeclinationField, "-40000"},
     };
     for (const auto& [field, text] : refusals) {

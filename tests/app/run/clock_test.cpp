@@ -10,15 +10,16 @@ TEST(ParseClockReading, TakesOnlyTheMonthDayYearAndTwentyFourHourShape) {
     ASSERT_TRUE(ParseClockReading("03-05-2024 21:05:34", reading));
     EXPECT_EQ(reading.date, "03-05-2024");
     EXPECT_EQ(reading.time, "21:05:34");
-    for (const char* bad : {"", "3-5-2024 21:05:34", "03-05-2024T21:05:34", "03/05/2024 21:05:34",
-                            "03-05-2024 21:05", "03-05-2024 21:05:34 ", "0a-05-2024 21:05:34", "yesterday"}) {
+    for (const char* bad : {"", "3-5-2024 21:05:34", "03-05-2024T21:05:34", "03/05/2024 21:05:34", "03-05-2024 21:05",
+                            "03-05-2024 21:05:34 ", "0a-05-2024 21:05:34", "yesterday"}) {
         EXPECT_FALSE(ParseClockReading(bad, reading)) << '"' << bad << '"';
     }
 }
 
 TEST(ParseClockReading, TakesOnlyRealDatesAndTimes) {
     ClockReading reading;
-    for (const char* good : {"02-29-2024 00:00:00", "12-31-1999 23:59:59", "01-01-0000 12:00:00", "02-29-2000 01:02:03"}) {
+    for (const char* good :
+         {"02-29-2024 00:00:00", "12-31-1999 23:59:59", "01-01-0000 12:00:00", "02-29-2000 01:02:03"}) {
         EXPECT_TRUE(ParseClockReading(good, reading)) << good;
     }
     for (const char* bad : {"13-05-2024 21:05:34", "00-05-2024 21:05:34", "02-30-2024 21:05:34", "02-29-2023 21:05:34",

@@ -26,18 +26,18 @@ struct UniversalTimeCase {
 TEST(ReadInputs, LocalTimeBecomesUniversalDateAndHour) {
     const UniversalTimeCase cases[] = {
         {"2024.0305", "20.00", "8", 2024, 3, 6, 4},
-        {"2024.0305", "16.00", "8", 2024, 3, 5, 24},   // a sum of exactly 24 stays on the day
+        {"2024.0305", "16.00", "8", 2024, 3, 5, 24},  // a sum of exactly 24 stays on the day
         {"2023.1231", "23.00", "8", 2024, 1, 1, 7},
         {"2001.0228", "22.00", "5", 2001, 3, 1, 3},
         {"2000.0228", "22.00", "5", 2000, 2, 29, 3},
-        {"1900.0228", "22.00", "5", 1900, 3, 1, 3},    // Gregorian: 1900 is common
-        {"1500.0228", "22.00", "5", 1500, 2, 29, 3},   // Julian: 1500 is leap
-        {"2024.0305", "1.00", "-5", 2024, 3, 5, -4},   // negative sums stay on the day
-        {"2024.0305", "-1.3", "0", 2024, 3, 5, 1},     // the time's sign is not used
+        {"1900.0228", "22.00", "5", 1900, 3, 1, 3},   // Gregorian: 1900 is common
+        {"1500.0228", "22.00", "5", 1500, 2, 29, 3},  // Julian: 1500 is leap
+        {"2024.0305", "1.00", "-5", 2024, 3, 5, -4},  // negative sums stay on the day
+        {"2024.0305", "-1.3", "0", 2024, 3, 5, 1},    // the time's sign is not used
         {"-44.0315", "12", "0", -44, 3, 15, 12},
         {"2001.0132", "12", "0", 2001, 2, 1, 12},
-        {"2001.0230", "12", "0", 2001, 2, 30, 12},     // only exact day values roll over
-        {"-4.0228", "22", "5", -4, 2, 29, 3},          // -4 is a Julian leap year
+        {"2001.0230", "12", "0", 2001, 2, 30, 12},  // only exact day values roll over
+        {"-4.0228", "22", "5", -4, 2, 29, 3},       // -4 is a Julian leap year
         {"-1.0228", "22", "5", -1, 3, 1, 3},
         {"2024.0430", "22", "5", 2024, 5, 1, 3},
     };
@@ -82,12 +82,18 @@ struct NormalisedCase {
 
 TEST(ReadInputs, WritesNormalisedTextsBack) {
     const NormalisedCase cases[] = {
-        {kTimeZoneField, "7.5", "8"},       {kTimeZoneField, "6.5", "6"},
-        {kTimeZoneField, "-3.5", "-4"},     {kTimeZoneField, " 8", "8"},
-        {kLongitudeField, " 122.50514", "122.50514"}, {kLatitudeField, "-.5", "-0.5"},
-        {kRightAscensionField, "12.340", "12.34"}, {kDeclinationField, "abc", "0"},
-        {kAboveEpochField, "2000.0", "2000"}, {kNewEpochField, "1.5D3", "1500"},
-        {kDateField, "2024.03050", "2024.0305"}, {kTimeField, "1e-5", "1E-05"},
+        {kTimeZoneField, "7.5", "8"},
+        {kTimeZoneField, "6.5", "6"},
+        {kTimeZoneField, "-3.5", "-4"},
+        {kTimeZoneField, " 8", "8"},
+        {kLongitudeField, " 122.50514", "122.50514"},
+        {kLatitudeField, "-.5", "-0.5"},
+        {kRightAscensionField, "12.340", "12.34"},
+        {kDeclinationField, "abc", "0"},
+        {kAboveEpochField, "2000.0", "2000"},
+        {kNewEpochField, "1.5D3", "1500"},
+        {kDateField, "2024.03050", "2024.0305"},
+        {kTimeField, "1e-5", "1E-05"},
         {kTwilightAltitudeField, " -12.50", " -12.50"},  // the twilight field is read, not rewritten
     };
     for (const auto& c : cases) {
@@ -154,7 +160,8 @@ TEST(ReadInputs, LongInputIsQuotedShort) {
         ReadInputs(f, kClock);
         ADD_FAILURE() << "a declination of 400 nines was not refused";
     } catch (const RunRefused& e) {
-        EXPECT_EQ(std::string(e.what()), "DECLINATION: \"" + std::string(60, '9') + "\xE2\x80\xA6\" is too large to compute with");
+        EXPECT_EQ(std::string(e.what()),
+                  "DECLINATION: \"" + std::string(60, '9') + "\xE2\x80\xA6\" is too large to compute with");
     }
 }
 
