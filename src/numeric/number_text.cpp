@@ -1,8 +1,11 @@
 #include "numeric/number_text.hpp"
 
+#include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
+#include <limits>
 #include <stdexcept>
 #include <system_error>
 
@@ -30,69 +33,179 @@ constexpr TextStyle kBlankLedFixed{15, 1000, false, true, false};
 // Smallest power of ten written without exponent: 0.0001.
 constexpr int kSmallestFixedPower = -4;
 
-// The significant digits of |value| rounded to n digits, trailing zeros
-// dropped, and the power of ten of the first digit.
+// Most digits of a shortest round-trip text of a double.
+constexpr std::size_t kMostShortestDigits = 17;
+
+// Significant digits and the power of ten of the first digit.
 struct Digits {
-    std::string digits;
+    std::array<char, kMostShortestDigits> digits;
+    std::size_t count;
     int power;
+
+    std::string_view View(std::size_t from, std::size_t to) const { return {digits.data() + from, to - from}; }
 };
 
 // Longest scientific text of a double: sign, 17 digits, point, "e-308", with room to spare.
 constexpr std::size_t kScientificTextLength = 64;
 
-// Written with std::to_chars, which neither reads nor depends on the
-// process's locale: the point is always ".".
-Digits SignificantDigits(double magnitude, int n) {
+// The digits and power of |value| as std::to_chars writes it in scientific
+// form: shortest round-trip digits for precision < 0, else precision digits
+// after the first.  std::to_chars neither reads nor depends on the process's
+// locale: the point is always ".".
+Digits ScientificDigits(double magnitude, int precision) {
     char buffer[kScientificTextLength];
     const std::to_chars_result written =
-        std::to_chars(buffer, buffer + sizeof buffer, magnitude, std::chars_format::scientific, n - 1);
+        precision < 0
+            ? std::to_chars(buffer, buffer + sizeof buffer, magnitude, std::chars_format::scientific)
+            : std::to_chars(buffer, buffer + sizeof buffer, magnitude, std::chars_format::scientific, precision);
     if (written.ec != std::errc()) throw std::logic_error("a number text does not fit its buffer");
-    const std::string_view text(buffer, static_cast<std::size_t>(written.ptr - buffer));
-    const std::size_t e = text.find('e');
-    std::string digits;
-    for (std::size_t i = 0; i < e; ++i) {
-        if (text[i] != '.') digits.push_back(text[i]);
+    // "d", or "d.ddd", then "e", the exponent's sign and at least two digits.
+    Digits d{};
+    const char* c = buffer;
+    d.digits[d.count++] = *c++;
+    if (*c == '.') {
+        for (++c; *c != 'e'; ++c) d.digits[d.count++] = *c;
     }
-    while (digits.size() > 1 && digits.back() == '0') digits.pop_back();
-    int power = 0;
-    const std::string_view exponent = text.substr(e + 1);
-    const std::size_t digitsFrom = exponent.front() == '+' ? 1 : 0;
-    std::from_chars(exponent.data() + digitsFrom, exponent.data() + exponent.size(), power);
-    return {digits, power};
+    const bool negativePower = c[1] == '-';
+    for (c += 2; c != written.ptr; ++c) d.power = d.power * 10 + (*c - '0');
+    if (negativePower) d.power = -d.power;
+    return d;
 }
+
+Digits WithoutTrailingZeros(Digits d) {
+    while (d.count > 1 && d.digits[d.count - 1] == '0') --d.count;
+    return d;
+}
+
+// Rounds the digits up at their last place, carrying into the power when
+// they were all nines (9.99 becomes 1, one power up).
+void RoundUpLastPlace(Digits& d) {
+    for (std::size_t i = d.count; i-- > 0;) {
+        if (d.digits[i] != '9') {
+            ++d.digits[i];
+            return;
+        }
+        d.digits[i] = '0';
+    }
+    d.digits[0] = '1';
+    d.count = 1;
+    ++d.power;
+}
+
+// The significant digits of |value| rounded to n digits (n at most 15),
+// trailing zeros dropped.
+//
+// The value's shortest round-trip digits S are much cheaper to have than n
+// correctly rounded ones, and rounding S to n places gives the same digits
+// unless S ends in a lone 5 just after the nth place.  With at most n
+// digits, S is itself the nearest n-digit decimal, since 15-digit decimals
+// lie further apart than doubles.  With more, a rounding midpoint (n + 1
+// digits ending in 5) lying strictly between the value and S would also
+// read back as the value and be shorter than S, or as short and nearer,
+// which a shortest text never allows; so only S being that midpoint itself
+// can round the other way, and then the digits are written correctly
+// rounded at once.  Subnormal values are too coarse for the first claim and
+// are always written correctly rounded.
+Digits SignificantDigits(double magnitude, int n) {
+    if (magnitude < std::numeric_limits<double>::min()) return WithoutTrailingZeros(ScientificDigits(magnitude, n - 1));
+    const auto places = static_cast<std::size_t>(n);
+    Digits d = ScientificDigits(magnitude, -1);
+    if (d.count > places) {
+        const char next = d.digits[places];
+        if (next == '5' && d.count == places + 1) {
+            d = ScientificDigits(magnitude, n - 1);
+        } else {
+            d.count = places;
+            if (next >= '5') RoundUpLastPlace(d);
+        }
+    }
+    return WithoutTrailingZeros(d);
+}
+
+// Longest number text: sign, "0.", the 323 zeros before the first digit of
+// the smallest subnormal in fixed form, and 15 digits, with room to spare.
+constexpr std::size_t kLongestNumberText = 384;
+
+// A number text assembled in place, without a string per piece.
+class TextBuffer {
+public:
+    void Append(char c) { text_[size_++] = c; }
+    void Append(std::size_t n, char c) {
+        std::fill_n(text_.data() + size_, n, c);
+        size_ += n;
+    }
+    void Append(std::string_view s) {
+        std::copy(s.begin(), s.end(), text_.data() + size_);
+        size_ += s.size();
+    }
+    std::string Text() const { return {text_.data(), size_}; }
+
+private:
+    std::array<char, kLongestNumberText> text_;
+    std::size_t size_ = 0;
+};
 
 // At least two digits of exponent: "E+07", "E-05", "E+308".
 constexpr std::size_t kExponentDigits = 2;
 
-std::string ExponentForm(const Digits& d) {
-    std::string text(1, d.digits[0]);
-    if (d.digits.size() > 1) text += "." + d.digits.substr(1);
-    std::string exponent = std::to_string(std::abs(d.power));
-    if (exponent.size() < kExponentDigits) exponent.insert(0, kExponentDigits - exponent.size(), '0');
-    return text + (d.power < 0 ? "E-" : "E+") + exponent;
+// Longest exponent: "308" and "324", with room to spare.
+constexpr std::size_t kExponentTextLength = 8;
+
+void AppendExponentForm(TextBuffer& text, const Digits& d) {
+    text.Append(d.digits[0]);
+    if (d.count > 1) {
+        text.Append('.');
+        text.Append(d.View(1, d.count));
+    }
+    text.Append(d.power < 0 ? "E-" : "E+");
+    char exponent[kExponentTextLength];
+    const char* end = std::to_chars(exponent, exponent + sizeof exponent, std::abs(d.power)).ptr;
+    const auto written = static_cast<std::size_t>(end - exponent);
+    if (written < kExponentDigits) text.Append(kExponentDigits - written, '0');
+    text.Append(std::string_view(exponent, written));
 }
 
-std::string FixedForm(const Digits& d, bool zeroBeforePoint) {
+void AppendFixedForm(TextBuffer& text, const Digits& d, bool zeroBeforePoint) {
     if (d.power < 0) {
-        return (zeroBeforePoint ? "0." : ".") + std::string(static_cast<std::size_t>(-d.power - 1), '0') + d.digits;
+        text.Append(zeroBeforePoint ? "0." : ".");
+        text.Append(static_cast<std::size_t>(-d.power - 1), '0');
+        text.Append(d.View(0, d.count));
+        return;
     }
     const std::size_t wholeDigits = static_cast<std::size_t>(d.power) + 1;
-    if (d.digits.size() <= wholeDigits) {
-        return d.digits + std::string(wholeDigits - d.digits.size(), '0');
+    if (d.count <= wholeDigits) {
+        text.Append(d.View(0, d.count));
+        text.Append(wholeDigits - d.count, '0');
+        return;
     }
-    return d.digits.substr(0, wholeDigits) + "." + d.digits.substr(wholeDigits);
+    text.Append(d.View(0, wholeDigits));
+    text.Append('.');
+    text.Append(d.View(wholeDigits, d.count));
 }
 
 std::string NumberText(double value, const TextStyle& style) {
     if (!std::isfinite(value)) {
         throw NonFiniteValue("a result is not a finite number");
     }
-    const std::string sign = std::signbit(value) && value != 0.0 ? "-" : (style.leadingBlank ? " " : "");
-    if (value == 0.0) return sign + "0";
+    TextBuffer text;
+    if (std::signbit(value) && value != 0.0) {
+        text.Append('-');
+    } else if (style.leadingBlank) {
+        text.Append(' ');
+    }
+    if (value == 0.0) {
+        text.Append('0');
+        return text.Text();
+    }
     const Digits d = SignificantDigits(std::fabs(value), style.significantDigits);
     const bool exponent =
         d.power >= style.exponentFromPower || (style.exponentBelowTenThousandth && d.power < kSmallestFixedPower);
-    return sign + (exponent ? ExponentForm(d) : FixedForm(d, style.zeroBeforePoint));
+    if (exponent) {
+        AppendExponentForm(text, d);
+    } else {
+        AppendFixedForm(text, d, style.zeroBeforePoint);
+    }
+    return text.Text();
 }
 
 }  // namespace

@@ -29,6 +29,10 @@ constexpr double kSiderealPerSolarHour = 1.00273790934;
 // remainder, taken at once, gives the same bits, and a far-off value
 // (a longitude of 1e300 degrees) cannot keep the loop going.
 double ReducedIntoDay(double hours) {
+    // One step, the common case, needs no remainder: within two days the
+    // difference is exact, as is the remainder it equals.
+    if (hours > kHoursPerDay && hours <= 2.0 * kHoursPerDay) return hours - kHoursPerDay;
+    if (hours < 0.0 && hours > -kHoursPerDay) return hours + kHoursPerDay;
     if (hours > kHoursPerDay) {
         const double rest = std::fmod(hours, kHoursPerDay);
         return rest == 0.0 ? kHoursPerDay : rest;
