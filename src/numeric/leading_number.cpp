@@ -1,5 +1,6 @@
 #include "numeric/leading_number.hpp"
 
+#include <algorithm>
 #include <charconv>
 #include <limits>
 #include <optional>
@@ -50,58 +51,60 @@ long long DecimalMagnitude(const std::string& number) {
     return exponent - static_cast<long long>(fraction.find_first_not_of('0'));
 }
 
-// The leading number of a blank-free text, rebuilt in the form
-// std::from_chars reads (sign apart, mantissa, "e" exponent), and how many
-// characters of the text it takes.
+// The leading number of a blank-free text, in the pieces std::from_chars
+// reads (sign apart, mantissa, exponent), and how many characters of the
+// text it takes.  The pieces are views into the text.
 struct ScannedNumber {
-    std::string number;  // empty when the text has no leading number
+    std::string_view mantissa;  // digits with at most one point; empty when the text has no leading number
+    std::string_view exponent;  // its sign and digits, without the E or D; empty when there is none
     bool negative = false;
     bool nonZeroDigit = false;
     std::size_t length = 0;  // characters read, the sign included
+
+    // The number in the form std::from_chars reads: "123.4e-5".
+    std::string Rebuilt() const {
+        std::string number(mantissa);
+        if (!exponent.empty()) {
+            number += 'e';
+            number += exponent;
+        }
+        return number;
+    }
 };
 
-ScannedNumber ScanLeadingNumber(const std::string& s) {
+// The end of the run of digits in s from i on.
+std::size_t DigitsEnd(std::string_view s, std::size_t i) {
+    while (i < s.size() && IsDigit(s[i])) ++i;
+    return i;
+}
+
+ScannedNumber ScanLeadingNumber(std::string_view s) {
     ScannedNumber scan;
     std::size_t i = 0;
     if (i < s.size() && (s[i] == '+' || s[i] == '-')) {
         scan.negative = s[i] == '-';
         ++i;
     }
-    bool mantissaDigits = false;
-    while (i < s.size() && IsDigit(s[i])) {
-        scan.number.push_back(s[i]);
-        mantissaDigits = true;
-        scan.nonZeroDigit = scan.nonZeroDigit || s[i] != '0';
-        ++i;
-    }
-    if (i < s.size() && s[i] == '.') {
-        scan.number.push_back('.');
-        ++i;
-        while (i < s.size() && IsDigit(s[i])) {
-            scan.number.push_back(s[i]);
-            mantissaDigits = true;
-            scan.nonZeroDigit = scan.nonZeroDigit || s[i] != '0';
-            ++i;
-        }
-    }
+    const std::size_t mantissaStart = i;
+    const std::size_t wholeEnd = DigitsEnd(s, i);
+    std::size_t mantissaEnd = wholeEnd;
+    if (wholeEnd < s.size() && s[wholeEnd] == '.') mantissaEnd = DigitsEnd(s, wholeEnd + 1);
+    const std::string_view mantissa = s.substr(mantissaStart, mantissaEnd - mantissaStart);
+    const bool mantissaDigits = mantissa.find_first_not_of('.') != std::string_view::npos;
     if (!mantissaDigits) return {};
-    scan.length = i;
+    scan.mantissa = mantissa;
+    scan.nonZeroDigit = mantissa.find_first_not_of("0.") != std::string_view::npos;
+    scan.length = mantissaEnd;
 
+    i = mantissaEnd;
     if (i < s.size() && (s[i] == 'E' || s[i] == 'e' || s[i] == 'D' || s[i] == 'd')) {
-        std::size_t j = i + 1;
-        std::string exponent;
-        if (j < s.size() && (s[j] == '+' || s[j] == '-')) {
-            exponent.push_back(s[j]);
-            ++j;
-        }
-        std::size_t digitsStart = exponent.size();
-        while (j < s.size() && IsDigit(s[j])) {
-            exponent.push_back(s[j]);
-            ++j;
-        }
-        if (exponent.size() > digitsStart) {
-            scan.number += 'e' + exponent;
-            scan.length = j;
+        const std::size_t exponentStart = i + 1;
+        std::size_t j = exponentStart;
+        if (j < s.size() && (s[j] == '+' || s[j] == '-')) ++j;
+        const std::size_t exponentEnd = DigitsEnd(s, j);
+        if (exponentEnd > j) {
+            scan.exponent = s.substr(exponentStart, exponentEnd - exponentStart);
+            scan.length = exponentEnd;
         }
     }
     return scan;
@@ -136,23 +139,28 @@ std::optional<double> ValueReadInPlace(std::string_view text) {
 double LeadingNumberValue(std::string_view text) {
     if (const std::optional<double> value = ValueReadInPlace(text)) return *value;
     // from_chars does not depend on the process's locale.
-    const ScannedNumber scan = ScanLeadingNumber(WithoutBlanks(text));
-    if (scan.number.empty()) return 0.0;
+    const std::string kept = WithoutBlanks(text);
+    const ScannedNumber scan = ScanLeadingNumber(kept);
+    if (scan.mantissa.empty()) return 0.0;
+    const std::string number = scan.Rebuilt();
     double value = 0.0;
-    const auto [end, error] = std::from_chars(scan.number.data(), scan.number.data() + scan.number.size(), value);
+    const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), value);
     (void)end;
     if (error == std::errc::result_out_of_range) {
         // Too large for a double, or too small to be told from zero: the
         // decimal exponent of the first significant digit tells which.
-        value = scan.nonZeroDigit && DecimalMagnitude(scan.number) > 0 ? std::numeric_limits<double>::infinity() : 0.0;
+        value = scan.nonZeroDigit && DecimalMagnitude(number) > 0 ? std::numeric_limits<double>::infinity() : 0.0;
     }
     return scan.negative ? -value : value;
 }
 
 LeadingNumberSplit SplitLeadingNumber(std::string_view text) {
-    const std::string kept = WithoutBlanks(text);
-    const std::size_t length = ScanLeadingNumber(kept).length;
-    return {kept.substr(0, length), kept.substr(length)};
+    // Most texts hold no blank, and are cut as they stand.
+    const bool blankFree = std::none_of(text.begin(), text.end(), IsSkipped);
+    const std::string kept = blankFree ? std::string() : WithoutBlanks(text);
+    const std::string_view s = blankFree ? text : std::string_view(kept);
+    const std::size_t length = ScanLeadingNumber(s).length;
+    return {std::string(s.substr(0, length)), std::string(s.substr(length))};
 }
 
 }  // namespace orrivane
