@@ -13,6 +13,7 @@
 #include <limits>
 #include <random>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "numeric/fixed_width_text.hpp"
@@ -137,6 +138,30 @@ void AddHalves(std::vector<Real>& values, std::mt19937_64& random, long long low
     }
 }
 
+// Doubles whose shortest round-trip text is a rounding midpoint at n
+// digits: n + 1 random digits ending in 5, at powers from 1e-20 to 1e20,
+// kept when they read back as a double that writes them again.  Their
+// correctly rounded n digits may go either way.
+void AddShortestMidpoints(std::vector<double>& values, std::mt19937_64& random, int digits, int count) {
+    std::uniform_int_distribution<int> digit(0, 9);
+    std::uniform_int_distribution<int> power(-20, 20);
+    while (count > 0) {
+        std::string text = std::to_string(1 + digit(random) % 9) + ".";
+        for (int i = 1; i < digits; ++i) text += std::to_string(digit(random));
+        text += "5e" + std::to_string(power(random));
+        const double value = std::strtod(text.c_str(), nullptr);
+        char shortest[32];
+        std::snprintf(shortest, sizeof shortest, "%.*e", digits, value);
+        const auto compared = static_cast<std::size_t>(digits) + 2;  // the first digit, the point and n digits after it
+        if (std::strtod(shortest, nullptr) != value ||
+            std::string_view(shortest).substr(0, compared) != std::string_view(text).substr(0, compared)) {
+            continue;
+        }
+        values.push_back(value);
+        --count;
+    }
+}
+
 // The extremes of the type, zero of both signs, and the fields' own values.
 template <typename Real>
 void AddSpecials(std::vector<Real>& values) {
@@ -162,6 +187,7 @@ std::vector<double> DoubleTable() {
     AddLogUniformDoubles(values, random, kRandomCount);
     AddThresholds(values, 15, -324, 308);
     AddHalves<double>(values, random, 100'000'000'000'000LL, 9'007'199'254'740'991LL, kRandomCount / 10);
+    AddShortestMidpoints(values, random, 15, kRandomCount / 10);
     AddSpecials(values);
     AddNegatives(values);
     return values;
