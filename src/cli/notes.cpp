@@ -32,18 +32,34 @@ std::string OneDecimal(double value) {
     return std::string(buffer.data(), result.ptr);
 }
 
-// A note for an input whose text is not wholly its leading number.
+// Whether the run reads the clock for the date and time: a date that reads
+// as 0, blank and non-numeric texts included.
+bool DateReadsClock(const FieldTexts& typed) { return LeadingNumberValue(typed[kDateField]) == 0; }
+
+// Whether a blank input needs no note: a blank date is the usual way to
+// leave the date and time to the clock, and a time the clock replaces is
+// not read at all.  The note on the clock's instant says what was taken.
+bool BlankNeedsNoNote(const FieldTexts& typed, int field) {
+    return field == kDateField || (field == kTimeField && DateReadsClock(typed));
+}
+
+// A note for an input whose text is not wholly its leading number: a text
+// read in part, one with no number, or a blank one, each read as a number.
+// A time that a date of 0 replaces by the clock's is said to be unused.
 void AddInputNote(const FieldTexts& typed, int field, std::vector<Note>& notes) {
     const std::string& text = typed[field];
     const LeadingNumberSplit split = SplitLeadingNumber(text);
-    if (split.unread.empty()) return;
-    const std::string caption(FieldCaption(field));
-    const std::string value = PlainNumberText(LeadingNumberValue(text));
-    if (split.read.empty()) {
-        notes.push_back({field, caption + " " + QuotedText(text) + " holds no number and was read as " + value});
-    } else {
-        notes.push_back({field, caption + " " + QuotedText(text) + " was read as " + value + " (" +
+    const std::string caption = std::string(FieldCaption(field)) + " " + QuotedText(text);
+    if (!split.read.empty()) {
+        if (split.unread.empty()) return;
+        notes.push_back({field, caption + " was read as " + PlainNumberText(LeadingNumberValue(text)) + " (" +
                                     QuotedText(split.unread) + " ignored)"});
+    } else if (split.unread.empty()) {
+        if (!BlankNeedsNoNote(typed, field)) notes.push_back({field, caption + " is blank and was read as 0"});
+    } else if (field == kTimeField && DateReadsClock(typed)) {
+        notes.push_back({field, caption + " holds no number and was not used: the date 0 took the clock's time"});
+    } else {
+        notes.push_back({field, caption + " holds no number and was read as 0"});
     }
 }
 
@@ -64,27 +80,53 @@ Note ClockInstantNote(const FieldTexts& fields, std::int16_t zone) {
 // Local clock hours of a window end as a time of day ("16h", "1h").
 std::string HourOfDay(double hours) { return std::to_string(std::lround(std::fmod(hours, kHoursPerDay))) + "h"; }
 
-// Dusk and dawn as the notes name them.  A search closes in on its
-// window's end when the sun stays on one side of the twilight altitude
-// (above for dusk, below for dawn), and on its start when it stays on the
-// other.
+// Dusk and dawn as the notes name them, with their searches.  A search
+// closes in on its span's end when the sun stays on one side of the
+// twilight altitude (above for dusk, below for dawn), and on its start when
+// it stays on the other.
 struct TwilightEvent {
     const char* name;
     int field;
     bool aboveClosesOnEnd;
+    float Observation::*result;  // the search's result, packed local hours
+    TwilightSpan (*span)();
+    TwilightWindow (*window)(double longitude, double latitude, double twilightAltitude, double jdMidnight, float sunRa,
+                             float sunDec);
 };
-constexpr TwilightEvent kDusk{"dusk", kDuskField, true};
-constexpr TwilightEvent kDawn{"dawn", kDawnField, false};
+constexpr TwilightEvent kDusk{"dusk", kDuskField, true, &Observation::duskTime, &DuskSpan, &DuskWindow};
+constexpr TwilightEvent kDawn{"dawn", kDawnField, false, &Observation::dawnTime, &DawnSpan, &DawnWindow};
 
-// The note on a twilight search whose window holds no crossing.
-void AddWindowNote(const TwilightWindow& window, const TwilightEvent& event, double altitude,
-                   std::vector<Note>& notes) {
-    if (window.aboveAtStart != window.aboveAtEnd) return;
-    const std::string side = window.aboveAtStart ? "above" : "below";
-    const std::string level = PlainNumberText(altitude) + kDegreeSign;
-    const std::string from = HourOfDay(window.startHours);
-    const std::string to = HourOfDay(window.endHours);
-    const bool closesOnEnd = window.aboveAtStart == event.aboveClosesOnEnd;
+// Where in its span a search's result lies.
+enum class SpanEnd { kInside, kStart, kEnd };
+
+// The end of the span that resultHours (decimal local hours) lies at:
+// within the last halving of the span, to the nearest whole step, for the
+// packed single-precision result holds the last midpoint to a small part
+// of a step.  The nearest result inside lies three steps from an end.
+SpanEnd EndAt(double resultHours, const TwilightSpan& span) {
+    const double step = LastStepHours(span);
+    if (std::lround((resultHours - span.startHours) / step) <= 1) return SpanEnd::kStart;
+    if (std::lround((span.endHours - resultHours) / step) <= 1) return SpanEnd::kEnd;
+    return SpanEnd::kInside;
+}
+
+// The note on a twilight search that found no crossing: its result lies at
+// the end of the span the search closed in on, and the sun stands at both
+// ends of the span on the side the search kept to.  The sun at the span's
+// ends is computed only for a result at an end.
+void AddWindowNote(const Observation& o, const TwilightEvent& event, std::vector<Note>& notes) {
+    const TwilightSpan span = event.span();
+    const SpanEnd end = EndAt(UnpackDmsValue(static_cast<double>(o.*event.result)), span);
+    if (end == SpanEnd::kInside) return;
+    const bool closesOnEnd = end == SpanEnd::kEnd;
+    const bool above = closesOnEnd == event.aboveClosesOnEnd;
+    const TwilightWindow window =
+        event.window(o.longitude, o.latitude, o.twilightAltitude, o.jdMidnight, o.sunRa, o.sunDec);
+    if (window.aboveAtStart != above || window.aboveAtEnd != above) return;
+    const std::string side = above ? "above" : "below";
+    const std::string level = PlainNumberText(o.twilightAltitude) + kDegreeSign;
+    const std::string from = HourOfDay(span.startHours);
+    const std::string to = HourOfDay(span.endHours);
     const std::string where =
         closesOnEnd ? "the sun stays " + side + " " + level + " from " + from + " to " + to + " local"
                     : "the sun is already " + side + " " + level + " at " + from + " local and stays so to " + to;
@@ -115,12 +157,10 @@ std::vector<Note> RunNotes(const FieldTexts& typed, const RunOutcome& outcome, s
     for (int field : kNumericInputs) AddInputNote(typed, field, notes);
     if (!outcome.Refused()) {
         const Observation& o = outcome.observation;
-        if (LeadingNumberValue(typed[kDateField]) == 0) notes.push_back(ClockInstantNote(outcome.fields, o.zone));
+        if (DateReadsClock(typed)) notes.push_back(ClockInstantNote(outcome.fields, o.zone));
         AddHorizonNotes(o, notes);
-        AddWindowNote(DuskWindow(o.longitude, o.latitude, o.twilightAltitude, o.jdMidnight, o.sunRa, o.sunDec), kDusk,
-                      o.twilightAltitude, notes);
-        AddWindowNote(DawnWindow(o.longitude, o.latitude, o.twilightAltitude, o.jdMidnight, o.sunRa, o.sunDec), kDawn,
-                      o.twilightAltitude, notes);
+        AddWindowNote(o, kDusk, notes);
+        AddWindowNote(o, kDawn, notes);
     }
     std::stable_sort(notes.begin(), notes.end(), [](const Note& a, const Note& b) { return a.field < b.field; });
     return notes;

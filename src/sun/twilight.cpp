@@ -66,11 +66,10 @@ SunAtSite SunSeenFrom(double longitude, double latitude, float sunRa, float sunD
             UnpackDmsValue(static_cast<double>(sunDec))};
 }
 
-// The window start..end (Julian Dates) around jdMidnight, as local clock hours, with the sun's side at each end.
-TwilightWindow WindowEnds(const SunAtSite& sun, double twilightAltitude, double jdMidnight, double start, double end) {
+// The sun's side of the twilight altitude at the Julian Dates start and end.
+TwilightWindow WindowEnds(const SunAtSite& sun, double twilightAltitude, double start, double end) {
     const double twilightSine = std::sin(twilight::DegToRad(twilightAltitude));
-    return {kHoursPerDay - kHoursPerDay * (jdMidnight - start), kHoursPerDay - kHoursPerDay * (jdMidnight - end),
-            sun.AltitudeSine(start) > twilightSine, sun.AltitudeSine(end) > twilightSine};
+    return {sun.AltitudeSine(start) > twilightSine, sun.AltitudeSine(end) > twilightSine};
 }
 
 }  // namespace
@@ -93,19 +92,24 @@ float DawnTime(double longitude, double latitude, double twilightAltitude, doubl
     return PackDmsValue(kHoursPerDay * (midpoint - jdMidnight));
 }
 
+TwilightSpan DuskSpan() { return {kHoursPerDay * (1 - kDuskWindowStartDays), kHoursPerDay * (1 + kDuskWindowEndDays)}; }
+
+TwilightSpan DawnSpan() { return {0, kHoursPerDay * kDawnWindowEndDays}; }
+
+double LastStepHours(const TwilightSpan& span) {
+    return (span.endHours - span.startHours) / static_cast<double>(1 << kHalvings);
+}
+
 TwilightWindow DuskWindow(double longitude, double latitude, double twilightAltitude, double jdMidnight, float sunRa,
                           float sunDec) {
-    return WindowEnds(SunSeenFrom(longitude, latitude, sunRa, sunDec), twilightAltitude, jdMidnight,
+    return WindowEnds(SunSeenFrom(longitude, latitude, sunRa, sunDec), twilightAltitude,
                       jdMidnight - kDuskWindowStartDays, jdMidnight + kDuskWindowEndDays);
 }
 
 TwilightWindow DawnWindow(double longitude, double latitude, double twilightAltitude, double jdMidnight, float sunRa,
                           float sunDec) {
-    TwilightWindow window = WindowEnds(SunSeenFrom(longitude, latitude, sunRa, sunDec), twilightAltitude, jdMidnight,
-                                       jdMidnight, jdMidnight + kDawnWindowEndDays);
-    window.startHours -= kHoursPerDay;
-    window.endHours -= kHoursPerDay;
-    return window;
+    return WindowEnds(SunSeenFrom(longitude, latitude, sunRa, sunDec), twilightAltitude, jdMidnight,
+                      jdMidnight + kDawnWindowEndDays);
 }
 
 std::string TwilightFieldText(float packedLocalTime) {

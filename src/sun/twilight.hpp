@@ -35,12 +35,26 @@ float DuskTime(double longitude, double latitude, double twilightAltitude, doubl
 float DawnTime(double longitude, double latitude, double twilightAltitude, double jdMidnight, float sunRa,
                float sunDec);
 
-// The sun at the two ends of a search window, with the sun's place fixed as
-// in the search: when it stands on one side of the twilight altitude at both
-// ends, the search finds no crossing and its result lies at one end.
+// The local clock hours a twilight search runs over.
+struct TwilightSpan {
+    double startHours;  // 16 for dusk, 0 for dawn
+    double endHours;    // 25 (1h after midnight) for dusk, 9 for dawn
+};
+
+// The spans of the dusk and the dawn search.
+TwilightSpan DuskSpan();
+TwilightSpan DawnSpan();
+
+// The width of a search's last halving, hours: a search that finds no
+// crossing gives the last midpoint, this far inside the end it closed in on
+// (7.91 seconds for the nine-hour window).
+double LastStepHours(const TwilightSpan& span);
+
+// The sun at the two ends of a search's span, with the sun's place fixed as
+// in the search.  The same side of the twilight altitude at both ends does
+// not by itself mean there is no crossing: the sun may set and rise again
+// between them, and the search may find one of those crossings.
 struct TwilightWindow {
-    double startHours;  // local clock hours of the window's start: 16 for dusk, 0 for dawn
-    double endHours;    // local clock hours of its end: 25 (1h after midnight) for dusk, 9 for dawn
     bool aboveAtStart;  // the sun above the twilight altitude at the start
     bool aboveAtEnd;    // the sun above it at the end
 };

@@ -116,6 +116,16 @@ TEST(OrrivaneCalc, NotesSayWhatTheTextsCannot) {
     const Case cases[] = {
         {"--ra 12h30m --date 2000.0621", "Text7", "RIGHT ASCENSION \"12h30m\" was read as 12 (\"h30m\" ignored)"},
         {"--dec abc --date 2000.0621", "Text8", "DECLINATION \"abc\" holds no number and was read as 0"},
+        {"--ra '' --date 2000.0621", "Text7", "RIGHT ASCENSION \"\" is blank and was read as 0"},
+        {"--dec ' ' --date 2000.0621", "Text8", "DECLINATION \" \" is blank and was read as 0"},
+        {"--time '' --date 2000.0621", "Text6", "TIME (local) \"\" is blank and was read as 0"},
+        {"--twilight '' --date 2000.0621", "Text27",
+         "DEFINITION OF TWILIGHT: Sun altitude = \"\" is blank and was read as 0"},
+        {"--date 2000.0621 --time abc", "Text6", "TIME (local) \"abc\" holds no number and was read as 0"},
+        {"--date 0 --time abc" + std::string(kClock), "Text6",
+         "TIME (local) \"abc\" holds no number and was not used: the date 0 took the clock's time"},
+        {"--time abc" + std::string(kClock), "Text6",
+         "TIME (local) \"abc\" holds no number and was not used: the date 0 took the clock's time"},
         {"--date 0" + std::string(kClock), "Text5",
          "the date 0 read the clock: 2024-03-05 21:05:34 was taken as local time at the site (time zone 8), the "
          "instant 2024-03-06 05:05:34 UT"},
@@ -147,6 +157,34 @@ TEST(OrrivaneCalc, NotesSayWhatTheTextsCannot) {
     const std::string table = RunCalc("--date 2000.0621 --ra 12h30m").out;
     EXPECT_NE(table.find("  H.MS\n\nNotes:\n  RIGHT ASCENSION \"12h30m\" was read as 12"), std::string::npos) << table;
     EXPECT_EQ(Lines(RunCalc("--fields --ra 12h30m").out).size(), 27u);
+}
+
+// Each case: a command line and the fields of all the notes it gives, in
+// order: none where a text already tells the truth.
+TEST(OrrivaneCalc, NoNoteWhereTheTextIsTrue) {
+    const struct {
+        std::string arguments;
+        std::vector<std::string> fields;
+    } cases[] = {
+        // Latitude 65 at midsummer, 11 degrees east of the zone's meridian:
+        // the sun is above the horizon at both ends of the dusk search, sets
+        // at 21h 49m and rises at 0h 42m.
+        {"--latitude 65 --longitude 108.45 --date 2000.0621 --time 22 --twilight 0", {}},
+        // A blank date leaves the date and time to the clock, as a date of 0
+        // does, and the clock's time replaces a blank time: only the clock's
+        // instant is noted.
+        {"--date ''" + std::string(kClock), {"Text5"}},
+        {"--time ''" + std::string(kClock), {"Text5"}},
+        {"--date 0 --time ''" + std::string(kClock), {"Text5"}},
+    };
+    for (const auto& c : cases) {
+        const Result r = RunCalc("--json " + c.arguments);
+        ASSERT_EQ(r.status, 0) << c.arguments;
+        const auto notes = nlohmann::json::parse(r.out)["notes"];
+        std::vector<std::string> fields;
+        for (const auto& note : notes) fields.push_back(note["field"]);
+        EXPECT_EQ(fields, c.fields) << c.arguments << "\n" << notes.dump(1);
+    }
 }
 
 // Each --set takes one value, any number of times; "--x=" sets the empty

@@ -116,6 +116,21 @@ TEST_F(DefaultSite, EndsOfTheWindows) {
     }
 }
 
+// The spans the searches run over, and their last step: the distance from
+// the end a search closes in on to its result, as the cases above find it.
+TEST(TwilightSpan, NineHoursAndTheLastStepOfTheSearch) {
+    const TwilightSpan dusk = DuskSpan();
+    const TwilightSpan dawn = DawnSpan();
+    EXPECT_NEAR(dusk.startHours, 16, 1e-9);
+    EXPECT_EQ(dusk.endHours, 25);
+    EXPECT_EQ(dawn.startHours, 0);
+    EXPECT_EQ(dawn.endHours, 9);
+    for (const TwilightSpan& span : {dusk, dawn}) {
+        EXPECT_NEAR(LastStepHours(span) * 3600, 7.91, 0.005);
+        EXPECT_NEAR(LastStepHours(span), 25 - 24.997803, 2e-6);
+    }
+}
+
 // The window ends tell a crossing from a search that closed in on an end:
 // the four cases above, and the midsummer night at the default site, where
 // both searches cross.
@@ -136,10 +151,6 @@ TEST_F(DefaultSite, WindowEndsTellWhetherTheSunCrosses) {
         EXPECT_EQ(dusk.aboveAtEnd, c.duskAbove);
         EXPECT_EQ(dawn.aboveAtStart, c.dawnAbove);
         EXPECT_EQ(dawn.aboveAtEnd, c.dawnAbove);
-        EXPECT_NEAR(dusk.startHours, 16, 1e-6);  // Julian Dates hold hours to about 1e-8
-        EXPECT_NEAR(dusk.endHours, 25, 1e-6);
-        EXPECT_NEAR(dawn.startHours, 0, 1e-6);
-        EXPECT_NEAR(dawn.endHours, 9, 1e-6);
     }
 
     const TwilightWindow dusk = DuskWindow(longitude, latitude, twilightAltitude, jdMidnight, 6.04053f, 23.25468f);

@@ -140,12 +140,12 @@ void SunStages(FieldTexts& f, Observation& o) {
     });
     ForYear(o.year, [&] { o.jdMidnight = JulianDateValue(o.year, o.month, o.day, o.zone, 0, 0.0f); });
     f[kDuskField] = ForField(kDuskField, [&] {
-        return TwilightFieldText(
-            DuskTime(o.longitude, o.latitude, o.twilightAltitude, o.jdMidnight, o.sunRa, o.sunDec));
+        o.duskTime = DuskTime(o.longitude, o.latitude, o.twilightAltitude, o.jdMidnight, o.sunRa, o.sunDec);
+        return TwilightFieldText(o.duskTime);
     });
     f[kDawnField] = ForField(kDawnField, [&] {
-        return TwilightFieldText(
-            DawnTime(o.longitude, o.latitude, o.twilightAltitude, o.jdMidnight, o.sunRa, o.sunDec));
+        o.dawnTime = DawnTime(o.longitude, o.latitude, o.twilightAltitude, o.jdMidnight, o.sunRa, o.sunDec);
+        return TwilightFieldText(o.dawnTime);
     });
 }
 

@@ -36,6 +36,8 @@ struct Observation {
     float sunRa = 0;               // packed hours
     float sunDec = 0;              // packed degrees
     double jdMidnight = 0;         // Julian Date of 0h local time on the UT date
+    float duskTime = 0;            // local time of dusk, packed hours
+    float dawnTime = 0;            // local time of dawn, packed hours
 };
 
 }  // namespace orrivane
