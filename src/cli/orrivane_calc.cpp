@@ -81,24 +81,37 @@ struct Options {
     bool version = false;
 };
 
-// The boundary table from the first candidate that loads.  A candidate that
-// is there but does not load (an empty Constell.dat in the working folder)
-// is reported and passed over for the next.
-BoundaryTable LoadFirstBoundaryCandidate() {
-    for (const std::filesystem::path& candidate : DataFileCandidates(ExecutableDir(), kBoundaryFileName)) {
+// The first of a data file's places that holds a file that loads: load
+// reads a path into a result whose fault is empty when it loaded.  A file
+// that is there but does not load (an empty Constell.dat in the working
+// folder) is reported as the kind of file it is (what) and passed over for
+// the next; nothing when none loads.
+template <typename Load>
+auto LoadFirstCandidate(std::string_view fileName, std::string_view what, Load load)
+    -> std::optional<decltype(load(std::filesystem::path()))> {
+    for (const std::filesystem::path& candidate : DataFileCandidates(ExecutableDir(), fileName)) {
         if (!std::filesystem::exists(candidate)) continue;
-        BoundaryTable table = LoadBoundaryTable(candidate);
-        if (table.loaded) return table;
-        std::cerr << "orrivane-calc: the boundary file \"" << candidate.string() << "\" is passed over: " << table.fault
-                  << '\n';
+        auto loaded = load(candidate);
+        if (loaded.fault.empty()) return loaded;
+        std::cerr << "orrivane-calc: the " << what << " \"" << candidate.string()
+                  << "\" is passed over: " << loaded.fault << '\n';
     }
-    return {};
+    return std::nullopt;
 }
 
-// The constellation names from the same places as the boundary table.
+// The boundary table from the first candidate that loads; not loaded when none does.
+BoundaryTable LoadFirstBoundaryCandidate() {
+    return LoadFirstCandidate(kBoundaryFileName, "boundary file", LoadBoundaryTable).value_or(BoundaryTable{});
+}
+
+// The constellation names from the same places as the boundary table, by
+// the same rule; none, with a message, when no names file loads.
 ConstellationNames LoadNames() {
-    const std::optional<std::filesystem::path> found = FindDataFile(ExecutableDir(), kConstellationNamesFileName);
-    return found ? LoadConstellationNames(*found) : ConstellationNames{};
+    std::optional<ConstellationNamesFile> file =
+        LoadFirstCandidate(kConstellationNamesFileName, "constellation names file", LoadConstellationNames);
+    if (file) return std::move(file->names);
+    std::cerr << "orrivane-calc: no constellation names loaded; the constellation's name and genitive stay null\n";
+    return {};
 }
 
 // False, with a message, when a text for a field holds a line break: a

@@ -31,18 +31,30 @@ bool ReadNamesLine(const std::string& line, std::string& abbreviation, Constella
 
 }  // namespace
 
-ConstellationNames LoadConstellationNames(const std::filesystem::path& file) {
-    ConstellationNames table;
-    if (!SmallFileFault(file, kLargestNamesFile).empty()) return table;
+ConstellationNamesFile LoadConstellationNames(const std::filesystem::path& file) {
+    const std::string fault = SmallFileFault(file, kLargestNamesFile);
+    if (!fault.empty()) return {{}, fault};
     std::ifstream in(file, std::ios::binary);
+    if (!in) return {{}, "the file cannot be opened"};
+    ConstellationNames table;
+    int number = 0;
     for (std::string line; std::getline(in, line);) {
+        ++number;
         if (!line.empty() && line.back() == '\r') line.pop_back();
         if (line.empty() || line.front() == kCommentMark) continue;
         std::string abbreviation;
         ConstellationName names;
-        if (ReadNamesLine(line, abbreviation, names)) table.emplace(std::move(abbreviation), std::move(names));
+        const std::string where = "line " + std::to_string(number);
+        if (!ReadNamesLine(line, abbreviation, names)) {
+            return {{}, where + " is not an abbreviation, a name and a genitive separated by tabs"};
+        }
+        if (!table.emplace(abbreviation, std::move(names)).second) {
+            return {{}, where + " names " + abbreviation + " a second time"};
+        }
     }
-    return table;
+    if (in.bad()) return {{}, "the file cannot be read to its end"};
+    if (table.empty()) return {{}, "it names no constellation"};
+    return {std::move(table), {}};
 }
 
 }  // namespace orrivane

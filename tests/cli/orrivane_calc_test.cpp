@@ -26,13 +26,15 @@ std::string Contents(const std::filesystem::path& file) {
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-// Runs orrivane-calc with arguments (already quoted for the shell) in folder.
+// Runs orrivane-calc (the one built, or a copy at program) with arguments
+// (already quoted for the shell) in folder.
 Result RunCalc(const std::string& arguments,
-               const std::filesystem::path& folder = std::filesystem::temp_directory_path()) {
+               const std::filesystem::path& folder = std::filesystem::temp_directory_path(),
+               const std::filesystem::path& program = ORRIVANE_CALC) {
     const std::filesystem::path errors =
         std::filesystem::temp_directory_path() / ("orrivane-calc-stderr-" + std::to_string(getpid()));
     const std::string command =
-        "cd '" + folder.string() + "' && '" ORRIVANE_CALC "' " + arguments + " 2>'" + errors.string() + "'";
+        "cd '" + folder.string() + "' && '" + program.string() + "' " + arguments + " 2>'" + errors.string() + "'";
     FILE* pipe = popen(command.c_str(), "r");
     Result result{-1, {}, {}};
     if (pipe == nullptr) return result;
@@ -442,23 +444,66 @@ TEST(OrrivaneCalc, UnusableArgumentsAreUsageErrors) {
     }
 }
 
-// An unusable Constell.dat in the working folder is reported and passed
-// over for the shipped copy.
-TEST(OrrivaneCalc, FaultyBoundaryFileHereFallsBackOnTheShippedCopy) {
+// An unusable data file in the working folder is reported and passed over
+// for the shipped copy: the boundary table and the constellation names
+// alike.
+TEST(OrrivaneCalc, FaultyDataFileHereFallsBackOnTheShippedCopy) {
     const std::filesystem::path folder =
-        std::filesystem::temp_directory_path() / ("orrivane-calc-empty-boundaries-" + std::to_string(getpid()));
-    std::filesystem::create_directories(folder);
+        std::filesystem::temp_directory_path() / ("orrivane-calc-faulty-data-" + std::to_string(getpid()));
+    const struct {
+        const char* file;
+        const char* contents;
+        const char* message;
+    } cases[] = {
+        {"Constell.dat", "", "the boundary file \"Constell.dat\" is passed over: the file is empty"},
+        {"constellation-names.txt", "Ori\tOrion\n",
+         "the constellation names file \"constellation-names.txt\" is passed over: line 1 is not an abbreviation, "
+         "a name and a genitive separated by tabs"},
+        {"constellation-names.txt", "",
+         "the constellation names file \"constellation-names.txt\" is passed over: it "
+         "names no constellation"},
+    };
+    for (const auto& c : cases) {
+        std::filesystem::remove_all(folder);
+        std::filesystem::create_directories(folder);
+        std::ofstream(folder / c.file) << c.contents;
+        const Result r = RunCalc("--json --date 2000.0621", folder);
+        EXPECT_EQ(r.status, 0) << c.file;
+        const auto constellation = nlohmann::json::parse(r.out)["fields"]["Text20"];
+        EXPECT_EQ(constellation["text"], "UMa") << c.file;
+        EXPECT_EQ(constellation["name"], "Ursa Major") << c.file;
+        EXPECT_NE(r.err.find(c.message), std::string::npos) << r.err;
+    }
+    // Named, a faulty boundary file is a usage error.
     std::ofstream(folder / "Constell.dat");
-    const Result r = RunCalc("--fields --date 2000.0621", folder);
-    EXPECT_EQ(r.status, 0);
-    EXPECT_EQ(Lines(r.out)[19], "Text20=UMa");
-    EXPECT_NE(r.err.find("the boundary file \"Constell.dat\" is passed over: the file is empty"), std::string::npos)
-        << r.err;
-    // Named, the same file is a usage error.
     const Result named = RunCalc("--fields --boundaries Constell.dat", folder);
     EXPECT_EQ(named.status, 2);
     EXPECT_NE(named.err.find("cannot be read as a boundary table: the file is empty"), std::string::npos) << named.err;
     std::filesystem::remove_all(folder);
+}
+
+// A copy of the tool with no data files beside it and faulty ones in the
+// working folder: both are reported, the run goes on, and the constellation
+// and its names are left out.
+TEST(OrrivaneCalc, NoDataFileThatLoadsLeavesTheConstellationOut) {
+    const std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / ("orrivane-calc-no-data-" + std::to_string(getpid()));
+    std::filesystem::create_directories(folder / "bin");
+    std::filesystem::copy_file(ORRIVANE_CALC, folder / "bin" / "orrivane-calc");
+    std::ofstream(folder / "Constell.dat");
+    std::ofstream(folder / "constellation-names.txt") << "Ori\tOrion\n";
+    const Result r = RunCalc("--json --date 2000.0621", folder, folder / "bin" / "orrivane-calc");
+    std::filesystem::remove_all(folder);
+    EXPECT_EQ(r.status, 0);
+    const auto constellation = nlohmann::json::parse(r.out)["fields"]["Text20"];
+    EXPECT_EQ(constellation["text"], "");
+    EXPECT_TRUE(constellation["name"].is_null());
+    EXPECT_EQ(r.err,
+              "orrivane-calc: the boundary file \"Constell.dat\" is passed over: the file is empty\n"
+              "orrivane-calc: no constellation boundary table loaded; the constellation stays empty\n"
+              "orrivane-calc: the constellation names file \"constellation-names.txt\" is passed over: line 1 is not "
+              "an abbreviation, a name and a genitive separated by tabs\n"
+              "orrivane-calc: no constellation names loaded; the constellation's name and genitive stay null\n");
 }
 
 // Refusals on stderr name the field typed and keep the value's sign.
