@@ -41,7 +41,8 @@ constexpr const char* kNightDescription =
     "as the single run does; --clock fixes that reading, and a typed --time keeps its time on the clock's "
     "date.\n\n"
     "Output: a readable summary with an hourly table, or --json, or --csv (the samples, one row per instant "
-    "and target).\n\nExit status: 0 success; 2 usage error (the message names the option).";
+    "and target).\n\nExit status: 0 success; 1 the output or the chart could not be written; 2 usage error (the "
+    "message names the option).";
 
 // Worked examples at the end of the help, one command line each under the
 // line that says what it does.
