@@ -28,17 +28,16 @@ constexpr std::size_t kTwilightStride = 10;
 
 using LegacyTwilight = float (*)(double, double, double, double, float, float);
 
-// One search window of the legacy twilight, in the local hours its result
-// is given in, and the local hour that stands for local midnight.
+// One search window of the legacy twilight: its span, in the local hours
+// its result is given in, and the local hour that stands for local midnight.
 struct TwilightWindow {
-    double firstHour;  // 16 for dusk, on the evening before midnight; 0 for dawn
-    double lastHour;   // 25 for dusk, 1h after midnight; 9 for dawn
-    double midnight;   // 24 for dusk, 0 for dawn
+    TwilightSpan span;  // 16 to 25 (1h after midnight) for dusk, 0 to 9 for dawn
+    double midnight;    // 24 for dusk, 0 for dawn
     LegacyTwilight legacy;
 };
 
-constexpr TwilightWindow kDusk{16.0, 25.0, 24.0, &DuskTime};
-constexpr TwilightWindow kDawn{0.0, 9.0, 0.0, &DawnTime};
+const TwilightWindow kDusk{DuskSpan(), 24.0, &DuskTime};
+const TwilightWindow kDawn{DawnSpan(), 0.0, &DawnTime};
 
 // UT Julian Date of a local time of the window, from its local midnight.
 double UtOf(const TwilightWindow& window, double jdMidnight, double hours) {
@@ -64,11 +63,12 @@ void MeasureWindow(MeasuredResult& result, WindowCounts& counts, const TwilightW
     const double hours = PackedFieldValue(TwilightFieldText(packed));
 
     const night::Site site{s.longitudeDegWest, s.latitudeDeg, 0.0};
-    const std::optional<double> crossing =
-        night::FindCrossing([&site](double jdUtc) { return night::SunAltitudeDeg(site, jdUtc); }, s.twilightAltitude,
-                            UtOf(window, jdMidnight, window.firstHour), UtOf(window, jdMidnight, window.lastHour));
+    const std::optional<double> crossing = night::FindCrossing(
+        [&site](double jdUtc) { return night::SunAltitudeDeg(site, jdUtc); }, s.twilightAltitude,
+        UtOf(window, jdMidnight, window.span.startHours), UtOf(window, jdMidnight, window.span.endHours));
 
-    if (std::fabs(hours - window.firstHour) < kWindowEndHours || std::fabs(hours - window.lastHour) < kWindowEndHours) {
+    if (std::fabs(hours - window.span.startHours) < kWindowEndHours ||
+        std::fabs(hours - window.span.endHours) < kWindowEndHours) {
         ++counts.atWindowEnd;
         if (crossing) {
             ++counts.atWindowEndPlannerFound;
