@@ -429,6 +429,8 @@ TEST(OrrivaneCalc, RefusalsSayWhatWasTyped) {
         {"--date 2024.0305 --time 32767.59",
          "TIME (local) and TIME ZONE (PST=8): the hour 32767 plus the zone 8 is 32775, outside -32768 to 32767"},
         {"--longitude -1e308", "LONGITUDE (+ to W): -1E+308 is outside -32767 to 32767"},
+        {"--ra 40000", "RIGHT ASCENSION: 40000 is outside -32767 to 32767"},
+        {"--ra 32767.99999999999", "RIGHT ASCENSION: 32768 is outside -32767 to 32767"},
     };
     for (const UsageCase& c : cases) {
         const Result r = RunCalc(c.arguments);
