@@ -404,6 +404,31 @@ TEST(OrrivaneCalc, UnusableArgumentsAreUsageErrors) {
     }
 }
 
+// A small binary file, or one whose records name no constellation, named
+// by --boundaries is a usage error, as any other file that is no table.
+TEST(OrrivaneCalc, BoundaryFileThatIsNoTableIsAUsageError) {
+    using namespace std::string_literals;
+    const std::filesystem::path file =
+        std::filesystem::temp_directory_path() / ("orrivane-calc-binary-boundaries-" + std::to_string(getpid()));
+    const struct {
+        std::string contents;
+        const char* fault;
+    } cases[] = {
+        {"\x00,\x01,\x02,\x03\n\x04,\x05,\x06,\x07\n"s, "it is not a text file (byte 1 is the control byte 0x00)"},
+        {"\xF3\x9A,\xE1,,\xFF\n"s,
+         "record 1 names its constellation \"\\xFF\", which is not an abbreviation of letters"},
+    };
+    for (const auto& c : cases) {
+        std::ofstream(file, std::ios::binary) << c.contents;
+        const Result r = RunCalc("--fields --boundaries '" + file.string() + "'");
+        EXPECT_EQ(r.status, 2) << c.fault;
+        EXPECT_EQ(r.err, "orrivane-calc: --boundaries \"" + file.string() +
+                             "\" cannot be read as a boundary table: " + c.fault + "\n");
+        EXPECT_EQ(r.out, "");
+    }
+    std::filesystem::remove(file);
+}
+
 // An unusable Constell.dat in the working folder is reported and passed
 // over for the shipped copy.
 TEST(OrrivaneCalc, FaultyBoundaryFileHereFallsBackOnTheShippedCopy) {
