@@ -11,8 +11,8 @@
 #include "app/form_style.hpp"
 #include "app/main_window.hpp"
 #include "app/program_state.hpp"
-#include "app/run/clock.hpp"
 #include "app/start_up.hpp"
+#include "clock/clock.hpp"
 
 int main(int argc, char* argv[]) {
     std::jthread fontConfig = orrivane::StartFontConfigLoading();

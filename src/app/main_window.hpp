@@ -10,9 +10,9 @@
 #include "app/help_pages.hpp"
 #include "app/night_window_opener.hpp"
 #include "app/program_state.hpp"
-#include "app/run/clock.hpp"
 #include "app/run/field_texts.hpp"
 #include "app/settings_file.hpp"
+#include "clock/clock.hpp"
 
 class QCloseEvent;
 class QLabel;

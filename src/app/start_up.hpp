@@ -5,7 +5,7 @@
 
 #include "app/main_window.hpp"
 #include "app/program_state.hpp"
-#include "app/run/clock.hpp"
+#include "clock/clock.hpp"
 
 namespace orrivane {
 

@@ -5,6 +5,7 @@
 #include <QGraphicsLayout>
 #include <QImage>
 #include <QPainter>
+#include <QResizeEvent>
 #include <QSvgGenerator>
 
 #include "chart/atomic_save.hpp"
@@ -39,12 +40,28 @@ bool WriteSvg(QChartView& view, QIODevice& device) {
     return painter.end();
 }
 
+// Delivers the resize events that a widget never shown still owes to itself
+// and to its children, parents first, as showing it would: a scroll area
+// such as a chart view sizes its viewport on its own resize event, and the
+// viewport then needs its own.
+void SendPendingResizeEvents(QWidget& widget) {
+    if (widget.testAttribute(Qt::WA_PendingResizeEvent)) {
+        widget.setAttribute(Qt::WA_PendingResizeEvent, false);
+        QResizeEvent event(widget.size(), QSize());
+        QCoreApplication::sendEvent(&widget, &event);
+    }
+    for (QObject* child : widget.children()) {
+        auto* childWidget = qobject_cast<QWidget*>(child);
+        if (childWidget != nullptr && !childWidget->isWindow()) SendPendingResizeEvents(*childWidget);
+    }
+}
+
 }  // namespace
 
 void LayOutAtSize(QChartView& view, const QSize& size) {
     view.setAttribute(Qt::WA_DontShowOnScreen);
     view.resize(size);
-    view.chart()->resize(size);
+    SendPendingResizeEvents(view);
     QCoreApplication::sendPostedEvents();
     view.chart()->layout()->activate();
 }

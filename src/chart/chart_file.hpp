@@ -11,9 +11,11 @@ QT_END_NAMESPACE
 
 namespace orrivane::chart {
 
-// Gives a chart view that was never shown its size, in pixels, and lays the
-// chart out in it, so that it renders at that size and not as a collapsed
-// thumbnail.
+// Gives a chart view that was never shown its size, in pixels, delivers the
+// resize events that showing it would (so that its viewport takes the size
+// too), and lays the chart out in it, so that it renders the whole chart at
+// that size: not a collapsed thumbnail, nor the part of the chart that a
+// viewport of Qt's default size holds, stretched over the picture.
 void LayOutAtSize(QChartView& view, const QSize& size);
 
 // Writes what the view shows, at its present size, to path: a PNG image

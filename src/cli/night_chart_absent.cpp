@@ -5,6 +5,8 @@ namespace orrivane {
 
 void AddNightChartOptions(CLI::App&, NightChartOptions&) {}
 
+std::string NightChartExamples() { return ""; }
+
 void DrawNightChartIfAsked(const NightChartOptions&, const night::NightPlan&, const night::TargetText&,
                            const std::filesystem::path&) {}
 

@@ -78,6 +78,14 @@ void AddNightChartOptions(CLI::App& night, NightChartOptions& options) {
         });
 }
 
+std::string NightChartExamples() {
+    return "  The night's chart as a PNG image beside the summary, and as an SVG drawing of another size:\n"
+           "    orrivane-calc night --site palomar --tz America/Los_Angeles --date 2024.0305 --time 22 "
+           "--ra 5.3517 --dec -5.2328 --chart night.png\n"
+           "    orrivane-calc night --site palomar --tz America/Los_Angeles --date 2024.0305 --time 22 "
+           "--ra 5.3517 --dec -5.2328 --chart night.svg --chart-size 1600x900\n";
+}
+
 void DrawNightChartIfAsked(const NightChartOptions& options, const night::NightPlan& plan,
                            const night::TargetText& target, const std::filesystem::path& executableDir) {
     if (!options.path) return;

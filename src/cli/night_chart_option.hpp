@@ -28,6 +28,10 @@ struct NightChartOptions {
 // builds without Qt it adds nothing.
 void AddNightChartOptions(CLI::App& night, NightChartOptions& options);
 
+// The help's worked examples of --chart, each a line saying what it does
+// and a command line, ending in a line break; none in builds without Qt.
+std::string NightChartExamples();
+
 // When --chart was given, draws the plan's chart for its first target
 // (whose typed coordinates go in the title) and writes it.  Throws
 // ChartWriteError when it cannot.

@@ -37,8 +37,30 @@ constexpr const char* kNightDescription =
     "Without --tz the zone is the TIME ZONE text in hours west of Greenwich, not rounded (5.5 works). "
     "Years 1900 to 2100.\n\n"
     "--targets FILE: CSV with a header of name, ra, dec, epoch (packed, as the fields); one result per row.\n\n"
+    "A date of 0 (the default) reads the machine's clock, its local date and time, as the site's local time, "
+    "as the single run does; --clock fixes that reading, and a typed --time keeps its time on the clock's "
+    "date.\n\n"
     "Output: a readable summary with an hourly table, or --json, or --csv (the samples, one row per instant "
-    "and target).\n\nExit status: 0 success; 2 usage error (the message names the option).";
+    "and target).\n\nExit status: 0 success; 1 the output or the chart could not be written; 2 usage error (the "
+    "message names the option).";
+
+// Worked examples at the end of the help, one command line each under the
+// line that says what it does.
+constexpr const char* kNightExamples =
+    "Examples:\n"
+    "  A site of the location file in its IANA zone and one target, the summary:\n"
+    "    orrivane-calc night --site palomar --tz America/Los_Angeles --date 2024.0305 --time 22 "
+    "--ra 5.3517 --dec -5.2328\n"
+    "  The targets of targets.csv, a header line \"name,ra,dec,epoch\" then one row each, "
+    "such as \"M42,5.3517,-5.2328,2000\":\n"
+    "    orrivane-calc night --site palomar --tz America/Los_Angeles --date 2024.0305 --time 22 "
+    "--targets targets.csv\n"
+    "  The whole plan as JSON, for a script:\n"
+    "    orrivane-calc night --site palomar --tz America/Los_Angeles --date 2024.0305 --time 22 "
+    "--targets targets.csv --json > night.json\n"
+    "  A site typed in full, east of Greenwich in a half-hour zone, its samples every 5 minutes as CSV:\n"
+    "    orrivane-calc night --location Hanle --longitude -78.5751 --latitude 32.4646 --zone -5.5 --height 4500 "
+    "--date 2024.1105 --time 23 --ra 5.3517 --dec -5.2328 --step 5 --csv > samples.csv\n";
 
 // The text without the blanks and tabs around it.
 std::string Trimmed(const std::string& text) {
@@ -150,7 +172,7 @@ night::NightRequest NightRequestOf(const NightOptions& options, const FieldTexts
 
 CLI::App* AddNightCommand(CLI::App& app, NightOptions& options) {
     CLI::App* night = app.add_subcommand("night", "Plan a night: sun, Moon and targets from noon to noon");
-    night->footer(kNightDescription);
+    night->footer(std::string(kNightDescription) + "\n\n" + kNightExamples + NightChartExamples());
     for (std::size_t i = 0; i < kFriendlyNames.size(); ++i) {
         if (!NightUsesOption(kFriendlyNames[i].name)) continue;
         const int field = kFriendlyNames[i].field;

@@ -1,10 +1,11 @@
 // Reading and checking a night request.
 #include "night/night_input.hpp"
 
-#include <chrono>
 #include <cmath>
 #include <cstdlib>
+#include <ctime>
 
+#include "clock/clock.hpp"
 #include "night/angle_units.hpp"
 #include "numeric/int16.hpp"
 #include "numeric/leading_number.hpp"
@@ -98,6 +99,14 @@ LocalDateTime TypedTime(const NightRequest& request) {
     return local;
 }
 
+// "MM-DD-YYYY HH:MM:SS": the machine's clock reading at `unixSeconds`
+// (seconds since 1970 UTC), its local date and time in the machine's zone,
+// as the calculation run reads the clock for a date of 0.
+std::string MachineClockText(double unixSeconds) {
+    const ClockReading reading = MachineReadingAt(static_cast<std::time_t>(std::floor(unixSeconds)));
+    return reading.date + " " + reading.time;
+}
+
 }  // namespace
 
 std::optional<LocalDateTime> ReadClockText(const std::string& text) {
@@ -161,13 +170,10 @@ NightInput ReadNightInput(const NightRequest& request, double nowUnixSeconds) {
                                         "the limit must lie between -90 and 90 degrees");
 
     if (LeadingNumberValue(request.date) == 0.0) {
-        if (request.clock) {
-            const std::optional<LocalDateTime> clock = ReadClockText(*request.clock);
-            if (!clock) Refuse("clock", "takes \"MM-DD-YYYY HH:MM:SS\", not \"" + *request.clock + "\"");
-            input.observationLocal = *clock;
-        } else {
-            input.observationLocal = LocalOf(input.zone, static_cast<std::int64_t>(std::floor(nowUnixSeconds)));
-        }
+        const std::string clockText = request.clock ? *request.clock : MachineClockText(nowUnixSeconds);
+        const std::optional<LocalDateTime> clock = ReadClockText(clockText);
+        if (!clock) Refuse("clock", "takes \"MM-DD-YYYY HH:MM:SS\", not \"" + clockText + "\"");
+        input.observationLocal = *clock;
         if (request.timeTyped) {
             const LocalDateTime typed = TypedTime(request);
             input.observationLocal.hour = typed.hour;

@@ -37,8 +37,9 @@ struct NightInput {
 };
 
 // Reads and checks every input; throws NightInputError naming the field.
-// `nowUnixSeconds` is the present instant a date of 0 takes when the request
-// has no fixed clock.
+// `nowUnixSeconds` is the present instant (seconds since 1970 UTC): a date
+// of 0 without a fixed clock takes the machine's clock reading of it, the
+// date and time of day in the machine's own zone, as the site's local time.
 NightInput ReadNightInput(const NightRequest& request, double nowUnixSeconds);
 
 // Reads "MM-DD-YYYY HH:MM:SS"; nothing when the text has another shape or

@@ -37,7 +37,8 @@ struct NightRequest {
     double stepMinutes = kDefaultStepMinutes;        // sample step, 1 to 120 minutes
     double minAltitudeDeg = kDefaultMinAltitudeDeg;  // limit for dark_hours_above_limit, degrees
     // "MM-DD-YYYY HH:MM:SS" read as the site's local time when the date is 0;
-    // without it a date of 0 takes the present instant, shown in the site's zone.
+    // without it a date of 0 takes the machine's clock as it reads (its date
+    // and time of day in the machine's own zone) as the site's local time.
     std::optional<std::string> clock;
     // True when the targets come from a targets file: refusals then name
     // "targets" and the row instead of "ra", "dec" or "epoch".

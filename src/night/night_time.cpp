@@ -98,17 +98,6 @@ double JdOfUnix(double unixSeconds) { return kUnixEpochJd + unixSeconds / kDaySe
 
 double UnixOfJd(double jd) { return (jd - kUnixEpochJd) * kDaySeconds; }
 
-LocalDateTime LocalOf(const SiteZone& zone, std::int64_t unixSeconds) {
-    const std::int64_t seconds = unixSeconds + OffsetEastAt(zone, unixSeconds);
-    const std::int64_t day = FloorDiv(seconds, static_cast<std::int64_t>(kDaySeconds));
-    const std::int64_t ofDay = seconds - day * static_cast<std::int64_t>(kDaySeconds);
-    LocalDateTime local = CivilFromDays(day);
-    local.hour = static_cast<int>(ofDay / kHourSeconds);
-    local.minute = static_cast<int>(ofDay / kMinuteSeconds % 60);
-    local.second = static_cast<int>(ofDay % 60);
-    return local;
-}
-
 std::int64_t DaysFromCivil(int year, int month, int day) {
     const date::sys_days days =
         date::year{year} / date::month{static_cast<unsigned>(month)} / date::day{static_cast<unsigned>(day)};

@@ -61,10 +61,6 @@ LocalToUtc UtcOfLocal(const SiteZone& zone, const LocalDateTime& local);
 double JdOfUnix(double unixSeconds);
 double UnixOfJd(double jd);
 
-// The calendar date and time of day of an instant in the zone, and the
-// local date and time of seconds counted as local (no zone).
-LocalDateTime LocalOf(const SiteZone& zone, std::int64_t unixSeconds);
-
 // Days from 1970-01-01 to a calendar date, and back.
 std::int64_t DaysFromCivil(int year, int month, int day);
 LocalDateTime CivilFromDays(std::int64_t days);

@@ -38,6 +38,7 @@ void SequentialReader::SkipBlanks() {
 
 void SequentialReader::SkipBlankLines() {
     SkipBlanks();
+    if (afterComma_) return;
     while (AtLineEnd()) {
         SkipLineEnd();
         SkipBlanks();
@@ -51,6 +52,7 @@ void SequentialReader::Take(std::string& text) {
 
 std::string SequentialReader::ReadLine() {
     if (AtEnd()) throw PastEndOfFile();
+    afterComma_ = false;
     std::string line;
     while (!AtEnd() && !AtLineEnd()) Take(line);
     if (AtLineEnd()) SkipLineEnd();
@@ -78,7 +80,8 @@ SequentialItem SequentialReader::ReadItem() {
         while (!AtEnd() && !AtLineEnd() && in_.peek() != kComma) Take(item.text);
     }
 
-    if (in_.peek() == kComma) {
+    afterComma_ = in_.peek() == kComma;
+    if (afterComma_) {
         in_.get();
     } else if (AtLineEnd()) {
         SkipLineEnd();

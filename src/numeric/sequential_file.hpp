@@ -33,8 +33,9 @@ struct SequentialItem {
 // or line ends (CR LF, LF or CR); blanks before an item are skipped; an item
 // that begins with a double quote runs to the next double quote, which is not
 // part of it, and whatever follows up to the next separator is dropped; an
-// unquoted item runs to the next comma or line end.  The separator that ends
-// an item is consumed with it, so AtEnd() after the last item of a record
+// unquoted item runs to the next comma or line end; a comma followed by a
+// line end ends one more, empty, item.  The
+// separator that ends an item is consumed with it, so AtEnd() after the last item of a record
 // tells whether anything follows that record's line end.  No line or item
 // is read past kLongestLine bytes: ReadLine and ReadItem throw ItemTooLong.
 class SequentialReader {
@@ -56,7 +57,8 @@ public:
     double ReadNumber();
 
     // Skips blanks, tabs and line ends: any blank lines, or lines of blanks,
-    // that stand before the next item.
+    // that stand before the next item.  Right after a comma only blanks are
+    // skipped: the line end there closes an empty item.
     void SkipBlankLines();
 
 private:
@@ -67,6 +69,9 @@ private:
     void Take(std::string& text);
 
     std::istream& in_;
+    // Whether the last item read was ended by a comma, so that another item,
+    // perhaps empty, follows on the same line.
+    bool afterComma_ = false;
 };
 
 // Writes one text item in double quotes on a line of its own, ended by CR LF.

@@ -1,7 +1,8 @@
 // The night chart drawn from a plan: its curves hold the plan's samples, its
 // bands and lines stand where the plan says, its axes carry local hours and
 // air masses, a chart is emptied whole, and a chart view never shown saves
-// a PNG of the asked size and a well-formed SVG.
+// a PNG of the asked size and a well-formed SVG, each showing the whole
+// chart laid out for the picture.
 #include <QAreaSeries>
 #include <QCategoryAxis>
 #include <QChart>
@@ -9,6 +10,8 @@
 #include <QDomDocument>
 #include <QImage>
 #include <QLineSeries>
+#include <QPainter>
+#include <QSvgRenderer>
 #include <QTemporaryDir>
 #include <QValueAxis>
 #include <QtTest>
@@ -16,6 +19,7 @@
 #include "chart/chart_file.hpp"
 #include "chart/hour_ticks.hpp"
 #include "chart/night_chart.hpp"
+#include "chart/sun_bands.hpp"
 #include "plan_fixture.hpp"
 
 namespace orrivane::chart {
@@ -48,6 +52,42 @@ night::NightPlan WinterPlan() {
     plan.sun.twilightDawn = {night::EventState::kInstant, FixtureInstant(fixture, 16.0)};
     plan.moon.illuminationMidnight.fraction = 0.43;
     return plan;
+}
+
+// The picture in a saved chart file: the PNG image, or the SVG drawing
+// rendered at size pixels on white.
+QImage PictureOf(const QString& path, const QSize& size) {
+    if (!path.endsWith(QLatin1String(".svg"))) return QImage(path).convertToFormat(QImage::Format_RGB32);
+    QImage picture(size, QImage::Format_RGB32);
+    picture.fill(Qt::white);
+    QSvgRenderer drawing(path);
+    QPainter painter(&picture);
+    drawing.render(&painter);
+    return picture;
+}
+
+// Whether two colours differ by at most a little in each channel, as the
+// same fill does through PNG or an SVG's rendering.
+bool NearColour(QRgb seen, QRgb expected) {
+    constexpr int kTolerance = 6;
+    return qAbs(qRed(seen) - qRed(expected)) <= kTolerance && qAbs(qGreen(seen) - qGreen(expected)) <= kTolerance &&
+           qAbs(qBlue(seen) - qBlue(expected)) <= kTolerance;
+}
+
+// The first and last columns, pixels, where a row band of the picture holds
+// dark (text) pixels between the columns fromX and toX; {-1, -1} when none.
+std::pair<int, int> DarkColumns(const QImage& picture, int fromY, int toY, int fromX, int toX) {
+    constexpr int kDarkGrey = 110;
+    std::pair<int, int> columns{-1, -1};
+    for (int x = fromX; x < toX; ++x) {
+        for (int y = fromY; y < toY; ++y) {
+            if (qGray(picture.pixel(x, y)) > kDarkGrey) continue;
+            if (columns.first < 0) columns.first = x;
+            columns.second = x;
+            break;
+        }
+    }
+    return columns;
 }
 
 }  // namespace
@@ -162,6 +202,87 @@ private slots:
         QDomDocument document;
         QVERIFY(document.setContent(&drawing));
         QCOMPARE(document.documentElement().tagName(), QStringLiteral("svg"));
+    }
+
+    // The chart file holds the whole chart laid out for the picture, not a
+    // part of a chart laid out for another size and stretched: the plot
+    // stands inside with room for the axes and grows with the picture, the
+    // picture shows each sun band where the chart's axes place it from the
+    // first hour to the last, and the title stands whole, centred, above
+    // the plot.
+    void aSavedChartShowsTheWholeChartAtThePicturesSize_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QSize>("size");
+        for (const char* name : {"night.png", "night.svg"}) {
+            for (const QSize size : {QSize(1200, 800), QSize(800, 600), QSize(1200, 700)}) {
+                const QByteArray row =
+                    QByteArray(name) + ' ' + QByteArray::number(size.width()) + 'x' + QByteArray::number(size.height());
+                QTest::newRow(row.constData()) << QString::fromLatin1(name) << size;
+            }
+        }
+    }
+
+    void aSavedChartShowsTheWholeChartAtThePicturesSize() {
+        QFETCH(QString, name);
+        QFETCH(QSize, size);
+        QTemporaryDir folder;
+        QChartView view(new QChart);
+        const night::NightPlan plan = WinterPlan();
+        const TargetCoordinates target{QStringLiteral("12.34"), QStringLiteral("56.28"), QStringLiteral("2000")};
+        DrawNightChart(*view.chart(), plan, NightChartTitle(plan, target));
+        LayOutAtSize(view, size);
+        const QString path = folder.filePath(name);
+        QCOMPARE(SaveChartFile(view, path), QString());
+        const QImage picture = PictureOf(path, size);
+        QCOMPARE(picture.size(), size);
+
+        // Room for the axes' labels and titles on three sides and for the
+        // title above; the legend below needs more.
+        constexpr double kAxisRoomPx = 40.0;
+        const QRectF plot = view.chart()->plotArea();
+        QVERIFY2(plot.left() > kAxisRoomPx && plot.top() > kAxisRoomPx && plot.right() < size.width() - kAxisRoomPx &&
+                     plot.bottom() < size.height() - 2.0 * kAxisRoomPx,
+                 qPrintable(QStringLiteral("plot area %1,%2 %3x%4")
+                                .arg(plot.x())
+                                .arg(plot.y())
+                                .arg(plot.width())
+                                .arg(plot.height())));
+        QVERIFY(plot.width() > 0.75 * size.width() && plot.height() > 0.6 * size.height());
+
+        // The bands of the fixture's night: civil twilight from the first
+        // hour (4) and to the last (20), then nautical, astronomical and
+        // night; sampled at 75 degrees, above both curves and below the
+        // twilight lines' labels, away from the vertical lines.
+        struct BandPoint {
+            SunState state;
+            double hours;
+        };
+        constexpr double kAltitudeDeg = 75.0;
+        for (const BandPoint point : {BandPoint{SunState::kCivil, 4.3}, BandPoint{SunState::kNautical, 5.8},
+                                      BandPoint{SunState::kAstronomical, 7.0}, BandPoint{SunState::kNight, 12.0},
+                                      BandPoint{SunState::kAstronomical, 17.3}, BandPoint{SunState::kNautical, 18.2},
+                                      BandPoint{SunState::kCivil, 19.7}}) {
+            const QString band =
+                QStringLiteral("%1%2").arg(QLatin1String(kBandSeriesPrefix)).arg(static_cast<int>(point.state));
+            auto* area = SeriesNamed<QAreaSeries>(*view.chart(), qPrintable(band));
+            QVERIFY(area);
+            const QPoint at = view.chart()->mapToPosition(QPointF(point.hours, kAltitudeDeg), area).toPoint();
+            QVERIFY(QRect(QPoint(0, 0), size).contains(at));
+            QVERIFY2(NearColour(picture.pixel(at), area->brush().color().rgb()),
+                     qPrintable(QStringLiteral("%1 h: %2 seen, %3 expected")
+                                    .arg(point.hours)
+                                    .arg(QColor(picture.pixel(at)).name(), area->brush().color().name())));
+        }
+
+        // The title's text: above the plot, clear of the vertical lines'
+        // ends at its top edge, whole and centred on the picture.
+        constexpr int kLineEndPx = 4;
+        const int fromX = qRound(plot.left()) + 1;
+        const int toX = qRound(plot.right()) - 1;
+        const auto [titleLeft, titleRight] = DarkColumns(picture, 0, qRound(plot.top()) - kLineEndPx, fromX, toX);
+        QVERIFY2(titleLeft > fromX && titleRight < toX - 1 &&
+                     qAbs((titleLeft + titleRight) / 2 - size.width() / 2) < size.width() / 50,
+                 qPrintable(QStringLiteral("title from %1 to %2").arg(titleLeft).arg(titleRight)));
     }
 
     void aFailedSaveLeavesNoFile() {

@@ -1,9 +1,11 @@
 // orrivane-calc night --chart: the chart writer module draws a PNG of the
-// asked size and a well-formed SVG, leaves the report as it was, and a file
-// that cannot be written is exit status 1 with a message and no file.
+// asked size holding the whole chart and a well-formed SVG, leaves the
+// report as it was, and a file that cannot be written is exit status 1 with
+// a message and no file.
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QImage>
 #include <QXmlStreamReader>
 
 #include <clocale>
@@ -52,6 +54,22 @@ std::pair<int, int> PngSize(const std::filesystem::path& path) {
     return {bigEndian(16), bigEndian(20)};
 }
 
+// Whether the outermost pixels of a picture, a frame a few pixels wide, are
+// all white or nearly: the chart's margin, with no part of the plot, the
+// axes, the title or the legend reaching the edge.
+bool FrameIsWhite(const QImage& picture) {
+    constexpr int kFramePx = 4;
+    constexpr int kNearWhiteGrey = 245;
+    for (int y = 0; y < picture.height(); ++y) {
+        for (int x = 0; x < picture.width(); ++x) {
+            const bool inFrame =
+                x < kFramePx || y < kFramePx || x >= picture.width() - kFramePx || y >= picture.height() - kFramePx;
+            if (inFrame && qGray(picture.pixel(x, y)) < kNearWhiteGrey) return false;
+        }
+    }
+    return true;
+}
+
 class NightChartOption : public testing::Test {
 protected:
     void SetUp() override {
@@ -73,6 +91,25 @@ TEST_F(NightChartOption, WritesAPngOfTheAskedSizeAndLeavesTheReportAsItWas) {
     const NightRun sized = RunNight(png.string(), "640x480");
     EXPECT_EQ(sized.status, 0) << sized.err;
     EXPECT_EQ(PngSize(png), (std::pair<int, int>{640, 480}));
+}
+
+// A chart laid out for another size than the picture's and stretched over
+// it shows its plot up to the picture's right and bottom edges; the whole
+// chart leaves its white margin all round.
+TEST_F(NightChartOption, DrawsTheWholeChartInsideThePictureAtEverySize) {
+    struct Case {
+        std::optional<std::string> size;
+        QSize pixels;
+    };
+    const std::filesystem::path png = folder_ / "night.png";
+    for (const Case& c :
+         {Case{std::nullopt, QSize(1200, 700)}, Case{"1200x800", QSize(1200, 800)}, Case{"800x600", QSize(800, 600)}}) {
+        const NightRun run = RunNight(png.string(), c.size);
+        ASSERT_EQ(run.status, 0) << run.err;
+        const QImage picture(QString::fromStdString(png.string()));
+        ASSERT_EQ(picture.size(), c.pixels) << c.size.value_or("default");
+        EXPECT_TRUE(FrameIsWhite(picture)) << c.size.value_or("default");
+    }
 }
 
 TEST_F(NightChartOption, KeepsTheNumericLocaleAtC) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -11,6 +12,7 @@
 #include <vector>
 
 #include "cli/night_command.hpp"
+#include "support/machine_zone.hpp"
 
 namespace orrivane {
 namespace {
@@ -177,6 +179,39 @@ TEST(NightCommand, TimeWithoutDateKeepsTheTimeOnTheClocksDate) {
         {"--tz", "America/Los_Angeles", "--date", "0", "--time", "22", "--clock", "03-05-2024 09:15:00", "--json"});
     ASSERT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(nlohmann::json::parse(r.out)["observation"]["local"], "2024-03-05T22:00:00-08:00");
+}
+
+// "2024-03-05T21:05:34" as the machine's clock reads the instant, in its own zone.
+std::string MachineReading(std::time_t instant) {
+    std::tm local{};
+    localtime_r(&instant, &local);
+    char text[32];
+    std::strftime(text, sizeof text, "%Y-%m-%dT%H:%M:%S", &local);
+    return text;
+}
+
+TEST(NightCommand, DateZeroReadsTheMachinesClockAsSiteLocalTime) {
+    const struct {
+        const char* machineZone;
+        std::vector<std::string> site;
+    } cases[] = {
+        {"UTC", {"--zone", "8"}},
+        {"America/New_York", {"--tz", "Asia/Tokyo"}},
+    };
+    for (const auto& c : cases) {
+        const MachineZone machine(c.machineZone);
+        std::vector<std::string> arguments{"--longitude", "116.5154", "--latitude", "33.2123", "--date", "0", "--json"};
+        arguments.insert(arguments.end(), c.site.begin(), c.site.end());
+        const std::string before = MachineReading(std::time(nullptr));
+        const NightResult r = RunNight(arguments);
+        const std::string after = MachineReading(std::time(nullptr));
+        ASSERT_EQ(r.status, 0) << r.err;
+        // The local text without its offset is the clock's reading, taken between the two looks.
+        const std::string local =
+            nlohmann::json::parse(r.out)["observation"]["local"].get<std::string>().substr(0, before.size());
+        EXPECT_GE(local, before) << c.machineZone;
+        EXPECT_LE(local, after) << c.machineZone;
+    }
 }
 
 TEST(NightCommand, BadInputIsAUsageErrorNamingTheOption) {

@@ -216,6 +216,30 @@ TEST(OrrivaneCalc, ExitStatusTellsRefusalsAndUsageErrors) {
     EXPECT_EQ(RunCalc("--version").out, "orrivane-calc " ORRIVANE_VERSION "\n");
 }
 
+// Each worked example of "night --help" runs as written, in a folder that
+// holds the targets.csv the examples name.
+TEST(OrrivaneCalc, NightHelpExamplesRunAsWritten) {
+    const std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / ("orrivane-night-examples-" + std::to_string(getpid()));
+    std::filesystem::create_directories(folder);
+    std::ofstream(folder / "targets.csv")
+        << "name,ra,dec,epoch\nM42,5.3517,-5.2328,2000\nM13,16.4141,36.2737,2000\nM31,0.4244,41.1609,2000\n";
+    const Result help = RunCalc("night --help");
+    ASSERT_EQ(help.status, 0);
+    const std::string command = "    orrivane-calc ";
+    std::vector<std::string> examples;
+    for (const std::string& line : Lines(help.out)) {
+        if (line.rfind(command, 0) == 0) examples.push_back(line.substr(command.size()));
+    }
+    ASSERT_GE(examples.size(), 4u) << help.out;
+    for (const std::string& example : examples) {
+        const Result r = RunCalc(example, folder);
+        EXPECT_EQ(r.status, 0) << example << "\n" << r.err;
+        EXPECT_EQ(r.err, "") << example;
+    }
+    std::filesystem::remove_all(folder);
+}
+
 // --time with no date keeps the typed time and takes the clock's date.
 TEST(OrrivaneCalc, TimeWithoutDateKeepsTheTypedTime) {
     for (const std::string date : {"", " --date 0", " --date=", " --set Text5=x"}) {

@@ -114,6 +114,10 @@ TEST_F(LocationFile, RecordsLoadHoweverTheyAreLaidOut) {
         {"blank lines between two records", kHeadings + kestrel + "\n\n \n" + hill + "\n", club},
         {"a blank line inside a record over several lines",
          kHeadings + kestrel + "\n\"Hill site, north slope\"\n\n114.17\n51.03\n\n7\n", club},
+        {"an empty time zone before the line end",
+         kHeadings + std::string("\"A\",1,2,\n") + hill + "\n",
+         {{"A", 1.0, 2.0, 0.0}, club[1]}},
+        {"an empty latitude", kHeadings + hill + "\n\"A\",1,,3\n", {club[1], {"A", 1.0, 0.0, 3.0}}},
     };
     for (const auto& c : cases) ExpectSites(Load(c.contents), c.sites, c.what);
 }

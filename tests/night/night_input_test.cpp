@@ -7,11 +7,12 @@
 #include "night/night_input.hpp"
 #include "night/plan_night.hpp"
 #include "palomar_request.hpp"
+#include "support/machine_zone.hpp"
 
 namespace orrivane::night {
 namespace {
 
-// 2024-03-05 21:05:34 UTC, the present instant for a date of 0 without a clock.
+// 2024-03-05 21:05:34 UTC, the present instant for a date of 0 without a fixed clock.
 constexpr double kNow = 1709672734.0;
 
 struct BadInput {
@@ -87,16 +88,44 @@ TEST(ReadNightInput, AutumnOverlapTakesTheEarlierOffset) {
     EXPECT_EQ(LocalText(input.zone, input.observationJd), "2024-10-27T02:30:00+02:00");
 }
 
-TEST(ReadNightInput, DateZeroReadsTheClockAsSiteLocalTime) {
+TEST(ReadNightInput, DateZeroTakesTheFixedClockAsSiteLocalTime) {
     NightRequest request = PalomarRequest();
     request.date = "0";
     request.clock = "03-05-2024 21:05:34";
-    const NightInput fixed = ReadNightInput(request, kNow);
-    EXPECT_EQ(UtcText(fixed.observationJd), "2024-03-06T05:05:34Z");
-    request.clock.reset();
-    const NightInput now = ReadNightInput(request, kNow);
-    EXPECT_EQ(UtcText(now.observationJd), "2024-03-05T21:05:34Z");
-    EXPECT_EQ(now.observationLocal.hour, 13);
+    EXPECT_EQ(UtcText(ReadNightInput(request, kNow).observationJd), "2024-03-06T05:05:34Z");
+}
+
+// Without a fixed clock a date of 0 takes the machine's clock as it reads,
+// its date and time of day in the machine's own zone, as the site's local
+// time; the machine's zone never moves it into the site's zone.
+TEST(ReadNightInput, DateZeroTakesTheMachinesClockReadingAsSiteLocalTime) {
+    const struct {
+        const char* machineZone;
+        std::function<void(NightRequest&)> site;
+        const char* utc;  // the observation instant
+    } cases[] = {
+        // the machine reads 2024-03-05 21:05:34; the site is 8 h west
+        {"UTC", [](NightRequest&) {}, "2024-03-06T05:05:34Z"},
+        // the machine reads 2024-03-06 06:05:34 (+09:00); the site keeps Pacific standard time
+        {"Asia/Tokyo", [](NightRequest& r) { r.tzName = "America/Los_Angeles"; }, "2024-03-06T14:05:34Z"},
+        // the machine reads 2024-03-05 16:05:34 (-05:00); the site is 5.5 h east
+        {"America/New_York", [](NightRequest& r) { r.zone = "-5.5"; }, "2024-03-05T10:35:34Z"},
+    };
+    for (const auto& c : cases) {
+        const MachineZone machine(c.machineZone);
+        NightRequest request = PalomarRequest();
+        request.date = "0";
+        c.site(request);
+        EXPECT_EQ(UtcText(ReadNightInput(request, kNow).observationJd), c.utc) << c.machineZone;
+    }
+}
+
+TEST(ReadNightInput, DateZeroKeepsATypedTimeOnTheMachinesDate) {
+    const MachineZone machine("Asia/Tokyo");  // the machine reads 2024-03-06 06:05:34
+    NightRequest request = PalomarRequest("0", "22");
+    request.timeTyped = true;
+    const NightInput input = ReadNightInput(request, kNow);
+    EXPECT_EQ(LocalText(input.zone, input.observationJd), "2024-03-06T22:00:00-08:00");
 }
 
 TEST(ReadNightInput, FieldTextsAreReadAsPacked) {

@@ -65,6 +65,21 @@ TEST(SequentialReader, SkipBlankLinesPassesOverEmptyAndBlankLines) {
     EXPECT_TRUE(reader.AtEnd());
 }
 
+// A comma before a line end ends an empty item: skipping blank lines there does not pass over the line end and
+// take the next line's first item in its place.
+TEST(SequentialReader, CommaBeforeALineEndEndsAnEmptyItem) {
+    std::istringstream in("a,\r\n\nb,");
+    SequentialReader reader(in);
+    EXPECT_EQ(reader.ReadItem().text, "a");
+    reader.SkipBlankLines();
+    EXPECT_EQ(reader.ReadItem().text, "");
+    reader.SkipBlankLines();
+    EXPECT_EQ(reader.ReadItem().text, "b");
+    reader.SkipBlankLines();
+    EXPECT_TRUE(reader.AtEnd());
+    EXPECT_THROW(reader.ReadItem(), PastEndOfFile);
+}
+
 // A quoted item whose closing quote never comes was cut by the end of the
 // file: it does not read as the text before the end.
 TEST(SequentialReader, UnclosedQuoteIsPastTheEnd) {

@@ -70,6 +70,13 @@ std::string TargetEventText(const night::TargetEvent& event) {
     return "not in this night";
 }
 
+// The upper transit's clock time and altitude, or, on a night without one
+// (a night shortened by the change to summer time), why not.
+std::string TransitText(const night::TargetEvent& transit) {
+    if (transit.event.state != night::EventState::kInstant) return TargetEventText(transit);
+    return ClockText(transit.event.when) + ", " + DegreesText(transit.altitudeDeg, 1);
+}
+
 void AddSunRows(std::vector<EventRow>& rows, const night::NightPlan& plan) {
     const night::SunEvents& sun = plan.sun;
     std::vector<SunCrossing> crossings{
@@ -106,8 +113,7 @@ void AddTargetRows(std::vector<EventRow>& rows, const night::NightPlan& plan) {
     if (plan.targets.empty()) return;
     const night::TargetReport& target = plan.targets.front();
     rows.push_back({"Target rise", TargetEventText(target.rise)});
-    rows.push_back(
-        {"Transit", ClockText(target.transit.event.when) + ", " + DegreesText(target.transit.altitudeDeg, 1)});
+    rows.push_back({"Transit", TransitText(target.transit)});
     rows.push_back({"Target set", TargetEventText(target.set)});
     rows.push_back({"Best", target.best ? ClockText(target.best->when) + ", " + DegreesText(target.best->altitudeDeg, 1)
                                         : "sun stays above " + DegreesText(plan.twilightAltitudeDeg, 0)});

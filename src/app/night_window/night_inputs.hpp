@@ -7,8 +7,8 @@
 #include <string>
 #include <string_view>
 
-#include "app/run/clock.hpp"
 #include "app/run/field_texts.hpp"
+#include "clock/clock.hpp"
 #include "night/night_request.hpp"
 
 namespace orrivane {

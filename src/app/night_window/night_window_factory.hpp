@@ -8,8 +8,8 @@
 
 #include <QtPlugin>
 
-#include "app/run/clock.hpp"
 #include "app/run/field_texts.hpp"
+#include "clock/clock.hpp"
 
 class QAbstractButton;
 class QWidget;

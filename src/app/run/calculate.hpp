@@ -3,9 +3,9 @@
 
 #include <string>
 
-#include "app/run/clock.hpp"
 #include "app/run/field_texts.hpp"
 #include "app/run/observation.hpp"
+#include "clock/clock.hpp"
 #include "coords/boundary_table.hpp"
 
 namespace orrivane {

@@ -14,9 +14,9 @@
 
 #include "app/main_window.hpp"
 #include "app/program_state.hpp"
-#include "app/run/clock.hpp"
 #include "app/run/field_texts.hpp"
 #include "app/start_up.hpp"
+#include "clock/clock.hpp"
 #include "test_folder.hpp"
 
 namespace orrivane {

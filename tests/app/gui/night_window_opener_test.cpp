@@ -6,8 +6,8 @@
 
 #include "app/form_style.hpp"
 #include "app/night_window_opener.hpp"
-#include "app/run/clock.hpp"
 #include "app/run/field_texts.hpp"
+#include "clock/clock.hpp"
 #include "message_catcher.hpp"
 
 namespace orrivane {

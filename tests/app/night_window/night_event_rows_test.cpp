@@ -95,6 +95,8 @@ TEST(NightEventRows, ReadEachStateInWordsNeverAsATime) {
          "Target rise", "circumpolar"},
         {"never rises", [](night::NightPlan& p) { p.targets[0].set.event = In(EventState::kAlwaysBelow); },
          "Target set", "never rises"},
+        {"no upper transit", [](night::NightPlan& p) { p.targets[0].transit.event = In(EventState::kNoCrossing); },
+         "Transit", "not in this night"},
         {"no darkness", [](night::NightPlan& p) { p.targets[0].best.reset(); }, "Best", "sun stays above −15°"},
         {"Moon up",
          [](night::NightPlan& p) {

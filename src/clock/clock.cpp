@@ -1,4 +1,4 @@
-#include "app/run/clock.hpp"
+#include "clock/clock.hpp"
 
 #include <cctype>
 #include <ctime>
@@ -6,16 +6,17 @@
 
 namespace orrivane {
 
-ClockReading SystemClock::Now() const {
-    const std::time_t now = std::time(nullptr);
+ClockReading MachineReadingAt(std::time_t instant) {
     std::tm local{};
-    localtime_r(&now, &local);
+    localtime_r(&instant, &local);
     char date[16];
     char time[16];
     std::strftime(date, sizeof date, "%m-%d-%Y", &local);
     std::strftime(time, sizeof time, "%H:%M:%S", &local);
     return {date, time};
 }
+
+ClockReading SystemClock::Now() const { return MachineReadingAt(std::time(nullptr)); }
 
 FixedClock::FixedClock(ClockReading reading) : reading_(std::move(reading)) {}
 

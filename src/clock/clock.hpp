@@ -1,6 +1,7 @@
 // The system clock as the calculation run reads it when the date is 0.
 #pragma once
 
+#include <ctime>
 #include <string>
 
 namespace orrivane {
@@ -18,7 +19,11 @@ public:
     virtual ClockReading Now() const = 0;
 };
 
-// The system's local date and time.
+// The date and time of day that the machine's clock shows at `instant`
+// (seconds since 1970-01-01 00:00 UTC), in the machine's own zone (TZ).
+ClockReading MachineReadingAt(std::time_t instant);
+
+// The system's local date and time: the machine's reading of the present instant.
 class SystemClock final : public Clock {
 public:
     ClockReading Now() const override;
