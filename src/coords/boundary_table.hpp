@@ -38,10 +38,11 @@ struct BoundaryTable {
 // ascension in hours, lower declination in degrees, abbreviation), one after
 // another to the end of the file.  A file that is missing, not a regular file
 // (a device or a FIFO, after links are followed) or far larger than any
-// boundary file, that cannot be opened, ends inside a record (an empty file,
-// a trailing blank line), holds a line longer than 1 MiB or more than 358
-// records gives a table that is not loaded, has no rows, and says why in its
-// fault.  Never throws.
+// boundary file, that cannot be opened, is not text (it holds a control byte
+// other than tab, CR and LF), ends inside a record (an empty file, a trailing
+// blank line), holds more than 358 records or a record whose abbreviation is
+// not one or more ASCII letters gives a table that is not loaded, has no
+// rows, and says why in its fault.  Never throws.
 BoundaryTable LoadBoundaryTable(const std::filesystem::path& file);
 
 // The abbreviation of the constellation that holds a position, raHours in

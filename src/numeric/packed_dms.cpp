@@ -33,7 +33,7 @@ std::int16_t SignOf(double value) { return value > 0.0 ? 1 : (value < 0.0 ? -1 :
 DmsParts Unpack(double packed, MinuteNudge nudge) {
     const std::int16_t sign = SignOf(packed);
     const double a = std::fabs(packed);
-    const std::int16_t whole = TruncateToInt16(a + kNudge, "the whole units of the packed value");
+    const std::int16_t whole = TruncateToInt16(PackedWholeUnits(packed), "the whole units of the packed value");
     const std::int16_t minutes =
         TruncateToInt16(NudgedMinutes(a - whole, kMinuteDigitsScale, nudge), "the minutes of the packed value");
     const float seconds = static_cast<float>((a - whole) * kSecondDigitsScale - minutes * kMinuteDigitsScale);
@@ -54,6 +54,8 @@ float Pack(double decimal, MinuteNudge nudge) {
 }
 
 }  // namespace
+
+double PackedWholeUnits(double packed) { return std::trunc(std::fabs(packed) + kNudge); }
 
 DmsParts UnpackDms(double packed) { return Unpack(packed, MinuteNudge::AfterScaling); }
 

@@ -20,6 +20,12 @@ struct DmsParts {
     std::int16_t sign;     // -1, 0 or +1
 };
 
+// The whole units that unpacking takes from a packed value (D.MMSSs): its
+// magnitude with the nudge of 1e-7 added, truncated, not yet held in 16
+// bits.  A value a hair below 32768 (32767.99999999999) counts as 32768; NaN
+// gives NaN.
+double PackedWholeUnits(double packed);
+
 // Unpacks a packed value (D.MMSSs) into decimal units and its parts.
 // The nudge of 1e-7 is added to the minutes after scaling them by 100.
 // Throws Int16Overflow when the whole units do not fit 16 bits (32768 or more,

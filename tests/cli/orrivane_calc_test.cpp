@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <array>
+#include <csignal>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -12,7 +13,10 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
+
+#include "support/decimal_comma_locale.hpp"
 
 namespace {
 
@@ -436,6 +440,119 @@ TEST_F(SitesFolder, ListSitesAsTableAndJson) {
         (nlohmann::json{{"name", "Kestrel Ridge"}, {"longitude", 122.50514}, {"latitude", 53.45289}, {"zone", 8.0}}));
 }
 
+// The programs started from here run in a German environment (decimal
+// comma), with the locale built for them when the system lacks it; the
+// environment is put back when this goes out of scope.
+class DecimalCommaEnvironment {
+public:
+    DecimalCommaEnvironment() : folder_(orrivane::BuiltLocaleFolder()) {
+        if (!orrivane::BuildDecimalCommaLocale(folder_)) return;
+        setenv("LOCPATH", folder_.c_str(), 1);
+        setenv("LC_ALL", orrivane::kDecimalCommaLocale, 1);
+    }
+    DecimalCommaEnvironment(const DecimalCommaEnvironment&) = delete;
+    DecimalCommaEnvironment& operator=(const DecimalCommaEnvironment&) = delete;
+    ~DecimalCommaEnvironment() {
+        unsetenv("LC_ALL");
+        unsetenv("LOCPATH");
+        std::filesystem::remove_all(folder_);
+    }
+
+    // True when a program started here writes one and a half as "1,5".
+    static bool WritesADecimalComma() {
+        FILE* pipe = popen("env printf '%.1f' 1.5", "r");
+        if (pipe == nullptr) return false;
+        std::array<char, 16> text{};
+        const std::size_t n = fread(text.data(), 1, text.size(), pipe);
+        pclose(pipe);
+        return std::string(text.data(), n) == "1,5";
+    }
+
+private:
+    std::filesystem::path folder_;
+};
+
+// Runs orrivane-calc with arguments in folder, as "orrivane-calc ... | head
+// -c1" does: one byte of the output is read, then the pipe is closed.  The
+// wait status of the tool, and what it wrote on stderr.
+std::pair<int, std::string> RunIntoClosedPipe(const std::string& arguments, const std::filesystem::path& folder) {
+    const std::filesystem::path errors =
+        std::filesystem::temp_directory_path() / ("orrivane-calc-stderr-" + std::to_string(getpid()));
+    const std::string command =
+        "cd '" + folder.string() + "' && exec '" ORRIVANE_CALC "' " + arguments + " 2>'" + errors.string() + "'";
+    int output[2];
+    if (pipe(output) != 0) return {-1, {}};
+    const pid_t child = fork();
+    if (child == 0) {
+        dup2(output[1], STDOUT_FILENO);
+        close(output[0]);
+        close(output[1]);
+        signal(SIGPIPE, SIG_DFL);  // as a shell's pipeline leaves it
+        execl("/bin/sh", "sh", "-c", command.c_str(), static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    close(output[1]);
+    char first = 0;
+    const bool read = ::read(output[0], &first, 1) == 1;
+    close(output[0]);
+    int status = -1;
+    waitpid(child, &status, 0);
+    const std::string message = Contents(errors);
+    std::filesystem::remove(errors);
+    return {read ? status : -1, message};
+}
+
+// A reader that stops early ends the tool by SIGPIPE, in silence: no
+// message, whether one thread writes the batch or four do.
+TEST(OrrivaneCalc, ClosedPipeEndsTheToolQuietly) {
+    const std::filesystem::path folder = std::filesystem::temp_directory_path() / "orrivane-calc-closed-pipe";
+    std::filesystem::create_directories(folder);
+    {
+        std::ofstream csv(folder / "mixed.csv", std::ios::binary);
+        csv << "date,time,zone,ra,dec,location,new-epoch,site\r\n";
+        for (int i = 0; i < 3000; ++i) csv << MixedBatchRow(i);  // some 1 MB of output, far beyond a pipe's buffer
+    }
+    for (const char* jobs : {"1", "4"}) {
+        const auto [status, message] =
+            RunIntoClosedPipe("--batch mixed.csv" + std::string(kClock) + " --jobs " + jobs, folder);
+        EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGPIPE) << jobs << " jobs: status " << status;
+        EXPECT_EQ(message, "") << jobs << " jobs";
+    }
+    std::filesystem::remove_all(folder);
+}
+
+// The tool's numeric locale stays "C" in a German environment: every text
+// of a run, the numbers of its JSON and a whole batch keep their ".", byte
+// for byte as in the "C" locale, and numbers typed with "." read as such.
+TEST(OrrivaneCalc, DecimalCommaEnvironmentChangesNoOutput) {
+    const std::filesystem::path folder = std::filesystem::temp_directory_path() / "orrivane-calc-decimal-comma";
+    std::filesystem::create_directories(folder);
+    {
+        std::ofstream csv(folder / "mixed.csv", std::ios::binary);
+        csv << "date,time,zone,ra,dec,location,new-epoch,site\r\n";
+        for (int i = 0; i < 600; ++i) csv << MixedBatchRow(i);
+    }
+    const std::string runs[] = {
+        "--fields --ra 12.34 --dec -5.2330 --zone 7.5" + std::string(kClock),
+        "--json --longitude 122.50514 --twilight -12.5" + std::string(kClock),
+        "--batch mixed.csv" + std::string(kClock),
+    };
+    std::vector<Result> inC;
+    for (const std::string& run : runs) inC.push_back(RunCalc(run, folder));
+    const DecimalCommaEnvironment german;
+    ASSERT_TRUE(DecimalCommaEnvironment::WritesADecimalComma())
+        << "the locale " << orrivane::kDecimalCommaLocale << " could not be set or built";
+    for (std::size_t i = 0; i < std::size(runs); ++i) {
+        const Result underComma = RunCalc(runs[i], folder);
+        EXPECT_EQ(underComma.status, inC[i].status) << runs[i];
+        EXPECT_TRUE(underComma.out == inC[i].out) << runs[i] << ": the outputs differ";
+        EXPECT_EQ(underComma.err, inC[i].err) << runs[i];
+    }
+    EXPECT_NE(inC[0].out.find("Text7=12.34\n"), std::string::npos) << inC[0].out;
+    EXPECT_NE(inC[0].out.find("Text13= 2460375.7"), std::string::npos) << inC[0].out;
+    std::filesystem::remove_all(folder);
+}
+
 struct UsageCase {
     const char* arguments;
     const char* message;
@@ -467,6 +584,31 @@ TEST(OrrivaneCalc, UnusableArgumentsAreUsageErrors) {
         EXPECT_NE(r.err.find(c.message), std::string::npos) << c.arguments << ": " << r.err;
         EXPECT_EQ(r.out, "") << c.arguments;
     }
+}
+
+// A small binary file, or one whose records name no constellation, named
+// by --boundaries is a usage error, as any other file that is no table.
+TEST(OrrivaneCalc, BoundaryFileThatIsNoTableIsAUsageError) {
+    using namespace std::string_literals;
+    const std::filesystem::path file =
+        std::filesystem::temp_directory_path() / ("orrivane-calc-binary-boundaries-" + std::to_string(getpid()));
+    const struct {
+        std::string contents;
+        const char* fault;
+    } cases[] = {
+        {"\x00,\x01,\x02,\x03\n\x04,\x05,\x06,\x07\n"s, "it is not a text file (byte 1 is the control byte 0x00)"},
+        {"\xF3\x9A,\xE1,,\xFF\n"s,
+         "record 1 names its constellation \"\\xFF\", which is not an abbreviation of letters"},
+    };
+    for (const auto& c : cases) {
+        std::ofstream(file, std::ios::binary) << c.contents;
+        const Result r = RunCalc("--fields --boundaries '" + file.string() + "'");
+        EXPECT_EQ(r.status, 2) << c.fault;
+        EXPECT_EQ(r.err, "orrivane-calc: --boundaries \"" + file.string() +
+                             "\" cannot be read as a boundary table: " + c.fault + "\n");
+        EXPECT_EQ(r.out, "");
+    }
+    std::filesystem::remove(file);
 }
 
 // An unusable data file in the working folder is reported and passed over
@@ -537,6 +679,8 @@ TEST(OrrivaneCalc, RefusalsSayWhatWasTyped) {
         {"--date 2024.0305 --time 32767.59",
          "TIME (local) and TIME ZONE (PST=8): the hour 32767 plus the zone 8 is 32775, outside -32768 to 32767"},
         {"--longitude -1e308", "LONGITUDE (+ to W): -1E+308 is outside -32767 to 32767"},
+        {"--ra 40000", "RIGHT ASCENSION: 40000 is outside -32767 to 32767"},
+        {"--ra 32767.99999999999", "RIGHT ASCENSION: 32768 is outside -32767 to 32767"},
     };
     for (const UsageCase& c : cases) {
         const Result r = RunCalc(c.arguments);

@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <fstream>
 #include <limits>
+#include <random>
 #include <string>
 
 #include "numeric/legacy_constants.hpp"
@@ -154,6 +155,54 @@ TEST_F(BoundaryFile, FilesEndingInsideARecordDoNotLoad) {
         EXPECT_FALSE(table.loaded) << c.what;
         EXPECT_TRUE(table.rows.empty()) << c.what;
         EXPECT_EQ(table.fault, c.fault) << c.what;
+    }
+}
+
+// Binary bytes, or records that name no constellation, are not a boundary
+// table, however well their separators happen to fall.
+TEST_F(BoundaryFile, FilesThatAreNotTextOrNameNoConstellationDoNotLoad) {
+    using namespace std::string_literals;
+    const struct {
+        const char* what;
+        std::string contents;
+        std::string fault;
+    } cases[] = {
+        {"the bytes 0x00 to 0x08 as items", "\x00,\x01,\x02,\x03\n\x04,\x05,\x06,\x07\n\x08,1,2,Ori\n"s,
+         "it is not a text file (byte 1 is the control byte 0x00)"},
+        {"a control byte in a quoted abbreviation", "0,24,88,\"U\x07Mi\"\n"s,
+         "it is not a text file (byte 11 is the control byte 0x07)"},
+        {"a NUL after a closing quote", "0,24,88,\"UMi\"\x00\n"s,
+         "it is not a text file (byte 14 is the control byte 0x00)"},
+        {"an escape byte after the last record", "0,24,-90,Oct\n\x1B"s,
+         "it is not a text file (byte 14 is the control byte 0x1B)"},
+        {"DEL", "0,24,-90,Oct\x7F\n"s, "it is not a text file (byte 13 is the control byte 0x7F)"},
+        {"a form feed between records", "0,24,88,UMi\n\f0,24,-90,Oct\n"s,
+         "it is not a text file (byte 13 is the control byte 0x0C)"},
+        {"high bytes as items", "\xF3\x9A,\xE1,,\xFF\n"s,
+         "record 1 names its constellation \"\\xFF\", which is not an abbreviation of letters"},
+        {"no abbreviation", "0,24,88,\n"s,
+         "record 1 names its constellation \"\", which is not an abbreviation of letters"},
+        {"a digit in the abbreviation", "0,24,88,UMi\n0,24,-90,Oc1\n"s,
+         "record 2 names its constellation \"Oc1\", which is not an abbreviation of letters"},
+        {"a blank in the abbreviation", "0,24,88,\"U Mi\"\n"s,
+         "record 1 names its constellation \"U Mi\", which is not an abbreviation of letters"},
+    };
+    for (const auto& c : cases) {
+        const BoundaryTable table = LoadBoundaryTable(Write(c.contents));
+        EXPECT_FALSE(table.loaded) << c.what;
+        EXPECT_TRUE(table.rows.empty()) << c.what;
+        EXPECT_EQ(table.fault, c.fault) << c.what;
+    }
+}
+
+// Random bytes of any length up to several kilobytes never load as a table.
+TEST_F(BoundaryFile, RandomBytesDoNotLoad) {
+    std::mt19937 random(20240305);
+    std::uniform_int_distribution<int> byte(0, 255);
+    for (int file = 0; file < 500; ++file) {
+        std::string contents(std::uniform_int_distribution<std::size_t>(1, 4096)(random), '\0');
+        for (char& c : contents) c = static_cast<char>(byte(random));
+        EXPECT_FALSE(LoadBoundaryTable(Write(contents)).loaded) << "file " << file;
     }
 }
 

@@ -1,7 +1,7 @@
 // Fuzzes the loading of a boundary file and the lookup in what it loads.  A
-// load gives either a loaded table of 1 to 358 rows or an unloaded table
-// without rows; a lookup in any loaded table ends, with one of its
-// abbreviations or "[invalid coords]".
+// load gives either a loaded table of 1 to 358 rows, each abbreviation made
+// of letters, or an unloaded table without rows; a lookup in any loaded
+// table ends, with one of its abbreviations or "[invalid coords]".
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -23,6 +23,17 @@ bool IsAbbreviation(const BoundaryTable& table, const std::string& text) {
         if (row.abbreviation == text) return true;
     }
     return false;
+}
+
+// Whether every row's abbreviation is one or more ASCII letters.
+bool AbbreviationsAreLetters(const BoundaryTable& table) {
+    for (const BoundaryRow& row : table.rows) {
+        if (row.abbreviation.empty()) return false;
+        for (const char c : row.abbreviation) {
+            if (!((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'))) return false;
+        }
+    }
+    return true;
 }
 
 // The positions looked up: the file's own bounds, the corners of the sky and
@@ -50,6 +61,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const BoundaryTable table = orrivane::LoadBoundaryTable(file);
     if (table.loaded) {
         Check(!table.rows.empty() && table.rows.size() <= orrivane::kBoundaryTableCapacity);
+        Check(AbbreviationsAreLetters(table));
         LookUpEverywhere(table);
     } else {
         Check(table.rows.empty());

@@ -154,6 +154,26 @@ TEST(PackedDms, WholeUnitsBeyondSixteenBitsAreRefused) {
     }
 }
 
+// The whole units as the unpacking counts them: a hair below 32768 the
+// nudge makes 32768, which does not fit; a little further below it does not.
+TEST(PackedDms, WholeUnitsCountTheNudge) {
+    const struct {
+        double packed;
+        double whole;
+    } cases[] = {
+        {32767.9999998, 32767},  {-32767.9999998, 32767},     {32767.9999999, 32768},
+        {32767.99999995, 32768}, {-32767.99999999999, 32768}, {22.99999999, 23},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(PackedWholeUnits(c.packed), c.whole) << c.packed;
+        if (c.whole > 32767) {
+            EXPECT_THROW(UnpackDms(c.packed), Int16Overflow) << c.packed;
+        } else {
+            EXPECT_EQ(UnpackDms(c.packed).whole, c.whole) << c.packed;
+        }
+    }
+}
+
 TEST(PackedDms, NonFiniteValuesAreRefused) {
     const double nan = std::numeric_limits<double>::quiet_NaN();
     const double infinity = std::numeric_limits<double>::infinity();

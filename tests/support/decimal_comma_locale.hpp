@@ -15,17 +15,27 @@ namespace orrivane {
 // German writes one and a half as "1,5".
 constexpr const char* kDecimalCommaLocale = "de_DE.UTF-8";
 
-// Compiles the decimal-comma locale with localedef into a folder of its own,
-// for systems that lack it (the locale sources of the Debian package
-// "locales" are enough; no root rights are needed), and makes it the
-// process's locale.  The folder is removed again: the locale stays loaded.
-inline bool SetBuiltDecimalCommaLocale() {
-    const std::filesystem::path folder =
-        std::filesystem::temp_directory_path() / ("orrivane-locale-" + std::to_string(getpid()));
+// A folder of this process's own for a built locale.
+inline std::filesystem::path BuiltLocaleFolder() {
+    return std::filesystem::temp_directory_path() / ("orrivane-locale-" + std::to_string(getpid()));
+}
+
+// Compiles the decimal-comma locale with localedef into folder, for systems
+// that lack it (the locale sources of the Debian package "locales" are
+// enough; no root rights are needed).  True when it was built; with LOCPATH
+// set to folder, it can then be set.
+inline bool BuildDecimalCommaLocale(const std::filesystem::path& folder) {
     std::filesystem::create_directories(folder);
     const std::string command =
         "localedef -i de_DE -f UTF-8 '" + (folder / kDecimalCommaLocale).string() + "' >/dev/null 2>&1";
-    const bool built = std::system(command.c_str()) == 0;
+    return std::system(command.c_str()) == 0;
+}
+
+// Builds the decimal-comma locale and makes it the process's locale.  The
+// folder is removed again: the locale stays loaded.
+inline bool SetBuiltDecimalCommaLocale() {
+    const std::filesystem::path folder = BuiltLocaleFolder();
+    const bool built = BuildDecimalCommaLocale(folder);
     setenv("LOCPATH", folder.c_str(), 1);
     const bool set = built && std::setlocale(LC_ALL, kDecimalCommaLocale) != nullptr;
     unsetenv("LOCPATH");

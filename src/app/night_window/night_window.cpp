@@ -44,6 +44,9 @@ constexpr int kLimitDecimals = 1;
 constexpr int kZoneBoxCharacters = 32;
 constexpr int kControlGap = 12;  // pixels between a box and the next label
 constexpr QRgb kProblemColour = qRgb(176, 0, 0);
+// The problem line while a fault of the program, reported in a message box
+// of its own, keeps the window from showing a night.
+constexpr const char* kNotPlannedLine = "The night cannot be planned: an unexpected error stopped the planning.";
 
 QString ToQString(const std::string& text) { return QString::fromStdString(text); }
 
@@ -180,14 +183,17 @@ void NightWindow::readMainWindow() {
 void NightWindow::replan() {
     try {
         plan_ = night::PlanNight(NightRequestFromFields(fields_, settings(), *host_.clock));
+        showPlan(*plan_);
     } catch (const night::NightInputError& refusal) {
         showRefusal(RefusalLine(refusal));
-        return;
-    } catch (const std::exception& failure) {
-        showRefusal(std::string("The night cannot be planned: ") + failure.what());
-        return;
+    } catch (...) {
+        // Anything else is a fault of the program, not a refusal of the
+        // input: the window drops the night it showed, so that none planned
+        // for other input can be saved, and the failure goes on to the
+        // program's last resort, which reports it.
+        showRefusal(kNotPlannedLine);
+        throw;
     }
-    showPlan(*plan_);
 }
 
 void NightWindow::showPlan(const night::NightPlan& plan) {

@@ -55,7 +55,8 @@ protected:
 private:
     void buildControls();
     // Plans the night of the fields as last read, with the boxes' settings,
-    // and shows it, or shows why the input was refused.
+    // and shows it, or shows why the input was refused.  Any other failure
+    // leaves no night shown and is thrown on, to the program's last resort.
     void replan();
     void showPlan(const night::NightPlan& plan);
     void showRefusal(const std::string& line);

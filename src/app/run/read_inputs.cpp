@@ -35,10 +35,11 @@ double InputValue(const FieldTexts& f, int field) {
     return value;
 }
 
-// Refuses a packed input whose whole units do not fit 16 bits, showing them
-// with their sign and, where there is one, as the user's quantity ("the year").
+// Refuses a packed input whose whole units, as the unpacking counts them
+// (32767.99999999999 counts as 32768), do not fit 16 bits, showing them with
+// their sign and, where there is one, as the user's quantity ("the year").
 void RequirePackedFits(double value, int field, std::string_view quantity) {
-    const double whole = std::trunc(value);
+    const double whole = std::copysign(PackedWholeUnits(value), value);
     if (std::abs(whole) <= kLargestPackedWhole) return;
     const std::string subject = quantity.empty() ? std::string() : std::string(quantity) + " ";
     throw RunRefused(std::string(FieldCaption(field)) + ": " + subject + PlainNumberText(whole) +

@@ -104,6 +104,16 @@ private slots:
         QCOMPARE(text(kConstellationField), QStringLiteral("XYZ"));
     }
 
+    // A binary Constell.dat is passed over in silence like any other that
+    // does not load: the constellation stays empty.
+    void binaryBoundaryFileIsSkippedAtStart() {
+        WriteFile(folder_->path(), QStringLiteral("Constell.dat"), QByteArray("\x01,\x02,\x03,\x04\r\n"));
+        startProgram();
+        QVERIFY(!state_.boundaries.loaded);
+        button("Command1")->click();
+        QCOMPARE(text(kConstellationField), QString());
+    }
+
     // A FIFO or a link to /dev/zero in the place of either file is passed
     // over in silence, like any failed start-up read: start-up neither hangs
     // nor fills the memory.

@@ -17,7 +17,10 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <functional>
 #include <sstream>
+#include <stdexcept>
+#include <utility>
 
 #include "../gui/message_catcher.hpp"
 #include "app/night_window/night_event_rows.hpp"
@@ -41,6 +44,17 @@ FieldTexts WinterFields() {
     fields[kDeclinationField] = "-5.2300";
     return fields;
 }
+
+// The clock of the other tests until it is given a fault to throw: then
+// reading it fails, as a fault of the program inside the planning would.
+class FaultyClock final : public Clock {
+public:
+    ClockReading Now() const override {
+        if (fault) fault();
+        return {"03-05-2024", "21:05:34"};
+    }
+    std::function<void()> fault;
+};
 
 }  // namespace
 
@@ -163,6 +177,35 @@ private slots:
         calculate_->click();
         QVERIFY(!problem->isVisible());
         QVERIFY(!chart().series().isEmpty());
+    }
+
+    // A failure that is no refusal of the input, of a standard type or
+    // not, leaves the slot for the program's last resort to report, and
+    // the window shows no night that could be saved as this one.
+    void faultWhilePlanningGoesOnAndLeavesNoNight() {
+        const std::pair<const char*, std::function<void()>> faults[] = {
+            {"a standard exception", [] { throw std::out_of_range("field index 28"); }},
+            {"a value of no exception type", [] { throw 28; }},
+        };
+        for (const auto& [what, fault] : faults) {
+            FaultyClock clock;
+            NightWindow window(NightWindowHost{[this] { return fields_; }, &clock, nullptr}, nullptr);
+            window.readMainWindow();
+            QVERIFY2(window.plan().has_value(), what);
+
+            clock.fault = fault;
+            bool thrown = false;
+            try {
+                window.findChild<QDoubleSpinBox*>(QStringLiteral("txtHeight"))->setValue(2000.0);
+            } catch (...) {
+                thrown = true;
+            }
+            QVERIFY2(thrown, what);
+            QVERIFY2(!window.plan().has_value(), what);
+            QVERIFY2(!window.findChild<QPushButton*>(QStringLiteral("cmdSaveTable"))->isEnabled(), what);
+            QCOMPARE(window.findChild<QLabel*>(QStringLiteral("lblProblem"))->text(),
+                     QStringLiteral("The night cannot be planned: an unexpected error stopped the planning."));
+        }
     }
 
     void bothSavesWriteAValidFile() {

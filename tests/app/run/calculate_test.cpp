@@ -166,6 +166,7 @@ TEST_F(CalculateTest, RefusalsNameTheTypedFieldAndQuantity) {
          "DATE (YYYY.MMDD): the year 31000 is beyond the years the Julian Date can count (up to February 30768)"},
         {{{kDateField, "30768.0301"}},
          "DATE (YYYY.MMDD): the year 30768 is beyond the years the Julian Date can count (up to February 30768)"},
+        {{{kRightAscensionField, "32767.99999999999"}}, "RIGHT ASCENSION: 32768 is outside -32767 to 32767"},
     };
     for (const auto& c : cases) EXPECT_EQ(Calculate(Fields(c.inputs), kClock, boundaries_).error, c.message);
 }

@@ -139,6 +139,13 @@ TEST(ReadInputs, RefusesValuesBeyondSixteenBitsOrDoubles) {
         {kTwilightAltitudeField, "-1e400", "DEFINITION OF TWILIGHT: Sun altitude =: \"-1e400\" is too large"},
         {kTimeZoneField, "32767",
          "TIME (local) and TIME ZONE (PST=8): the hour 20 plus the zone 32767 is 32787, outside -32768 to 32767"},
+        // A hair below 32768 the nudge of the unpacking counts 32768 whole units.
+        {kRightAscensionField, "32767.99999999999", "RIGHT ASCENSION: 32768 is outside -32767 to 32767"},
+        {kDeclinationField, "-32767.9999999", "DECLINATION: -32768 is outside -32767 to 32767"},
+        {kLongitudeField, "32767.99999995", "LONGITUDE (+ to W): 32768 is outside -32767 to 32767"},
+        {kLatitudeField, "-32767.99999999999", "LATITUDE (+ to N): -32768 is outside -32767 to 32767"},
+        {kDateField, "32767.9999999", "DATE (YYYY.MMDD): the year 32768 is outside -32767 to 32767"},
+        {kTimeField, "32767.99999995", "TIME (local): the hour 32768 is outside -32767 to 32767"},
     };
     for (const auto& c : cases) {
         FieldTexts f = WithDate("2024.0305", "20", "8");
@@ -162,6 +169,19 @@ TEST(ReadInputs, LongInputIsQuotedShort) {
     } catch (const RunRefused& e) {
         EXPECT_EQ(std::string(e.what()),
                   "DECLINATION: \"" + std::string(60, '9') + "\xE2\x80\xA6\" is too large to compute with");
+    }
+}
+
+// Just below the edge that the nudge lifts to 32768, packed inputs are read
+// with 32767 whole units and keep their texts.
+TEST(ReadInputs, PackedInputsJustBelowTheNudgedEdgeAreRead) {
+    for (const int field : {kLongitudeField, kLatitudeField, kRightAscensionField, kDeclinationField}) {
+        for (const char* typed : {"32767.9999998", "-32767.9999998"}) {
+            FieldTexts f = WithDate("2024.0305", "20", "8");
+            f[field] = typed;
+            EXPECT_NO_THROW(ReadInputs(f, kClock)) << FieldName(field) << " \"" << typed << '"';
+            EXPECT_EQ(f[field], typed) << FieldName(field);
+        }
     }
 }
 
