@@ -10,6 +10,7 @@
 #include <fstream>
 #include <limits>
 #include <random>
+#include <span>
 #include <string>
 
 #include "numeric/legacy_constants.hpp"
@@ -22,6 +23,14 @@ namespace fs = std::filesystem;
 constexpr const char* kInvalid = "[invalid coords]";
 
 const fs::path kShippedFile = fs::path(ORRIVANE_DATA_DIR) / kBoundaryFileName;
+
+// A file that must not load: what it is, its bytes (NULs included) and the
+// fault the load gives.
+struct FaultyFileCase {
+    const char* what;
+    std::string contents;
+    std::string fault;
+};
 
 // A boundary file written into a folder of its own for each test.
 class BoundaryFile : public ::testing::Test {
@@ -39,6 +48,16 @@ protected:
         const fs::path file = folder_ / kBoundaryFileName;
         std::ofstream(file, std::ios::binary) << contents;
         return file;
+    }
+
+    // Each file, written and loaded, is refused with its fault and leaves no rows.
+    void ExpectRefused(std::span<const FaultyFileCase> cases) {
+        for (const auto& c : cases) {
+            const BoundaryTable table = LoadBoundaryTable(Write(c.contents));
+            EXPECT_FALSE(table.loaded) << c.what;
+            EXPECT_TRUE(table.rows.empty()) << c.what;
+            EXPECT_EQ(table.fault, c.fault) << c.what;
+        }
     }
 
     // A file of n records, each a full circle south to the pole.
@@ -131,12 +150,6 @@ struct FileCase {
     const char* contents;
 };
 
-struct FaultyFileCase {
-    const char* what;
-    const char* contents;
-    const char* fault;
-};
-
 TEST_F(BoundaryFile, FilesEndingInsideARecordDoNotLoad) {
     const FaultyFileCase cases[] = {
         {"empty file", "", "the file is empty"},
@@ -150,23 +163,14 @@ TEST_F(BoundaryFile, FilesEndingInsideARecordDoNotLoad) {
         {"trailing blank line, CR LF", "0,24,88,UMi\r\n0,24,-90,Oct\r\n\r\n",
          "record 3 is cut short by the end of the file (a blank line counts as a record)"},
     };
-    for (const auto& c : cases) {
-        const BoundaryTable table = LoadBoundaryTable(Write(c.contents));
-        EXPECT_FALSE(table.loaded) << c.what;
-        EXPECT_TRUE(table.rows.empty()) << c.what;
-        EXPECT_EQ(table.fault, c.fault) << c.what;
-    }
+    ExpectRefused(cases);
 }
 
 // Binary bytes, or records that name no constellation, are not a boundary
 // table, however well their separators happen to fall.
 TEST_F(BoundaryFile, FilesThatAreNotTextOrNameNoConstellationDoNotLoad) {
     using namespace std::string_literals;
-    const struct {
-        const char* what;
-        std::string contents;
-        std::string fault;
-    } cases[] = {
+    const FaultyFileCase cases[] = {
         {"the bytes 0x00 to 0x08 as items", "\x00,\x01,\x02,\x03\n\x04,\x05,\x06,\x07\n\x08,1,2,Ori\n"s,
          "it is not a text file (byte 1 is the control byte 0x00)"},
         {"a control byte in a quoted abbreviation", "0,24,88,\"U\x07Mi\"\n"s,
@@ -187,12 +191,7 @@ TEST_F(BoundaryFile, FilesThatAreNotTextOrNameNoConstellationDoNotLoad) {
         {"a blank in the abbreviation", "0,24,88,\"U Mi\"\n"s,
          "record 1 names its constellation \"U Mi\", which is not an abbreviation of letters"},
     };
-    for (const auto& c : cases) {
-        const BoundaryTable table = LoadBoundaryTable(Write(c.contents));
-        EXPECT_FALSE(table.loaded) << c.what;
-        EXPECT_TRUE(table.rows.empty()) << c.what;
-        EXPECT_EQ(table.fault, c.fault) << c.what;
-    }
+    ExpectRefused(cases);
 }
 
 // Random bytes of any length up to several kilobytes never load as a table.
