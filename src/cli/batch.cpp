@@ -1,5 +1,6 @@
 #include "cli/batch.hpp"
 
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -83,26 +84,29 @@ std::string RowFault(const BatchRow& row, const std::vector<std::optional<int>>&
 ToolRun RunRow(const BatchPlan& plan, const BatchRow& row) {
     const BatchSettings& settings = plan.settings;
     FieldTexts texts = settings.base;
-    FieldSettings own;
     std::string refusal = RowFault(row, plan.columns);
-    for (std::size_t i = 0; row.read == CsvRead::kRecord && i < row.values.size() && i < plan.columns.size(); ++i) {
-        if (plan.columns[i]) {
-            own[*plan.columns[i]] = row.values[i];
-        } else if (!row.values[i].empty()) {
-            // A location file that cannot be read ends the batch; a name it
-            // does not hold refuses the row.
-            const SiteFile& file = plan.sites.Get();
-            try {
-                ApplySite(LookUpSite(file, row.values[i]), texts);
-            } catch (const SiteLookupError& e) {
-                if (refusal.empty()) refusal = "row " + std::to_string(row.number) + ": " + e.what();
-            }
+    const std::size_t taken =
+        row.read == CsvRead::kRecord ? std::min(row.values.size(), plan.columns.size()) : std::size_t{0};
+    for (std::size_t i = 0; i < taken; ++i) {
+        if (plan.columns[i] || row.values[i].empty()) continue;
+        // A location file that cannot be read ends the batch; a name it
+        // does not hold refuses the row.
+        const SiteFile& file = plan.sites.Get();
+        try {
+            ApplySite(LookUpSite(file, row.values[i]), texts);
+        } catch (const SiteLookupError& e) {
+            if (refusal.empty()) refusal = "row " + std::to_string(row.number) + ": " + e.what();
         }
     }
     ApplyFieldSettings(settings.options, texts);
-    ApplyFieldSettings(own, texts);
+    bool timeGiven = settings.options.contains(kTimeField);
+    // The row's own values, last: a field named twice takes its last column.
+    for (std::size_t i = 0; i < taken; ++i) {
+        if (!plan.columns[i]) continue;
+        texts[*plan.columns[i]] = row.values[i];
+        timeGiven = timeGiven || *plan.columns[i] == kTimeField;
+    }
     if (!refusal.empty()) return {texts, {texts, refusal, {}}, {}};
-    const bool timeGiven = settings.options.contains(kTimeField) || own.contains(kTimeField);
     return RunWithNotes(std::move(texts), timeGiven, settings.clock, settings.boundaries);
 }
 
