@@ -78,12 +78,13 @@ std::string RowFault(const BatchRow& row, const std::vector<std::optional<int>>&
     return {};
 }
 
-// One row's run: its texts built layer by layer, then the run, or the
-// refusal of a row that cannot be run.  The values of a row that was not
+// One row's run: its texts built layer by layer, in place, then the run, or
+// the refusal of a row that cannot be run.  The values of a row that was not
 // read whole (an open quote, a row too long) are not taken.
 ToolRun RunRow(const BatchPlan& plan, const BatchRow& row) {
     const BatchSettings& settings = plan.settings;
-    FieldTexts texts = settings.base;
+    ToolRun run{settings.base, {}, {}};
+    FieldTexts& texts = run.typed;
     std::string refusal = RowFault(row, plan.columns);
     const std::size_t taken =
         row.read == CsvRead::kRecord ? std::min(row.values.size(), plan.columns.size()) : std::size_t{0};
@@ -106,8 +107,12 @@ ToolRun RunRow(const BatchPlan& plan, const BatchRow& row) {
         texts[*plan.columns[i]] = row.values[i];
         timeGiven = timeGiven || *plan.columns[i] == kTimeField;
     }
-    if (!refusal.empty()) return {texts, {texts, refusal, {}}, {}};
-    return RunWithNotes(std::move(texts), timeGiven, settings.clock, settings.boundaries);
+    if (refusal.empty()) {
+        RunWithNotes(run, timeGiven, settings.clock, settings.boundaries);
+    } else {
+        run.outcome = {texts, refusal, {}};
+    }
+    return run;
 }
 
 void AppendCsvRow(std::string& text, const ToolRun& run) {
