@@ -70,7 +70,7 @@ std::string RowFault(const BatchRow& row, const std::vector<std::optional<int>>&
     if (row.values.size() > columns.size()) return name() + " has more values than the header has columns";
     if (row.values.size() < columns.size()) return name() + " has fewer values than the header has columns";
     for (std::size_t i = 0; i < row.values.size(); ++i) {
-        if (row.values[i].find_first_of("\r\n") != std::string::npos) {
+        if (std::ranges::any_of(row.values[i], [](char c) { return c == '\r' || c == '\n'; })) {
             return name() + ": the value for " + ColumnName(columns[i]) +
                    " holds a line break (a text box holds one line)";
         }
