@@ -48,8 +48,8 @@ bool BlankNeedsNoNote(const FieldTexts& typed, int field) {
 // A time that a date of 0 replaces by the clock's is said to be unused.
 void AddInputNote(const FieldTexts& typed, int field, std::vector<Note>& notes) {
     const std::string& text = typed[field];
+    if (IsWhollyLeadingNumber(text)) return;
     const LeadingNumberSplit split = SplitLeadingNumber(text);
-    if (!split.read.empty() && split.unread.empty()) return;
     const std::string caption = std::string(FieldCaption(field)) + " " + QuotedText(text);
     if (!split.read.empty()) {
         notes.push_back({field, caption + " was read as " + PlainNumberText(LeadingNumberValue(text)) + " (" +
