@@ -218,6 +218,9 @@ std::string BlankLedTextSingle(float value) { return NumberText(static_cast<doub
 
 std::string BlankLedFixedText(double value) { return NumberText(value, kBlankLedFixed); }
 
-std::string CutText(std::string_view text, std::size_t n) { return std::string(text.substr(0, n)); }
+std::string CutText(std::string text, std::size_t n) {
+    if (text.size() > n) text.resize(n);
+    return text;
+}
 
 }  // namespace orrivane

@@ -32,6 +32,6 @@ std::string BlankLedTextSingle(float value);
 std::string BlankLedFixedText(double value);
 
 // The first n characters of a text; nothing is rounded.
-std::string CutText(std::string_view text, std::size_t n);
+std::string CutText(std::string text, std::size_t n);
 
 }  // namespace orrivane

@@ -128,7 +128,7 @@ std::string NewEpochFieldText(double newEpoch) {
     constexpr std::size_t kFieldLength = 10;
     const std::string text = BlankLedText(newEpoch);
     // A non-negative epoch is shown without its leading blank.
-    if (text.front() == ' ') return CutText(std::string_view(text).substr(1), kFieldLength);
+    if (text.front() == ' ') return CutText(text.substr(1), kFieldLength);
     return CutText(text, kFieldLength);
 }
 
