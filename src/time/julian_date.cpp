@@ -121,7 +121,7 @@ std::string JulianDateFieldText(double jd) {
     // One blank and the 13 characters after the text's own leading blank; a
     // negative Julian Date (years before -4712) keeps its minus instead.
     constexpr std::size_t kFieldLength = 14;
-    return CutText(BlankLedText(jd), kFieldLength);
+    return BlankLedTextCut(jd, kFieldLength);
 }
 
 std::string NewEpochFieldText(double newEpoch) {

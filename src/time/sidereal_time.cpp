@@ -63,7 +63,7 @@ float LocalSiderealTime(double jd, double longitudeDegWest) {
 std::string SiderealTimeFieldText(double lstHours) {
     constexpr std::size_t kFieldLength = 10;
     const double packed = static_cast<double>(PackDms(lstHours));
-    return CutText(BlankLedText(packed), kFieldLength);
+    return BlankLedTextCut(packed, kFieldLength);
 }
 
 }  // namespace orrivane
