@@ -1,5 +1,6 @@
 #include "cli/batch.hpp"
 
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -69,7 +70,7 @@ std::string RowFault(const BatchRow& row, const std::vector<std::optional<int>>&
     if (row.values.size() > columns.size()) return name() + " has more values than the header has columns";
     if (row.values.size() < columns.size()) return name() + " has fewer values than the header has columns";
     for (std::size_t i = 0; i < row.values.size(); ++i) {
-        if (row.values[i].find_first_of("\r\n") != std::string::npos) {
+        if (std::ranges::any_of(row.values[i], [](char c) { return c == '\r' || c == '\n'; })) {
             return name() + ": the value for " + ColumnName(columns[i]) +
                    " holds a line break (a text box holds one line)";
         }
@@ -77,33 +78,41 @@ std::string RowFault(const BatchRow& row, const std::vector<std::optional<int>>&
     return {};
 }
 
-// One row's run: its texts built layer by layer, then the run, or the
-// refusal of a row that cannot be run.  The values of a row that was not
+// One row's run: its texts built layer by layer, in place, then the run, or
+// the refusal of a row that cannot be run.  The values of a row that was not
 // read whole (an open quote, a row too long) are not taken.
 ToolRun RunRow(const BatchPlan& plan, const BatchRow& row) {
     const BatchSettings& settings = plan.settings;
-    FieldTexts texts = settings.base;
-    FieldSettings own;
+    ToolRun run{settings.base, {}, {}};
+    FieldTexts& texts = run.typed;
     std::string refusal = RowFault(row, plan.columns);
-    for (std::size_t i = 0; row.read == CsvRead::kRecord && i < row.values.size() && i < plan.columns.size(); ++i) {
-        if (plan.columns[i]) {
-            own[*plan.columns[i]] = row.values[i];
-        } else if (!row.values[i].empty()) {
-            // A location file that cannot be read ends the batch; a name it
-            // does not hold refuses the row.
-            const SiteFile& file = plan.sites.Get();
-            try {
-                ApplySite(LookUpSite(file, row.values[i]), texts);
-            } catch (const SiteLookupError& e) {
-                if (refusal.empty()) refusal = "row " + std::to_string(row.number) + ": " + e.what();
-            }
+    const std::size_t taken =
+        row.read == CsvRead::kRecord ? std::min(row.values.size(), plan.columns.size()) : std::size_t{0};
+    for (std::size_t i = 0; i < taken; ++i) {
+        if (plan.columns[i] || row.values[i].empty()) continue;
+        // A location file that cannot be read ends the batch; a name it
+        // does not hold refuses the row.
+        const SiteFile& file = plan.sites.Get();
+        try {
+            ApplySite(LookUpSite(file, row.values[i]), texts);
+        } catch (const SiteLookupError& e) {
+            if (refusal.empty()) refusal = "row " + std::to_string(row.number) + ": " + e.what();
         }
     }
     ApplyFieldSettings(settings.options, texts);
-    ApplyFieldSettings(own, texts);
-    if (!refusal.empty()) return {texts, {texts, refusal, {}}, {}};
-    const bool timeGiven = settings.options.contains(kTimeField) || own.contains(kTimeField);
-    return RunWithNotes(std::move(texts), timeGiven, settings.clock, settings.boundaries);
+    bool timeGiven = settings.options.contains(kTimeField);
+    // The row's own values, last: a field named twice takes its last column.
+    for (std::size_t i = 0; i < taken; ++i) {
+        if (!plan.columns[i]) continue;
+        texts[*plan.columns[i]] = row.values[i];
+        timeGiven = timeGiven || *plan.columns[i] == kTimeField;
+    }
+    if (refusal.empty()) {
+        RunWithNotes(run, timeGiven, settings.clock, settings.boundaries);
+    } else {
+        run.outcome = {texts, refusal, {}};
+    }
+    return run;
 }
 
 void AppendCsvRow(std::string& text, const ToolRun& run) {

@@ -48,10 +48,10 @@ bool BlankNeedsNoNote(const FieldTexts& typed, int field) {
 // A time that a date of 0 replaces by the clock's is said to be unused.
 void AddInputNote(const FieldTexts& typed, int field, std::vector<Note>& notes) {
     const std::string& text = typed[field];
+    if (IsWhollyLeadingNumber(text)) return;
     const LeadingNumberSplit split = SplitLeadingNumber(text);
     const std::string caption = std::string(FieldCaption(field)) + " " + QuotedText(text);
     if (!split.read.empty()) {
-        if (split.unread.empty()) return;
         notes.push_back({field, caption + " was read as " + PlainNumberText(LeadingNumberValue(text)) + " (" +
                                     QuotedText(split.unread) + " ignored)"});
     } else if (split.unread.empty()) {
@@ -137,11 +137,12 @@ void AddWindowNote(const Observation& o, const TwilightEvent& event, std::vector
 // Notes on the target's height: below the horizon, or too near it for the formulas.
 void AddHorizonNotes(const Observation& o, std::vector<Note>& notes) {
     const double zenithDeg = std::acos(std::clamp(o.cosZenith, -1.0, 1.0)) * 180 / std::numbers::pi;
+    if (zenithDeg <= kNearHorizonZenithDeg) return;
     const std::string angle = "(true zenith angle " + OneDecimal(zenithDeg) + kDegreeSign + ")";
     if (zenithDeg > kHorizonZenithDeg) {
         notes.push_back({kAirMassField, "the target is below the horizon " + angle +
                                             ": the air mass is negative by the secant formula and means nothing"});
-    } else if (zenithDeg > kNearHorizonZenithDeg) {
+    } else {
         const std::string band = PlainNumberText(kHorizonZenithDeg - kNearHorizonZenithDeg) + kDegreeSign;
         notes.push_back(
             {kZenithAngleField, "the target is within " + band + " of the horizon " + angle +

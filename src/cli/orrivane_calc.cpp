@@ -291,9 +291,9 @@ int RunTool(int argc, char** argv) {
                                 {base, *settings, *clock, boundaries, names, sites, options.json});
         }
 
-        FieldTexts texts = base;
-        ApplyFieldSettings(*settings, texts);
-        const ToolRun run = RunWithNotes(texts, settings->contains(kTimeField), *clock, boundaries);
+        ToolRun run{base, {}, {}};
+        ApplyFieldSettings(*settings, run.typed);
+        RunWithNotes(run, settings->contains(kTimeField), *clock, boundaries);
         if (run.outcome.Refused()) {
             std::cerr << "orrivane-calc: " << run.outcome.error << '\n';
             return kExitRefused;

@@ -18,16 +18,17 @@ void ApplySite(const Location& site, FieldTexts& texts) {
     texts[kTimeZoneField] = std::move(siteTexts.zone);
 }
 
-ToolRun RunWithNotes(FieldTexts texts, bool timeGiven, const Clock& clock, const BoundaryTable& boundaries) {
+void RunWithNotes(ToolRun& run, bool timeGiven, const Clock& clock, const BoundaryTable& boundaries) {
+    FieldTexts& texts = run.typed;
     std::vector<Note> earlier;
-    const bool typedTime = timeGiven && !SplitLeadingNumber(texts[kTimeField]).read.empty();
-    if (typedTime && LeadingNumberValue(texts[kDateField]) == 0) {
+    // The date first: most dates are not 0, and then the time need not be cut.
+    const bool dateReadsClock = LeadingNumberValue(texts[kDateField]) == 0;
+    if (dateReadsClock && timeGiven && !SplitLeadingNumber(texts[kTimeField]).read.empty()) {
         texts[kDateField] = DateTextFromClock(clock.Now().date);
         earlier.push_back(ClockDateNote(texts[kDateField]));
     }
-    RunOutcome outcome = Calculate(texts, clock, boundaries);
-    std::vector<Note> notes = RunNotes(texts, outcome, std::move(earlier));
-    return {std::move(texts), std::move(outcome), std::move(notes)};
+    run.outcome = Calculate(texts, clock, boundaries);
+    run.notes = RunNotes(texts, run.outcome, std::move(earlier));
 }
 
 }  // namespace orrivane

@@ -31,11 +31,12 @@ struct ToolRun {
     std::vector<Note> notes;  // in field order
 };
 
-// Runs the calculation from texts.  When timeGiven (the time text came from
-// the command line or a batch row, not the defaults), that text holds a
-// number, and the date reads as 0 (empty and non-numeric texts included),
-// the date becomes the clock's date first, so that the typed time is kept
-// where a date of 0 would take the clock's time; a note says so.
-ToolRun RunWithNotes(FieldTexts texts, bool timeGiven, const Clock& clock, const BoundaryTable& boundaries);
+// Runs the calculation from run's typed texts and puts the outcome and the
+// notes into run.  When timeGiven (the time text came from the command line
+// or a batch row, not the defaults), that text holds a number, and the date
+// reads as 0 (empty and non-numeric texts included), the typed date becomes
+// the clock's date first, so that the typed time is kept where a date of 0
+// would take the clock's time; a note says so.
+void RunWithNotes(ToolRun& run, bool timeGiven, const Clock& clock, const BoundaryTable& boundaries);
 
 }  // namespace orrivane

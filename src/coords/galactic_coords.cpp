@@ -41,7 +41,7 @@ GalacticPosition GalacticCoords(double raRad, double decRad) {
 
 std::string GalacticLongitudeFieldText(double longitudeRad) {
     const double packedDegrees = static_cast<double>(PackDms(longitudeRad * kRunDegreesPerRadian));
-    return CutText(BlankLedText(packedDegrees), kFieldWidth);
+    return BlankLedTextCut(packedDegrees, kFieldWidth);
 }
 
 std::string GalacticLatitudeFieldText(double latitudeRad) {

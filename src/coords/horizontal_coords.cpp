@@ -78,12 +78,12 @@ std::string HourAngleFieldText(double hourAngleDeg) {
 
 std::string AirMassFieldText(double airMass) {
     if (!std::isfinite(airMass)) return kNoAirMassText;
-    return CutText(BlankLedText(airMass), kAirMassWidth);
+    return BlankLedTextCut(airMass, kAirMassWidth);
 }
 
 std::string ZenithAngleFieldText(double apparentZenithRad) {
     const double packedDegrees = static_cast<double>(PackDms(apparentZenithRad * kRunDegreesPerRadian));
-    return CutText(BlankLedText(packedDegrees), kZenithAngleWidth);
+    return BlankLedTextCut(packedDegrees, kZenithAngleWidth);
 }
 
 std::string AzimuthFieldText(double azimuthRad) {

@@ -92,12 +92,12 @@ RaDec Precess(double fromEpoch, double raRad, double decRad, double toEpoch) {
 
 std::string PrecessedRaFieldText(double raNewRad) {
     const double packedHours = static_cast<double>(PackDms(raNewRad * kRunDegreesPerRadian / kDegreesPerHour));
-    return CutText(BlankLedText(packedHours), kFieldWidth);
+    return BlankLedTextCut(packedHours, kFieldWidth);
 }
 
 std::string PrecessedDecFieldText(double decNewRad) {
     const double packedDegrees = static_cast<double>(PackDms(decNewRad * kRunDegreesPerRadian));
-    return CutText(BlankLedText(packedDegrees), kFieldWidth);
+    return BlankLedTextCut(packedDegrees, kFieldWidth);
 }
 
 }  // namespace orrivane

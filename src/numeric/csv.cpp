@@ -88,11 +88,14 @@ void AppendCsvField(std::string& text, std::string_view field) {
         text += field;
         return;
     }
+    // The text up to and with each quote, then that quote again.
     text += kQuote;
-    for (char c : field) {
-        if (c == kQuote) text += kQuote;
-        text += c;
+    for (std::size_t quote = field.find(kQuote); quote != std::string_view::npos; quote = field.find(kQuote)) {
+        text += field.substr(0, quote + 1);
+        text += kQuote;
+        field.remove_prefix(quote + 1);
     }
+    text += field;
     text += kQuote;
 }
 

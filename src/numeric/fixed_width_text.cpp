@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <stdexcept>
+#include <utility>
 
 #include "numeric/int16.hpp"
 #include "numeric/number_text.hpp"
@@ -76,7 +77,7 @@ std::string FixedText(double value, std::int16_t width, std::int16_t decimals) {
     std::string text = UnfittedFixedText(value, decimals);
     const long long spare = static_cast<long long>(width) - static_cast<long long>(text.size());
     if (spare >= 0) return std::string(static_cast<std::size_t>(spare), ' ') + text;
-    if (-spare <= decimals) return CutText(text, static_cast<std::size_t>(width));
+    if (-spare <= decimals) return CutText(std::move(text), static_cast<std::size_t>(width));
     return FormatExponent(value, width, CheckedInt16(width - kNarrowestWidth, "the decimals of the exponent text"));
 }
 

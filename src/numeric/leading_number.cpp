@@ -163,4 +163,13 @@ LeadingNumberSplit SplitLeadingNumber(std::string_view text) {
     return {std::string(s.substr(0, length)), std::string(s.substr(length))};
 }
 
+bool IsWhollyLeadingNumber(std::string_view text) {
+    // A number read to the text's end holds no blank, which would have
+    // stopped it; only a text cut short may hold blanks the rule skips.
+    const std::size_t length = ScanLeadingNumber(text).length;
+    if (length == text.size()) return length > 0;
+    const LeadingNumberSplit split = SplitLeadingNumber(text);
+    return !split.read.empty() && split.unread.empty();
+}
+
 }  // namespace orrivane

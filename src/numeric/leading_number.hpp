@@ -25,4 +25,9 @@ struct LeadingNumberSplit {
 
 LeadingNumberSplit SplitLeadingNumber(std::string_view text);
 
+// Whether a text, its blanks, tabs and line feeds aside, is wholly its
+// leading number, as SplitLeadingNumber would cut it with nothing unread:
+// "12.5" and " 1 .5" are, "12h30m", "abc" and "" are not.
+bool IsWhollyLeadingNumber(std::string_view text);
+
 }  // namespace orrivane

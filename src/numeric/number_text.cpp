@@ -138,7 +138,8 @@ public:
         std::copy(s.begin(), s.end(), text_.data() + size_);
         size_ += s.size();
     }
-    std::string Text() const { return {text_.data(), size_}; }
+    // The text's first n characters.
+    std::string Text(std::size_t n) const { return {text_.data(), std::min(size_, n)}; }
 
 private:
     std::array<char, kLongestNumberText> text_;
@@ -183,7 +184,8 @@ void AppendFixedForm(TextBuffer& text, const Digits& d, bool zeroBeforePoint) {
     text.Append(d.View(wholeDigits, d.count));
 }
 
-std::string NumberText(double value, const TextStyle& style) {
+// The first width characters of the text of value in style.
+std::string NumberText(double value, const TextStyle& style, std::size_t width = std::string::npos) {
     if (!std::isfinite(value)) {
         throw NonFiniteValue("a result is not a finite number");
     }
@@ -195,7 +197,7 @@ std::string NumberText(double value, const TextStyle& style) {
     }
     if (value == 0.0) {
         text.Append('0');
-        return text.Text();
+        return text.Text(width);
     }
     const Digits d = SignificantDigits(std::fabs(value), style.significantDigits);
     const bool exponent =
@@ -205,7 +207,7 @@ std::string NumberText(double value, const TextStyle& style) {
     } else {
         AppendFixedForm(text, d, style.zeroBeforePoint);
     }
-    return text.Text();
+    return text.Text(width);
 }
 
 }  // namespace
@@ -214,10 +216,15 @@ std::string PlainNumberText(double value) { return NumberText(value, kPlain); }
 
 std::string BlankLedText(double value) { return NumberText(value, kBlankLedDouble); }
 
+std::string BlankLedTextCut(double value, std::size_t n) { return NumberText(value, kBlankLedDouble, n); }
+
 std::string BlankLedTextSingle(float value) { return NumberText(static_cast<double>(value), kBlankLedSingle); }
 
 std::string BlankLedFixedText(double value) { return NumberText(value, kBlankLedFixed); }
 
-std::string CutText(std::string_view text, std::size_t n) { return std::string(text.substr(0, n)); }
+std::string CutText(std::string text, std::size_t n) {
+    if (text.size() > n) text.resize(n);
+    return text;
+}
 
 }  // namespace orrivane

@@ -22,6 +22,10 @@ std::string PlainNumberText(double value);
 // (" 4.9E-06").
 std::string BlankLedText(double value);
 
+// The first n characters of BlankLedText(value), made without the whole
+// text, for the result fields of a fixed width.
+std::string BlankLedTextCut(double value, std::size_t n);
+
 // Blank-led number text of a single-precision value: at most 7 significant
 // digits, exponent form below 0.0001 and from 1e7 up
 // (22.123199462890625f gives " 22.1232").
@@ -32,6 +36,6 @@ std::string BlankLedTextSingle(float value);
 std::string BlankLedFixedText(double value);
 
 // The first n characters of a text; nothing is rounded.
-std::string CutText(std::string_view text, std::size_t n);
+std::string CutText(std::string text, std::size_t n);
 
 }  // namespace orrivane

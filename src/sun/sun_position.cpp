@@ -6,6 +6,7 @@
 #include "numeric/legacy_constants.hpp"
 #include "numeric/number_text.hpp"
 #include "numeric/packed_dms.hpp"
+#include "numeric/period_remainder.hpp"
 #include "numeric/time_units.hpp"
 
 namespace orrivane {
@@ -30,7 +31,7 @@ double EclipticLongitudeDeg(double jd) {
     const double days = jd - kEpochJd;
     // Whole turns taken off: the remainder is exact, as taking 360 off
     // one turn at a time would be, without a loop for distant dates.
-    double meanLongitude = std::fmod(days * kFullCircleDeg / kDaysPerRevolution, kFullCircleDeg);
+    double meanLongitude = PeriodRemainder(days * kFullCircleDeg / kDaysPerRevolution, kFullCircleDeg);
     if (meanLongitude < 0) meanLongitude += kFullCircleDeg;
     double meanAnomaly = meanLongitude + kLongitudeAtEpochDeg - kPerigeeLongitudeDeg;
     if (meanAnomaly < 0) meanAnomaly += kFullCircleDeg;

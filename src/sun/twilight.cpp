@@ -22,19 +22,18 @@ constexpr double kDawnWindowEndDays = 0.375;
 
 constexpr std::size_t kFieldWidth = 8;
 
-// The sun, fixed in place, as seen from one site.
+// The sun, fixed in place, as seen from one site, with the two products of
+// the altitude formula that stay fixed while the sidereal time runs on.
 struct SunAtSite {
-    double longitude;  // site, degrees positive west
-    double latitude;   // site, degrees positive north
-    double raHours;    // sun, decimal hours
-    double decDeg;     // sun, decimal degrees
+    double longitude;      // site, degrees positive west
+    double raHours;        // sun, decimal hours
+    double sineProduct;    // sin(sun's declination) sin(latitude)
+    double cosineProduct;  // cos(latitude) cos(sun's declination)
 
     // Sine of the sun's altitude at the Julian Date t (days).
     double AltitudeSine(double t) const {
         const double hourAngleHours = static_cast<double>(LocalSiderealTime(t, longitude)) - raHours;
-        return std::sin(twilight::DegToRad(decDeg)) * std::sin(twilight::DegToRad(latitude)) +
-               std::cos(twilight::DegToRad(latitude)) * std::cos(twilight::DegToRad(decDeg)) *
-                   std::cos(twilight::DegToRad(kDegreesPerHour * hourAngleHours));
+        return sineProduct + cosineProduct * std::cos(twilight::DegToRad(kDegreesPerHour * hourAngleHours));
     }
 };
 
@@ -61,9 +60,13 @@ double CrossingMidpoint(const SunAtSite& sun, double twilightSine, Crossing cros
     return midpoint;
 }
 
+// The sun at a site; the products are formed in the order the altitude
+// formula multiplies them, so that every altitude keeps its bits.
 SunAtSite SunSeenFrom(double longitude, double latitude, float sunRa, float sunDec) {
-    return {longitude, latitude, UnpackDmsValue(static_cast<double>(sunRa)),
-            UnpackDmsValue(static_cast<double>(sunDec))};
+    const double latitudeRad = twilight::DegToRad(latitude);
+    const double decRad = twilight::DegToRad(UnpackDmsValue(static_cast<double>(sunDec)));
+    return {longitude, UnpackDmsValue(static_cast<double>(sunRa)), std::sin(decRad) * std::sin(latitudeRad),
+            std::cos(latitudeRad) * std::cos(decRad)};
 }
 
 // The sun's side of the twilight altitude at the Julian Dates start and end.

@@ -121,14 +121,14 @@ std::string JulianDateFieldText(double jd) {
     // One blank and the 13 characters after the text's own leading blank; a
     // negative Julian Date (years before -4712) keeps its minus instead.
     constexpr std::size_t kFieldLength = 14;
-    return CutText(BlankLedText(jd), kFieldLength);
+    return BlankLedTextCut(jd, kFieldLength);
 }
 
 std::string NewEpochFieldText(double newEpoch) {
     constexpr std::size_t kFieldLength = 10;
     const std::string text = BlankLedText(newEpoch);
     // A non-negative epoch is shown without its leading blank.
-    if (text.front() == ' ') return CutText(std::string_view(text).substr(1), kFieldLength);
+    if (text.front() == ' ') return CutText(text.substr(1), kFieldLength);
     return CutText(text, kFieldLength);
 }
 

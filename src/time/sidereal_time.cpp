@@ -4,6 +4,7 @@
 
 #include "numeric/number_text.hpp"
 #include "numeric/packed_dms.hpp"
+#include "numeric/period_remainder.hpp"
 #include "numeric/time_units.hpp"
 
 namespace orrivane {
@@ -34,11 +35,11 @@ double ReducedIntoDay(double hours) {
     if (hours > kHoursPerDay && hours <= 2.0 * kHoursPerDay) return hours - kHoursPerDay;
     if (hours < 0.0 && hours > -kHoursPerDay) return hours + kHoursPerDay;
     if (hours > kHoursPerDay) {
-        const double rest = std::fmod(hours, kHoursPerDay);
+        const double rest = PeriodRemainder(hours, kHoursPerDay);
         return rest == 0.0 ? kHoursPerDay : rest;
     }
     if (hours < 0.0) {
-        const double rest = std::fmod(hours, kHoursPerDay);
+        const double rest = PeriodRemainder(hours, kHoursPerDay);
         // A whole number of days below zero leaves -0, which comes back as 0.
         return rest < 0.0 ? rest + kHoursPerDay : std::fabs(rest);
     }
@@ -62,7 +63,7 @@ float LocalSiderealTime(double jd, double longitudeDegWest) {
 std::string SiderealTimeFieldText(double lstHours) {
     constexpr std::size_t kFieldLength = 10;
     const double packed = static_cast<double>(PackDms(lstHours));
-    return CutText(BlankLedText(packed), kFieldLength);
+    return BlankLedTextCut(packed, kFieldLength);
 }
 
 }  // namespace orrivane

@@ -106,6 +106,7 @@ TEST(RunBatch, RowsAsReadOrRefused) {
          {"2000.0621"},
          {"row 2: the value for Text1 holds a line break (a text box holds one line)"}},
         {"byte-order mark before the header", "\xEF\xBB\xBF\"date\"\n2000.0621\n", 0, {"2000.0621"}, {""}},
+        {"a field named twice takes its last column", "date,Text5\n2000.0621,2000.0622\n", 0, {"2000.0622"}, {""}},
     };
     for (const RowCase& c : cases) {
         long long refused = 0;

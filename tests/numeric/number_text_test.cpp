@@ -61,5 +61,17 @@ TEST(NumberText, CutKeepsTheFirstCharacters) {
     EXPECT_EQ(CutText(" 2", 8), " 2");
 }
 
+// The cut text is made without the whole one: every width, short and long
+// texts, the exponent form and the zero.
+TEST(NumberText, BlankLedTextCutIsTheCutOfTheWholeText) {
+    const double values[] = {16.28140623456789, -0.00224123456789, 2460310.25, 4.9e-6, -1.5e15, 0.0, 7.0};
+    for (const double value : values) {
+        for (std::size_t n = 0; n <= 24; ++n) {
+            EXPECT_EQ(BlankLedTextCut(value, n), CutText(BlankLedText(value), n)) << value << ", " << n;
+        }
+    }
+    EXPECT_THROW(BlankLedTextCut(std::numeric_limits<double>::infinity(), 8), NonFiniteValue);
+}
+
 }  // namespace
 }  // namespace orrivane

@@ -151,9 +151,12 @@ void SunStages(FieldTexts& f, Observation& o) {
 
 }  // namespace
 
+// The stages write into the outcome's texts and values in place; a refusal
+// puts the texts handed in back.
 RunOutcome Calculate(const FieldTexts& fields, const Clock& clock, const BoundaryTable& boundaries) {
-    FieldTexts f = fields;
-    Observation o;
+    RunOutcome outcome{fields, {}, {}};
+    FieldTexts& f = outcome.fields;
+    Observation& o = outcome.observation;
     try {
         o = ReadInputs(f, clock);
         JulianDateStage(f, o);
@@ -162,9 +165,9 @@ RunOutcome Calculate(const FieldTexts& fields, const Clock& clock, const Boundar
         SkyStages(f, o, boundaries);
         SunStages(f, o);
     } catch (const LegacyRefusal& e) {
-        return {fields, e.what(), {}};
+        outcome = {fields, e.what(), {}};
     }
-    return {std::move(f), {}, o};
+    return outcome;
 }
 
 }  // namespace orrivane

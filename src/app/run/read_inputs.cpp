@@ -84,12 +84,13 @@ std::string TimeTextFromClock(const std::string& time) {
 
 // Step 2, the local date and time, from the fields or from the clock.
 void ReadDateAndTime(FieldTexts& f, Observation& o, const Clock& clock, std::int16_t& hour) {
-    if (InputValue(f, kDateField) == 0) {
+    const double typedDate = InputValue(f, kDateField);
+    if (typedDate == 0) {
         const ClockReading now = clock.Now();
         f[kDateField] = DateTextFromClock(now.date);
         f[kTimeField] = TimeTextFromClock(now.time);
     } else {
-        NormaliseNumber(f, kDateField);
+        WriteBackPlainText(f, kDateField, typedDate);
         NormaliseNumber(f, kTimeField);
     }
 
