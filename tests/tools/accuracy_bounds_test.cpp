@@ -81,6 +81,28 @@ TEST_F(AccuracyBounds, LargestErrorsStayUnderTodaysBounds) {
     }
 }
 
+// Bare differences of right ascension and galactic longitude grow without
+// bound towards the poles, so their largest errors say little; their
+// medians and 99th percentiles still catch a change to the formulas.
+TEST_F(AccuracyBounds, BareDifferencesKeepTheirMediansAndPercentiles) {
+    struct Bound {
+        const char* key;
+        double median;        // in the result's unit
+        double percentile99;  // likewise
+    };
+    const Bound bounds[] = {
+        {"precession-ra-any", 0.093, 1.3}, {"precession-ra-1950", 0.073, 0.70}, {"precession-ra-date", 0.079, 0.80},
+        {"galactic-l-2000", 3.4, 32.0},    {"galactic-l-any", 3.4, 32.0},
+    };
+    for (const Bound& b : bounds) {
+        SCOPED_TRACE(b.key);
+        const ErrorSummary summary = Summarize(ResultWithKey(Results(), b.key).series);
+        EXPECT_GT(summary.count, 1500u) << "too few observations measured";
+        EXPECT_LT(summary.median, b.median);
+        EXPECT_LT(summary.percentile99, b.percentile99);
+    }
+}
+
 TEST_F(AccuracyBounds, ConstellationDiffersOnlyNextToABoundary) {
     // On this grid one target typed at 2000.0 changes constellation, 4.9″
     // from the boundary; none typed at the grid's epochs does.
