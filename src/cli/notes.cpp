@@ -5,7 +5,9 @@
 #include <charconv>
 #include <chrono>
 #include <cmath>
+#include <initializer_list>
 #include <numbers>
+#include <string_view>
 
 #include "cli/calendar_text.hpp"
 #include "numeric/leading_number.hpp"
@@ -24,6 +26,16 @@ constexpr std::array kNumericInputs{kLongitudeField, kLatitudeField,        kTim
                                     kNewEpochField,  kTwilightAltitudeField};
 
 constexpr const char* kDegreeSign = "\u00B0";
+
+// The pieces one after another, in a text made once at its full length.
+std::string Joined(std::initializer_list<std::string_view> pieces) {
+    std::size_t length = 0;
+    for (const std::string_view piece : pieces) length += piece.size();
+    std::string text;
+    text.reserve(length);
+    for (const std::string_view piece : pieces) text += piece;
+    return text;
+}
 
 // Degrees with one decimal, whatever the process's locale ("97.3").
 std::string OneDecimal(double value) {
@@ -123,31 +135,34 @@ void AddWindowNote(const Observation& o, const TwilightEvent& event, std::vector
     const TwilightWindow window =
         event.window(o.longitude, o.latitude, o.twilightAltitude, o.jdMidnight, o.sunRa, o.sunDec);
     if (window.aboveAtStart != above || window.aboveAtEnd != above) return;
-    const std::string side = above ? "above" : "below";
-    const std::string level = PlainNumberText(o.twilightAltitude) + kDegreeSign;
+    const std::string_view side = above ? "above" : "below";
+    const std::string level = PlainNumberText(o.twilightAltitude);
     const std::string from = HourOfDay(span.startHours);
     const std::string to = HourOfDay(span.endHours);
-    const std::string where =
-        closesOnEnd ? "the sun stays " + side + " " + level + " from " + from + " to " + to + " local"
-                    : "the sun is already " + side + " " + level + " at " + from + " local and stays so to " + to;
-    notes.push_back({event.field, where + ": no " + event.name + " in the window (the time shown is the window's " +
-                                      (closesOnEnd ? "end" : "start") + ")"});
+    notes.push_back({event.field, closesOnEnd ? Joined({"the sun stays ", side, " ", level, kDegreeSign, " from ", from,
+                                                        " to ", to, " local: no ", event.name,
+                                                        " in the window (the time shown is the window's end)"})
+                                              : Joined({"the sun is already ", side, " ", level, kDegreeSign, " at ",
+                                                        from, " local and stays so to ", to, ": no ", event.name,
+                                                        " in the window (the time shown is the window's start)"})});
 }
 
 // Notes on the target's height: below the horizon, or too near it for the formulas.
 void AddHorizonNotes(const Observation& o, std::vector<Note>& notes) {
     const double zenithDeg = std::acos(std::clamp(o.cosZenith, -1.0, 1.0)) * 180 / std::numbers::pi;
     if (zenithDeg <= kNearHorizonZenithDeg) return;
-    const std::string angle = "(true zenith angle " + OneDecimal(zenithDeg) + kDegreeSign + ")";
+    const std::string angle = OneDecimal(zenithDeg);
     if (zenithDeg > kHorizonZenithDeg) {
-        notes.push_back({kAirMassField, "the target is below the horizon " + angle +
-                                            ": the air mass is negative by the secant formula and means nothing"});
-    } else {
-        const std::string band = PlainNumberText(kHorizonZenithDeg - kNearHorizonZenithDeg) + kDegreeSign;
         notes.push_back(
-            {kZenithAngleField, "the target is within " + band + " of the horizon " + angle +
-                                    ": the refraction and air-mass formulas are outside their range, so the "
-                                    "zenith angle and air mass are unreliable"});
+            {kAirMassField, Joined({"the target is below the horizon (true zenith angle ", angle, kDegreeSign,
+                                    "): the air mass is negative by the secant formula and means nothing"})});
+    } else {
+        const std::string band = PlainNumberText(kHorizonZenithDeg - kNearHorizonZenithDeg);
+        notes.push_back(
+            {kZenithAngleField, Joined({"the target is within ", band, kDegreeSign,
+                                        " of the horizon (true zenith angle ", angle, kDegreeSign,
+                                        "): the refraction and air-mass formulas are outside their range, so the "
+                                        "zenith angle and air mass are unreliable"})});
     }
 }
 

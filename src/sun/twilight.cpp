@@ -1,6 +1,8 @@
 #include "sun/twilight.hpp"
 
+#include <array>
 #include <cmath>
+#include <span>
 
 #include "numeric/legacy_constants.hpp"
 #include "numeric/number_text.hpp"
@@ -42,12 +44,18 @@ struct SunAtSite {
 // the start's side of the crossing.
 enum class Crossing { kSetting, kRising };
 
-// The last of 12 midpoints of a bisection of the window start..end (Julian
-// Dates) for the instant the sun crosses the altitude whose sine is
-// twilightSine.  A sun at exactly the twilight altitude moves the end.
-double CrossingMidpoint(const SunAtSite& sun, double twilightSine, Crossing crossing, double start, double end) {
-    double midpoint = start;
-    for (int i = 0; i < kHalvings; ++i) {
+// One bisection of a window (Julian Dates) for the instant the sun crosses
+// the altitude whose sine is twilightSine.
+struct Bisection {
+    Crossing crossing;
+    double start;
+    double end;
+    double midpoint;  // the last midpoint taken; the start before the first
+
+    // One halving: the midpoint of start..end, and the half on the
+    // crossing's side of it.  A sun at exactly the twilight altitude moves
+    // the end.
+    void Halve(const SunAtSite& sun, double twilightSine) {
         midpoint = (end + start) / 2;
         const double sine = sun.AltitudeSine(midpoint);
         const bool startSide = crossing == Crossing::kSetting ? sine > twilightSine : sine < twilightSine;
@@ -57,8 +65,40 @@ double CrossingMidpoint(const SunAtSite& sun, double twilightSine, Crossing cros
             end = midpoint;
         }
     }
-    return midpoint;
+};
+
+// The dusk search from 16h on the evening before the local midnight
+// jdMidnight (Julian Date) to 1h after it, and the dawn search from that
+// midnight to 9h.
+Bisection DuskSearch(double jdMidnight) {
+    const double start = jdMidnight - kDuskWindowStartDays;
+    return {Crossing::kSetting, start, jdMidnight + kDuskWindowEndDays, start};
 }
+
+Bisection DawnSearch(double jdMidnight) {
+    return {Crossing::kRising, jdMidnight, jdMidnight + kDawnWindowEndDays, jdMidnight};
+}
+
+// Runs the 12 halvings of each search, the searches side by side: each
+// halving of one search waits on the cosine of the one before it, so the
+// halvings of another search fill that wait.  Each search takes the same
+// steps as it would alone.
+void RunHalvings(const SunAtSite& sun, double twilightSine, std::span<Bisection> searches) {
+    for (int i = 0; i < kHalvings; ++i) {
+        for (Bisection& search : searches) {
+            search.Halve(sun, twilightSine);
+        }
+    }
+}
+
+// Local clock time of a dusk at the Julian Date midpoint, packed hours: 24
+// plus the hours after jdMidnight.
+float DuskClockTime(double jdMidnight, double midpoint) {
+    return PackDmsValue(kHoursPerDay - kHoursPerDay * (jdMidnight - midpoint));
+}
+
+// Local clock time of a dawn at the Julian Date midpoint, packed hours.
+float DawnClockTime(double jdMidnight, double midpoint) { return PackDmsValue(kHoursPerDay * (midpoint - jdMidnight)); }
 
 // The sun at a site; the products are formed in the order the altitude
 // formula multiplies them, so that every altitude keeps its bits.
@@ -81,18 +121,26 @@ double twilight::DegToRad(double degrees) { return degrees / kTwilightDegreesPer
 
 float DuskTime(double longitude, double latitude, double twilightAltitude, double jdMidnight, float sunRa,
                float sunDec) {
-    const double midpoint = CrossingMidpoint(SunSeenFrom(longitude, latitude, sunRa, sunDec),
-                                             std::sin(twilight::DegToRad(twilightAltitude)), Crossing::kSetting,
-                                             jdMidnight - kDuskWindowStartDays, jdMidnight + kDuskWindowEndDays);
-    return PackDmsValue(kHoursPerDay - kHoursPerDay * (jdMidnight - midpoint));
+    Bisection search = DuskSearch(jdMidnight);
+    RunHalvings(SunSeenFrom(longitude, latitude, sunRa, sunDec), std::sin(twilight::DegToRad(twilightAltitude)),
+                std::span(&search, 1));
+    return DuskClockTime(jdMidnight, search.midpoint);
 }
 
 float DawnTime(double longitude, double latitude, double twilightAltitude, double jdMidnight, float sunRa,
                float sunDec) {
-    const double midpoint = CrossingMidpoint(SunSeenFrom(longitude, latitude, sunRa, sunDec),
-                                             std::sin(twilight::DegToRad(twilightAltitude)), Crossing::kRising,
-                                             jdMidnight, jdMidnight + kDawnWindowEndDays);
-    return PackDmsValue(kHoursPerDay * (midpoint - jdMidnight));
+    Bisection search = DawnSearch(jdMidnight);
+    RunHalvings(SunSeenFrom(longitude, latitude, sunRa, sunDec), std::sin(twilight::DegToRad(twilightAltitude)),
+                std::span(&search, 1));
+    return DawnClockTime(jdMidnight, search.midpoint);
+}
+
+TwilightTimes DuskAndDawnTimes(double longitude, double latitude, double twilightAltitude, double jdMidnight,
+                               float sunRa, float sunDec) {
+    std::array<Bisection, 2> searches{DuskSearch(jdMidnight), DawnSearch(jdMidnight)};
+    RunHalvings(SunSeenFrom(longitude, latitude, sunRa, sunDec), std::sin(twilight::DegToRad(twilightAltitude)),
+                searches);
+    return {DuskClockTime(jdMidnight, searches[0].midpoint), DawnClockTime(jdMidnight, searches[1].midpoint)};
 }
 
 TwilightSpan DuskSpan() { return {kHoursPerDay * (1 - kDuskWindowStartDays), kHoursPerDay * (1 + kDuskWindowEndDays)}; }

@@ -35,6 +35,18 @@ float DuskTime(double longitude, double latitude, double twilightAltitude, doubl
 float DawnTime(double longitude, double latitude, double twilightAltitude, double jdMidnight, float sunRa,
                float sunDec);
 
+// Local times of dusk and dawn, packed hours, each as DuskTime and
+// DawnTime give it.
+struct TwilightTimes {
+    float dusk;
+    float dawn;
+};
+
+// Dusk and dawn together, with the arguments of DuskTime: the two searches
+// run side by side, which takes less time than one after the other.
+TwilightTimes DuskAndDawnTimes(double longitude, double latitude, double twilightAltitude, double jdMidnight,
+                               float sunRa, float sunDec);
+
 // The local clock hours a twilight search runs over.
 struct TwilightSpan {
     double startHours;  // 16 for dusk, 0 for dawn

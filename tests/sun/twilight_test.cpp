@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cstdint>
 
 #include "numeric/number_text.hpp"
@@ -113,6 +114,41 @@ TEST_F(DefaultSite, EndsOfTheWindows) {
                                : DawnTime(longitude, c.latitude, 0, jdMidnight, 6.0f, sunDec);
         EXPECT_NEAR(UnpackDmsValue(static_cast<double>(t)), c.hours, 2e-6) << c.dusk << " " << c.sunDecDeg;
         EXPECT_EQ(BlankLedTextSingle(t), c.packedText) << c.dusk << " " << c.sunDecDeg;
+    }
+}
+
+// Dusk and dawn searched side by side give the bits of each search alone:
+// crossings found, windows without one, both hemispheres, sites on either
+// side of the date line and a window across 0h UT.
+TEST(DuskAndDawnTimes, TheBitsOfEachSearchAlone) {
+    struct Site {
+        double longitude;
+        double latitude;
+        double twilightAltitude;
+        std::int16_t zone;
+    };
+    const Site sites[] = {
+        {122.84, 53.75, -10, 8}, {-151.2, -33.9, -18, -10}, {0, 70, 0, 0},
+        {179.9, 89, -6, 12},     {-0.1, -66.5, -0.83, 0},   {75.5, 0, -12, 5},
+    };
+    for (const Site& site : sites) {
+        for (std::int16_t month = 1; month <= 12; month += 2) {
+            std::int16_t day = 15;
+            const double jdMidnight = JulianDateValue(2024, month, day, site.zone, 0, 0.0f);
+            const double sunJd = jdMidnight + 0.9;
+            const float sunRa = SunRightAscension(sunJd);
+            const float sunDec = SunDeclination(sunJd);
+            const TwilightTimes both =
+                DuskAndDawnTimes(site.longitude, site.latitude, site.twilightAltitude, jdMidnight, sunRa, sunDec);
+            const float dusk =
+                DuskTime(site.longitude, site.latitude, site.twilightAltitude, jdMidnight, sunRa, sunDec);
+            const float dawn =
+                DawnTime(site.longitude, site.latitude, site.twilightAltitude, jdMidnight, sunRa, sunDec);
+            EXPECT_EQ(std::bit_cast<std::uint32_t>(both.dusk), std::bit_cast<std::uint32_t>(dusk))
+                << site.latitude << " " << month;
+            EXPECT_EQ(std::bit_cast<std::uint32_t>(both.dawn), std::bit_cast<std::uint32_t>(dawn))
+                << site.latitude << " " << month;
+        }
     }
 }
 

@@ -140,13 +140,13 @@ void SunStages(FieldTexts& f, Observation& o) {
     });
     ForYear(o.year, [&] { o.jdMidnight = JulianDateValue(o.year, o.month, o.day, o.zone, 0, 0.0f); });
     f[kDuskField] = ForField(kDuskField, [&] {
-        o.duskTime = DuskTime(o.longitude, o.latitude, o.twilightAltitude, o.jdMidnight, o.sunRa, o.sunDec);
+        const TwilightTimes times =
+            DuskAndDawnTimes(o.longitude, o.latitude, o.twilightAltitude, o.jdMidnight, o.sunRa, o.sunDec);
+        o.duskTime = times.dusk;
+        o.dawnTime = times.dawn;
         return TwilightFieldText(o.duskTime);
     });
-    f[kDawnField] = ForField(kDawnField, [&] {
-        o.dawnTime = DawnTime(o.longitude, o.latitude, o.twilightAltitude, o.jdMidnight, o.sunRa, o.sunDec);
-        return TwilightFieldText(o.dawnTime);
-    });
+    f[kDawnField] = ForField(kDawnField, [&] { return TwilightFieldText(o.dawnTime); });
 }
 
 }  // namespace
