@@ -13,7 +13,7 @@ namespace orrivane::accuracy {
 
 // What the document says about how its figures were made.
 struct DocumentFacts {
-    GridSpec grid;
+    GridSettings grid;
     std::string command;   // the command that made the document ("scripts/accuracy")
     std::string machine;   // the machine and libraries it ran with
     std::string plotFile;  // the picture's file name, beside the document

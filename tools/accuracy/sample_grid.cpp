@@ -33,8 +33,8 @@ double JanuaryFirst(double year) {
 
 // A UT instant drawn evenly between firstYear and the end of lastYear, its
 // seconds to a tenth.
-UtInstant DrawInstant(std::mt19937_64& generator, const GridSpec& spec) {
-    const double jd = Draw(generator, JanuaryFirst(spec.firstYear), JanuaryFirst(spec.lastYear + 1));
+UtInstant DrawInstant(std::mt19937_64& generator, const GridSettings& settings) {
+    const double jd = Draw(generator, JanuaryFirst(settings.firstYear), JanuaryFirst(settings.lastYear + 1));
     int year = 0;
     int month = 0;
     int day = 0;
@@ -58,20 +58,20 @@ double YearOf(const UtInstant& ut) {
     return ut.year + (ut.month - 1 + (ut.day - 1) / kDaysPerMonth) / kMonthsPerYear;
 }
 
-std::vector<GridSample> MakeGrid(const GridSpec& spec) {
-    std::mt19937_64 generator(spec.seed);
+std::vector<GridSample> MakeGrid(const GridSettings& settings) {
+    std::mt19937_64 generator(settings.seed);
     std::vector<GridSample> grid;
-    grid.reserve(static_cast<std::size_t>(spec.samples));
-    for (int i = 0; i < spec.samples; ++i) {
+    grid.reserve(static_cast<std::size_t>(settings.samples));
+    for (int i = 0; i < settings.samples; ++i) {
         GridSample s{};
-        s.ut = DrawInstant(generator, spec);
+        s.ut = DrawInstant(generator, settings);
         s.longitudeDegWest = Draw(generator, -180.0, 180.0);
         s.latitudeDeg = Draw(generator, -kSiteLatitudeLimit, kSiteLatitudeLimit);
         s.zone = RoundHalfEvenToInt16(s.longitudeDegWest / kDegreesPerHour, "zone");
         s.raRad = Draw(generator, 0.0, ERFA_D2PI);
         s.decRad = std::asin(Draw(generator, -1.0, 1.0));
-        s.aboveEpoch = Draw(generator, spec.firstYear, spec.lastYear);
-        s.newEpoch = Draw(generator, spec.firstYear, spec.lastYear);
+        s.aboveEpoch = Draw(generator, settings.firstYear, settings.lastYear);
+        s.newEpoch = Draw(generator, settings.firstYear, settings.lastYear);
         s.twilightAltitude = kTwilightAltitudes[generator() % std::size(kTwilightAltitudes)];
         grid.push_back(s);
     }

@@ -34,7 +34,7 @@ struct GridSample {
 };
 
 // How the grid is drawn.
-struct GridSpec {
+struct GridSettings {
     std::uint64_t seed = 0;
     int samples = 0;
     double firstYear = 1900;  // first UT instant and earliest epoch, years
@@ -45,10 +45,10 @@ struct GridSpec {
 // plotting and for the distance from 2000.
 double YearOf(const UtInstant& ut);
 
-// The grid's observations, the same for the same spec on every machine:
+// The grid's observations, the same for the same settings on every machine:
 // the generator is the 64-bit Mersenne twister, whose output the language
 // fixes, and every value is drawn from its raw output without the library's
 // distributions (which differ between implementations).
-std::vector<GridSample> MakeGrid(const GridSpec& spec);
+std::vector<GridSample> MakeGrid(const GridSettings& settings);
 
 }  // namespace orrivane::accuracy
