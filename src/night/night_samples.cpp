@@ -10,7 +10,6 @@ namespace orrivane::night {
 
 namespace {
 
-constexpr double kMinutesPerDay = 1440.0;
 constexpr double kSampleMarginDays = 1.0 / 24.0;  // an hour before sunset and after sunrise
 constexpr double kStepSlack = 1e-9;               // in steps: keeps a sample that falls exactly on an end
 

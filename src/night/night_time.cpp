@@ -9,6 +9,7 @@
 #include <cstdlib>
 
 #include "night/night_request.hpp"
+#include "numeric/time_units.hpp"
 
 namespace orrivane::night {
 
@@ -25,7 +26,7 @@ std::int64_t FloorDiv(std::int64_t value, std::int64_t divisor) {
 
 // Local seconds counted from 1970-01-01 0h of a local date and time.
 std::int64_t LocalSeconds(const LocalDateTime& local) {
-    return DaysFromCivil(local.year, local.month, local.day) * static_cast<std::int64_t>(kDaySeconds) +
+    return DaysFromCivil(local.year, local.month, local.day) * static_cast<std::int64_t>(kSecondsPerDay) +
            local.hour * kHourSeconds + local.minute * kMinuteSeconds + local.second;
 }
 
@@ -40,8 +41,8 @@ std::string OffsetText(std::int64_t offsetEastS) {
 
 // "2024-03-05T18:01:20" of local seconds counted from 1970-01-01 0h.
 std::string DateTimeText(std::int64_t seconds) {
-    const std::int64_t day = FloorDiv(seconds, static_cast<std::int64_t>(kDaySeconds));
-    const std::int64_t ofDay = seconds - day * static_cast<std::int64_t>(kDaySeconds);
+    const std::int64_t day = FloorDiv(seconds, static_cast<std::int64_t>(kSecondsPerDay));
+    const std::int64_t ofDay = seconds - day * static_cast<std::int64_t>(kSecondsPerDay);
     const LocalDateTime date = CivilFromDays(day);
     char text[96];
     std::snprintf(text, sizeof text, "%sT%02lld:%02lld:%02lld", DateText(date.year, date.month, date.day).c_str(),
@@ -94,9 +95,9 @@ LocalToUtc UtcOfLocal(const SiteZone& zone, const LocalDateTime& local) {
     return {info.second.begin.time_since_epoch().count(), LocalTimeFit::kNonexistent};
 }
 
-double JdOfUnix(double unixSeconds) { return kUnixEpochJd + unixSeconds / kDaySeconds; }
+double JdOfUnix(double unixSeconds) { return kUnixEpochJd + unixSeconds / kSecondsPerDay; }
 
-double UnixOfJd(double jd) { return (jd - kUnixEpochJd) * kDaySeconds; }
+double UnixOfJd(double jd) { return (jd - kUnixEpochJd) * kSecondsPerDay; }
 
 std::int64_t DaysFromCivil(int year, int month, int day) {
     const date::sys_days days =

@@ -14,7 +14,6 @@ class time_zone;
 namespace orrivane::night {
 
 inline constexpr double kUnixEpochJd = 2440587.5;  // 1970-01-01 0h UTC
-inline constexpr double kDaySeconds = 86400.0;
 
 // A calendar date and a time of day, as read from a clock or typed.
 struct LocalDateTime {

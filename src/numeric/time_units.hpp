@@ -10,4 +10,11 @@ inline constexpr double kDegreesPerHour = 15;
 // Hours per day.
 inline constexpr double kHoursPerDay = 24;
 
+// Minutes and seconds of clock time.
+inline constexpr double kMinutesPerHour = 60;
+inline constexpr double kSecondsPerMinute = 60;
+inline constexpr double kSecondsPerHour = 3600;
+inline constexpr double kMinutesPerDay = 1440;
+inline constexpr double kSecondsPerDay = 86400;
+
 }  // namespace orrivane

@@ -4,6 +4,7 @@
 
 #include "numeric/fixed_width_text.hpp"
 #include "numeric/legacy_constants.hpp"
+#include "numeric/time_units.hpp"
 
 namespace orrivane {
 
@@ -31,7 +32,6 @@ constexpr SunSeries kAcrossEquinox{8.307597, -10.4246, 0.0662811, -6.06585, -0.2
 // Cosine and sine of the obliquity.
 constexpr double kCosObliquity = 0.91744242;
 constexpr double kSinObliquity = 0.39786857;
-constexpr double kMinutesPerDay = 1440;
 
 // Light-time of one coordinate, minutes, at year-angle yearAngleDeg.
 double LightMinutes(const SunSeries& series, double yearAngleDeg) {

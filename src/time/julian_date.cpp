@@ -21,8 +21,6 @@ constexpr std::int32_t kDaysPer4Years = 1461;
 // Day numbers of the shifted year count's origin in each calendar.
 constexpr std::int32_t kGregorianDayOffset = 990634;
 constexpr std::int32_t kJulianDayOffset = 990617;
-constexpr double kMinutesPerHour = 60.0;
-constexpr double kSecondsPerHour = 3600.0;
 // The Julian day begins at noon.
 constexpr double kNoon = 0.5;
 // Julian Date of 1582 October 15, 0h: the first instant of the Gregorian calendar.

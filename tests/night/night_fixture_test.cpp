@@ -13,11 +13,11 @@
 #include <vector>
 
 #include "night/plan_night.hpp"
+#include "numeric/time_units.hpp"
 
 namespace orrivane::night {
 namespace {
 
-constexpr double kDaySeconds = 86400.0;
 constexpr double kArcsecPerDeg = 3600.0;
 constexpr double kSunEventS = 5.0;
 constexpr double kTargetEventS = 5.0;
@@ -100,7 +100,7 @@ void ExpectEvent(const NightEvent& event, const Row& reference, double tolerance
         return;
     }
     ASSERT_EQ(event.state, EventState::kInstant) << what << " should be an instant";
-    EXPECT_NEAR((event.when.jd - std::stod(reference.at("jd"))) * kDaySeconds, 0.0, toleranceS) << what;
+    EXPECT_NEAR((event.when.jd - std::stod(reference.at("jd"))) * kSecondsPerDay, 0.0, toleranceS) << what;
 }
 
 const std::map<std::string, NightEvent SunEvents::*> kSunEventNames{
@@ -191,9 +191,9 @@ TEST_P(NightAgainstAstropy, MoonRisesAndSetsWithinTwentySeconds) {
     ASSERT_EQ(rises.size(), expectedRises.size());
     ASSERT_EQ(sets.size(), expectedSets.size());
     for (std::size_t i = 0; i < rises.size(); ++i)
-        EXPECT_NEAR((rises[i] - expectedRises[i]) * kDaySeconds, 0.0, kMoonEventS) << "rise " << i;
+        EXPECT_NEAR((rises[i] - expectedRises[i]) * kSecondsPerDay, 0.0, kMoonEventS) << "rise " << i;
     for (std::size_t i = 0; i < sets.size(); ++i)
-        EXPECT_NEAR((sets[i] - expectedSets[i]) * kDaySeconds, 0.0, kMoonEventS) << "set " << i;
+        EXPECT_NEAR((sets[i] - expectedSets[i]) * kSecondsPerDay, 0.0, kMoonEventS) << "set " << i;
 }
 
 TEST_P(NightAgainstAstropy, TargetRiseTransitAndSetWithinFiveSeconds) {
@@ -216,7 +216,7 @@ TEST_P(NightAgainstAstropy, TargetRiseTransitAndSetWithinFiveSeconds) {
             const std::vector<double> found = AllInstants(*event);
             ASSERT_EQ(found.size(), expected.size()) << target.name << " " << kind;
             for (std::size_t i = 0; i < found.size(); ++i) {
-                EXPECT_NEAR((found[i] - expected[i]) * kDaySeconds, 0.0, kTargetEventS)
+                EXPECT_NEAR((found[i] - expected[i]) * kSecondsPerDay, 0.0, kTargetEventS)
                     << target.name << " " << kind << " " << i;
             }
         }
@@ -256,7 +256,7 @@ TEST_P(NightAgainstAstropy, PlacesAndSiderealTime) {
             EXPECT_LT(ArcsecBetween(place->moonSeparationDeg, reference.at("moon_separation_deg")), kPlaceArcsec)
                 << name << " Moon separation at " << jd;
             if (reference.contains("bjd_tdb")) {
-                EXPECT_NEAR((plan.targets[t].atTime.bjdTdb - reference.at("bjd_tdb")) * kDaySeconds, 0.0, kBjdS)
+                EXPECT_NEAR((plan.targets[t].atTime.bjdTdb - reference.at("bjd_tdb")) * kSecondsPerDay, 0.0, kBjdS)
                     << name;
             }
         }

@@ -8,10 +8,10 @@ namespace orrivane::accuracy {
 
 using orrivane::kDegreesPerHour;
 using orrivane::kHoursPerDay;
-inline constexpr double kMinutesPerDay = 1440.0;
-inline constexpr double kMinutesPerHour = 60.0;
-inline constexpr double kSecondsPerMinute = 60.0;
-inline constexpr double kSecondsPerHour = 3600.0;
+using orrivane::kMinutesPerDay;
+using orrivane::kMinutesPerHour;
+using orrivane::kSecondsPerHour;
+using orrivane::kSecondsPerMinute;
 inline constexpr double kDegreesPerTurn = 360.0;
 inline constexpr double kArcminutesPerDegree = 60.0;
 inline constexpr double kArcsecondsPerDegree = 3600.0;
