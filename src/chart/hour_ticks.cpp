@@ -10,10 +10,6 @@ namespace orrivane::chart {
 
 namespace {
 
-constexpr long kClockHours = 24;
-constexpr long kMinutesPerHour = 60;
-constexpr long kSecondsPerMinute = 60;
-constexpr long kSecondsPerHour = 3600;
 constexpr double kHalfSecondHours = 0.5 / kSecondsPerHour;
 
 // "YYYY-MM-DDTHH:MM:SS": the length of a local time without its offset.
@@ -25,12 +21,12 @@ long LocalClockSeconds(std::string_view local) {
     constexpr std::size_t kHourStart = 11;
     if (local.size() < kLocalClockLength) return 0;
     const auto twoDigits = [local](std::size_t at) { return (local[at] - '0') * 10L + (local[at + 1] - '0'); };
-    return (twoDigits(kHourStart) * kMinutesPerHour + twoDigits(kHourStart + 3)) * kSecondsPerMinute +
+    return (twoDigits(kHourStart) * kWholeMinutesPerHour + twoDigits(kHourStart + 3)) * kWholeSecondsPerMinute +
            twoDigits(kHourStart + 6);
 }
 
 std::string HourLabel(long clockSeconds) {
-    const long hour = clockSeconds / kSecondsPerHour % kClockHours;
+    const long hour = clockSeconds / kWholeSecondsPerHour % kWholeHoursPerDay;
     char label[8];
     std::snprintf(label, sizeof label, "%02ldh", hour);
     return label;
@@ -46,7 +42,7 @@ std::vector<HourTick> LocalHourTicks(const night::NightPlan& plan, int everyHour
     std::vector<HourTick> ticks;
     const auto& samples = plan.samples;
     if (samples.empty() || everyHours < 1) return ticks;
-    const long tickSeconds = everyHours * kSecondsPerHour;
+    const long tickSeconds = everyHours * kWholeSecondsPerHour;
     for (std::size_t i = 0; i < samples.size(); ++i) {
         const double from = HoursSinceStart(plan, samples[i].when);
         const bool last = i + 1 == samples.size();

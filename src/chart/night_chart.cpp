@@ -17,6 +17,7 @@
 #include "chart/sun_bands.hpp"
 #include "numeric/leading_number.hpp"
 #include "numeric/packed_dms.hpp"
+#include "numeric/time_units.hpp"
 
 namespace orrivane::chart {
 
@@ -30,8 +31,6 @@ constexpr int kAltitudeTickCount = 10;  // every 10 degrees from 0 to 90
 constexpr double kLongChartHours = 20.0;
 // Where the twilight line's label stands, degrees of altitude.
 constexpr double kTwilightLabelAltitudeDeg = 84.0;
-constexpr int kSecondsPerMinute = 60;
-constexpr int kSecondsPerHour = 3600;
 
 // The right axis: round air masses at the altitudes where a plane-parallel
 // atmosphere gives them (sec z).
@@ -65,9 +64,9 @@ QString SexagesimalText(const QString& packed, bool hours) {
     try {
         const double value = UnpackDmsValue(LeadingNumberValue(packed.toStdString()));
         const long total = std::lround(std::fabs(value) * kSecondsPerHour);
-        const long whole = total / kSecondsPerHour;
-        const long minutes = total / kSecondsPerMinute % kSecondsPerMinute;
-        const long seconds = total % kSecondsPerMinute;
+        const long whole = total / kWholeSecondsPerHour;
+        const long minutes = total / kWholeSecondsPerMinute % kWholeMinutesPerHour;
+        const long seconds = total % kWholeSecondsPerMinute;
         const auto two = [](long part) { return QStringLiteral("%1").arg(part, 2, 10, QLatin1Char('0')); };
         if (hours) return QStringLiteral("%1h%2m%3s").arg(whole).arg(two(minutes), two(seconds));
         return QStringLiteral("%1%2°%3′%4″")

@@ -17,4 +17,11 @@ inline constexpr double kSecondsPerHour = 3600;
 inline constexpr double kMinutesPerDay = 1440;
 inline constexpr double kSecondsPerDay = 86400;
 
+// The same clock factors as whole counts, for arithmetic on whole minutes
+// and seconds of a clock reading.
+inline constexpr long kWholeHoursPerDay = 24;
+inline constexpr long kWholeMinutesPerHour = 60;
+inline constexpr long kWholeSecondsPerMinute = 60;
+inline constexpr long kWholeSecondsPerHour = 3600;
+
 }  // namespace orrivane

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "numeric/leading_number.hpp"
+#include "numeric/time_units.hpp"
 
 namespace orrivane {
 
@@ -13,7 +14,6 @@ namespace {
 constexpr std::string_view kUtc = "UTC";
 constexpr std::string_view kMinusSign = "\xE2\x88\x92";  // U+2212
 constexpr double kMaxOffsetHours = 14.0;
-constexpr int kMinutesPerHour = 60;
 
 // A planner input and where the night window's user finds it.
 struct InputPlace {
@@ -52,9 +52,9 @@ std::string_view InputPlaceName(std::string_view input) {
 // "8", "5:30": hours and minutes of an offset's magnitude.
 std::string OffsetMagnitudeText(double hours) {
     const long minutes = std::lround(std::fabs(hours) * kMinutesPerHour);
-    std::string text = std::to_string(minutes / kMinutesPerHour);
-    if (minutes % kMinutesPerHour != 0) {
-        const long rest = minutes % kMinutesPerHour;
+    std::string text = std::to_string(minutes / kWholeMinutesPerHour);
+    if (minutes % kWholeMinutesPerHour != 0) {
+        const long rest = minutes % kWholeMinutesPerHour;
         text += (rest < 10 ? ":0" : ":") + std::to_string(rest);
     }
     return text;
@@ -84,9 +84,9 @@ std::optional<double> FixedOffsetHoursWest(std::string_view text) {
     if (!text.empty()) {
         if (text.front() != ':') return std::nullopt;
         text.remove_prefix(1);
-        if (text.size() != 2 || !ReadNumber(text, minutes) || minutes >= kMinutesPerHour) return std::nullopt;
+        if (text.size() != 2 || !ReadNumber(text, minutes) || minutes >= kWholeMinutesPerHour) return std::nullopt;
     }
-    const double east = hours + minutes / static_cast<double>(kMinutesPerHour);
+    const double east = hours + minutes / kMinutesPerHour;
     if (!text.empty() || east > kMaxOffsetHours) return std::nullopt;
     return -eastSign * east;
 }
