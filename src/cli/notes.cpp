@@ -55,6 +55,12 @@ bool BlankNeedsNoNote(const FieldTexts& typed, int field) {
     return field == kDateField || (field == kTimeField && DateReadsClock(typed));
 }
 
+// What a number read from a text was read as: its plain text, or words for
+// a number too large for a double ("1e400x"), which the run refuses.
+std::string ReadValueText(double value) {
+    return std::isfinite(value) ? PlainNumberText(value) : "a number too large to compute with";
+}
+
 // A note for an input whose text is not wholly its leading number: a text
 // read in part, one with no number, or a blank one, each read as a number.
 // A time that a date of 0 replaces by the clock's is said to be unused.
@@ -64,7 +70,7 @@ void AddInputNote(const FieldTexts& typed, int field, std::vector<Note>& notes) 
     const LeadingNumberSplit split = SplitLeadingNumber(text);
     const std::string caption = std::string(FieldCaption(field)) + " " + QuotedText(text);
     if (!split.read.empty()) {
-        notes.push_back({field, caption + " was read as " + PlainNumberText(LeadingNumberValue(text)) + " (" +
+        notes.push_back({field, caption + " was read as " + ReadValueText(LeadingNumberValue(text)) + " (" +
                                     QuotedText(split.unread) + " ignored)"});
     } else if (split.unread.empty()) {
         if (!BlankNeedsNoNote(typed, field)) notes.push_back({field, caption + " is blank and was read as 0"});

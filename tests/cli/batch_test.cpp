@@ -65,6 +65,20 @@ TEST(RunBatch, OneRunPerRowAndRefusedRowsKeepTheirTexts) {
     EXPECT_EQ(records[3][kDuskField - 1], " 22.3713");
 }
 
+// A number too large for a double, read from a text in part, refuses its
+// own row with a note on what was read; the rows after it still run.
+TEST(RunBatch, AnOverflowingNumberReadInPartRefusesOnlyItsRow) {
+    long long refused = 0;
+    const auto records = RunCsv("date,time,ra\n2000.0621,22,1e400x\n2000.0621,22,12.34\n", Settings(), &refused);
+    EXPECT_EQ(refused, 1);
+    ASSERT_EQ(records.size(), 3u);
+    EXPECT_EQ(records[1][kRightAscensionField - 1], "1e400x");
+    EXPECT_EQ(records[1][kErrorColumn], "RIGHT ASCENSION: \"1e400x\" is too large to compute with");
+    EXPECT_EQ(records[1][kNotesColumn],
+              "RIGHT ASCENSION \"1e400x\" was read as a number too large to compute with (\"x\" ignored)");
+    EXPECT_EQ(records[2][kErrorColumn], "");
+}
+
 TEST(RunBatch, BaseSettingsApplyToEveryRow) {
     FieldTexts base = DefaultFieldTexts();
     base[kTwilightAltitudeField] = "-18";
