@@ -8,7 +8,7 @@ std::vector<std::string> ArgumentsWithEmptyValues(int argc, const char* const* a
     std::vector<std::string> arguments;
     for (int i = 1; i < argc; ++i) {
         const std::string_view argument = argv[i];
-        if (argument.size() > 3 && argument.starts_with("--") && argument.ends_with('=')) {
+        if (argument.size() > 3 && argument.starts_with("--") && argument.find('=') == argument.size() - 1) {
             arguments.emplace_back(argument.substr(0, argument.size() - 1));
             arguments.emplace_back();
         } else {

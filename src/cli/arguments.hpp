@@ -9,7 +9,7 @@ namespace orrivane {
 // The arguments after the program's name, with each "--name=" that has
 // nothing after the "=" split into "--name" and an empty argument, so that
 // the option takes the empty text (as --name "" does) instead of the next
-// argument.
+// argument.  A value that itself ends in "=" ("--location=a=") stays whole.
 std::vector<std::string> ArgumentsWithEmptyValues(int argc, const char* const* argv);
 
 }  // namespace orrivane

@@ -204,6 +204,13 @@ TEST(OrrivaneCalc, RepeatedSetsAndEmptyValues) {
     EXPECT_EQ(lines[8], "Text9=1950");
     EXPECT_EQ(lines[26], "Text27=-12");
 
+    // A value that ends in "=" is a value, not an empty one.
+    const auto ending = Lines(RunCalc("--fields --date 2000.0621 --location=a= --set=Text9= --set=Text10=2000").out);
+    ASSERT_EQ(ending.size(), 27u);
+    EXPECT_EQ(ending[0], "Text1=a=");
+    EXPECT_EQ(ending[8], "Text9=0");
+    EXPECT_EQ(ending[9], "Text10=2000");
+
     const struct {
         const char* option;
         std::size_t line;  // the field's line in --fields
