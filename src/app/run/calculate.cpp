@@ -45,7 +45,7 @@ void ForYear(std::int16_t year, Step&& step) {
     }
 }
 
-// Stages 1 and 2: the Julian Dates and the epoch of the date.
+// The Julian Dates and the epoch of the date.
 void JulianDateStage(FieldTexts& f, Observation& o) {
     ForYear(o.year, [&] {
         std::int16_t firstDay = 1;
@@ -61,7 +61,7 @@ void JulianDateStage(FieldTexts& f, Observation& o) {
     }
 }
 
-// Stage 3: the target at the new epoch, or the typed texts when the epochs agree.
+// The target at the new epoch, or the typed texts when the epochs agree.
 void PrecessionStage(FieldTexts& f, Observation& o) {
     if (o.aboveEpoch != o.newEpoch) {
         const RaDec moved =
@@ -79,8 +79,8 @@ void PrecessionStage(FieldTexts& f, Observation& o) {
     }
 }
 
-// Stages 4 to 9: heliocentric correction, sidereal time, hour angle, air
-// mass, zenith angle and azimuth, all at the new epoch.
+// Heliocentric correction, sidereal time, hour angle, air mass, zenith
+// angle and azimuth, all at the new epoch.
 void ObserverStages(FieldTexts& f, Observation& o) {
     f[kHeliocentricCorrectionField] = ForField(kHeliocentricCorrectionField, [&] {
         return HeliocentricCorrectionFieldText(HeliocentricCorrection(o.jd, o.jdJan1, o.raNewRad, o.decNewRad));
@@ -109,8 +109,8 @@ void ObserverStages(FieldTexts& f, Observation& o) {
     });
 }
 
-// Stages 10 and 11: the constellation at 1875.0 and the galactic
-// coordinates at 2000.0, both from the typed coordinates.
+// The constellation at 1875.0 and the galactic coordinates at 2000.0,
+// both from the typed coordinates.
 void SkyStages(FieldTexts& f, const Observation& o, const BoundaryTable& boundaries) {
     const RaDec at1875 =
         ForField(kAboveEpochField, [&] { return Precess(o.aboveEpoch, o.raRad, o.decRad, kConstellationEpoch); });
@@ -127,8 +127,8 @@ void SkyStages(FieldTexts& f, const Observation& o, const BoundaryTable& boundar
         ForField(kGalacticLatitudeField, [&] { return GalacticLatitudeFieldText(galactic.latitudeRad); });
 }
 
-// Stages 12 to 14: the sun at the observation instant, local midnight, and
-// dusk and dawn around that midnight.
+// The sun at the observation instant, local midnight, and dusk and dawn
+// around that midnight.
 void SunStages(FieldTexts& f, Observation& o) {
     f[kSunRightAscensionField] = ForField(kSunRightAscensionField, [&] {
         o.sunRa = SunRightAscension(o.jd);

@@ -46,6 +46,13 @@ void RequirePackedFits(double value, int field, std::string_view quantity) {
                      " is outside -32767 to 32767");
 }
 
+// The parts of a packed input's value, refused as RequirePackedFits says
+// when its whole units do not fit 16 bits.
+DmsParts UnpackedInput(double value, int field, std::string_view quantity) {
+    RequirePackedFits(value, field, quantity);
+    return ForField(field, [&] { return UnpackDms(value); });
+}
+
 // Writes the plain number text of an input's value back into its field; a
 // text already in that form (as typed inputs mostly are) stays as it is.
 void WriteBackPlainText(FieldTexts& f, int field, double value) {
@@ -55,8 +62,7 @@ void WriteBackPlainText(FieldTexts& f, int field, double value) {
 // Reads a packed input, writes its plain number text back and returns its parts.
 DmsParts NormalisePacked(FieldTexts& f, int field) {
     const double value = InputValue(f, field);
-    RequirePackedFits(value, field, "");
-    const DmsParts parts = ForField(field, [&] { return UnpackDms(value); });
+    const DmsParts parts = UnpackedInput(value, field, "");
     WriteBackPlainText(f, field, value);
     return parts;
 }
@@ -68,7 +74,7 @@ double NormaliseNumber(FieldTexts& f, int field) {
     return value;
 }
 
-// Step 1, the site.
+// The site.
 void ReadSite(FieldTexts& f, Observation& o) {
     o.longitude = NormalisePacked(f, kLongitudeField).decimal;
     o.latitude = NormalisePacked(f, kLatitudeField).decimal;
@@ -82,7 +88,7 @@ std::string TimeTextFromClock(const std::string& time) {
     return time.substr(0, 2) + "." + time.substr(3, 2) + time.substr(6, 2);
 }
 
-// Step 2, the local date and time, from the fields or from the clock.
+// The local date and time, from the fields or from the clock.
 void ReadDateAndTime(FieldTexts& f, Observation& o, const Clock& clock, std::int16_t& hour) {
     const double typedDate = InputValue(f, kDateField);
     if (typedDate == 0) {
@@ -94,18 +100,14 @@ void ReadDateAndTime(FieldTexts& f, Observation& o, const Clock& clock, std::int
         NormaliseNumber(f, kTimeField);
     }
 
-    const double dateValue = InputValue(f, kDateField);
-    RequirePackedFits(dateValue, kDateField, "the year");
-    const DmsParts date = ForField(kDateField, [&] { return UnpackDms(dateValue); });
+    const DmsParts date = UnpackedInput(InputValue(f, kDateField), kDateField, "the year");
     ForField(kDateField, [&] {
         o.year = CheckedInt16(static_cast<long long>(date.whole) * date.sign, "the year");
         o.month = date.minutes;
         o.day = RoundHalfEvenToInt16(static_cast<double>(date.seconds), "the day");
     });
 
-    const double timeValue = InputValue(f, kTimeField);
-    RequirePackedFits(timeValue, kTimeField, "the hour");
-    const DmsParts time = ForField(kTimeField, [&] { return UnpackDms(timeValue); });
+    const DmsParts time = UnpackedInput(InputValue(f, kTimeField), kTimeField, "the hour");
     hour = time.whole;
     o.minute = time.minutes;
     o.second = time.seconds;
@@ -117,7 +119,7 @@ bool IsLeapYear(std::int16_t year) {
     return year % 4 == 0;
 }
 
-// Steps 3 and 4: local time to UT with one day of carry, then the month and
+// Local time to UT with one day of carry, then the month and
 // year roll-over of the exact day values that pass a month's end.
 void RollToUniversalTime(Observation& o, std::int16_t hour) {
     const long long utHour = static_cast<long long>(hour) + o.zone;
@@ -158,7 +160,7 @@ void RollToUniversalTime(Observation& o, std::int16_t hour) {
     });
 }
 
-// Steps 5 and 6, the target, the epochs and the twilight altitude.
+// The target, the epochs and the twilight altitude.
 void ReadTargetAndEpochs(FieldTexts& f, Observation& o) {
     o.raRad = NormalisePacked(f, kRightAscensionField).decimal * kDegreesPerHour / kRunDegreesPerRadian;
     o.decRad = NormalisePacked(f, kDeclinationField).decimal / kRunDegreesPerRadian;
