@@ -64,10 +64,8 @@ bool IsControlByte(char c) {
 std::string BinaryFault(std::string_view text) {
     for (std::size_t at = 0; at < text.size(); ++at) {
         if (!IsControlByte(text[at])) continue;
-        constexpr std::string_view kHexDigits = "0123456789ABCDEF";
-        const auto byte = static_cast<unsigned char>(text[at]);
         return "it is not a text file (byte " + std::to_string(at + 1) + " is the control byte 0x" +
-               kHexDigits[byte >> 4] + kHexDigits[byte & 0xF] + ")";
+               HexDigits(static_cast<unsigned char>(text[at]), 2) + ")";
     }
     return {};
 }

@@ -7,12 +7,13 @@
 #include <string>
 #include <system_error>
 
+#include "numeric/decimal_digits.hpp"
+
 namespace orrivane {
 
 namespace {
 
 bool IsSkipped(char c) { return c == ' ' || c == '\t' || c == '\n'; }
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
 // The text with the skipped characters taken out.
 std::string WithoutBlanks(std::string_view text) {
@@ -72,12 +73,6 @@ struct ScannedNumber {
     }
 };
 
-// The end of the run of digits in s from i on.
-std::size_t DigitsEnd(std::string_view s, std::size_t i) {
-    while (i < s.size() && IsDigit(s[i])) ++i;
-    return i;
-}
-
 ScannedNumber ScanLeadingNumber(std::string_view s) {
     ScannedNumber scan;
     std::size_t i = 0;
@@ -123,7 +118,7 @@ std::optional<double> ValueReadInPlace(std::string_view text) {
     const std::string_view mantissa = text.substr(hasSign ? 1 : 0);
     const bool startsNumber =
         !mantissa.empty() &&
-        (IsDigit(mantissa[0]) || (mantissa[0] == '.' && mantissa.size() > 1 && IsDigit(mantissa[1])));
+        (IsDecimalDigit(mantissa[0]) || (mantissa[0] == '.' && mantissa.size() > 1 && IsDecimalDigit(mantissa[1])));
     if (!startsNumber) return std::nullopt;
     // from_chars takes a leading "-" but not a "+".
     const std::string_view number = text[0] == '+' ? mantissa : text;

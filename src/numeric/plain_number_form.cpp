@@ -2,6 +2,8 @@
 
 #include <cstddef>
 
+#include "numeric/decimal_digits.hpp"
+
 namespace orrivane {
 
 namespace {
@@ -12,14 +14,6 @@ constexpr std::size_t kMostSignificantDigits = 15;
 constexpr std::size_t kMostLeadingFractionZeros = 3;
 // Whole digits below 1e15.
 constexpr std::size_t kMostWholeDigits = 15;
-
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-
-// The digits of text from `from` on; returns where they stop.
-std::size_t DigitsEnd(std::string_view text, std::size_t from) {
-    while (from < text.size() && IsDigit(text[from])) ++from;
-    return from;
-}
 
 // The fraction "0.00ddd" of a magnitude below 1, from its point on.
 bool IsPlainFractionBelowOne(std::string_view fraction) {

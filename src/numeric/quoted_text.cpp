@@ -59,24 +59,14 @@ bool PrintsNothing(char32_t c) {
            c == 0x2060 || c == 0xFEFF;
 }
 
-std::string Hex(unsigned value, int digits) {
-    constexpr std::string_view kHexDigits = "0123456789ABCDEF";
-    std::string text(static_cast<std::size_t>(digits), '0');
-    for (int k = digits - 1; k >= 0; --k) {
-        text[static_cast<std::size_t>(k)] = kHexDigits[value & 0xFU];
-        value >>= 4;
-    }
-    return text;
-}
-
 // How one character is shown in a message.
 std::string Shown(std::string_view text, const Utf8Character& c, std::size_t i) {
-    if (!c.valid) return "\\x" + Hex(static_cast<std::uint8_t>(text[i]), 2);
+    if (!c.valid) return "\\x" + HexDigits(static_cast<std::uint8_t>(text[i]), 2);
     if (c.codePoint == '\n') return "\\n";
     if (c.codePoint == '\r') return "\\r";
     if (c.codePoint == '\t') return "\\t";
-    if (c.codePoint < 0x20 || c.codePoint == 0x7F) return "\\x" + Hex(static_cast<unsigned>(c.codePoint), 2);
-    if (PrintsNothing(c.codePoint)) return "<U+" + Hex(static_cast<unsigned>(c.codePoint), 4) + ">";
+    if (c.codePoint < 0x20 || c.codePoint == 0x7F) return "\\x" + HexDigits(static_cast<unsigned>(c.codePoint), 2);
+    if (PrintsNothing(c.codePoint)) return "<U+" + HexDigits(static_cast<unsigned>(c.codePoint), 4) + ">";
     return std::string(text.substr(i, c.length));
 }
 
@@ -94,6 +84,16 @@ std::string QuotedText(std::string_view text) {
     }
     if (i < text.size()) quoted += kEllipsis;
     return quoted + "\"";
+}
+
+std::string HexDigits(unsigned value, int digits) {
+    constexpr std::string_view kHexDigits = "0123456789ABCDEF";
+    std::string text(static_cast<std::size_t>(digits), '0');
+    for (int k = digits - 1; k >= 0; --k) {
+        text[static_cast<std::size_t>(k)] = kHexDigits[value & 0xFU];
+        value >>= 4;
+    }
+    return text;
 }
 
 }  // namespace orrivane

@@ -18,4 +18,8 @@ inline constexpr std::size_t kLongestQuote = 60;
 // <U+FEFF> and the like.  "a\tb" gives "\"a\\tb\"".
 std::string QuotedText(std::string_view text);
 
+// The last `digits` hexadecimal digits of value, upper case, zeros in front
+// (0x0A, 2 gives "0A").
+std::string HexDigits(unsigned value, int digits);
+
 }  // namespace orrivane
