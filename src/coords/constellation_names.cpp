@@ -2,7 +2,6 @@
 
 #include <cstdint>
 #include <fstream>
-#include <string_view>
 
 #include "numeric/read_limits.hpp"
 

@@ -35,7 +35,7 @@ GalacticPosition GalacticCoords(double raRad, double decRad) {
     const double longitude = AngleFromXY(q[0], q[1]);
     const double rho = std::sqrt(q[0] * q[0] + q[1] * q[1]);
     double latitude = AngleFromXY(rho, q[2]);
-    if (latitude > kAngleFromXYHalfTurn) latitude = latitude - 2 * kAngleFromXYHalfTurn;
+    if (latitude > kAngleFromXYHalfTurn) latitude = latitude - kAngleFromXYFullTurn;
     return {longitude, latitude};
 }
 

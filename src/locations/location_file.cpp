@@ -50,12 +50,11 @@ double ReadSiteNumber(SequentialReader& reader, std::size_t siteNumber, const Lo
     return value;
 }
 
-// Reads one record of four items; blank lines before any item are passed
-// over.  Throws PastEndOfFile when the file ends inside it, SiteRefused for
-// an item that is not a finite number.
+// Reads one record of four items; the caller has passed over the blank
+// lines before it.  Throws PastEndOfFile when the file ends inside it,
+// SiteRefused for an item that is not a finite number.
 Location ReadLocation(SequentialReader& reader, std::size_t siteNumber) {
     Location site;
-    reader.SkipBlankLines();
     site.name = reader.ReadItem().text;
     site.longitude = ReadSiteNumber(reader, siteNumber, site, "longitude");
     site.latitude = ReadSiteNumber(reader, siteNumber, site, "latitude");

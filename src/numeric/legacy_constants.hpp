@@ -28,6 +28,7 @@ inline constexpr double kAngleFromXYHalfTurn = 3.14159265358959;
 // Full turn of AngleFromXY, exactly twice its half turn.  Legacy rounded
 // value: keep it, not 2 pi.
 inline constexpr double kAngleFromXYFullTurn = 6.28318530717918;
+static_assert(kAngleFromXYFullTurn == 2 * kAngleFromXYHalfTurn);
 
 // Half turn of ArcCos, 9.0e-11 below pi; also the pi of the sun's
 // equation-of-centre factor 360 / pi.  Legacy rounded value: keep it, not pi.

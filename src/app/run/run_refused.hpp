@@ -1,8 +1,6 @@
 // Refusing a calculation run on behalf of the field it could not fill.
 #pragma once
 
-#include <exception>
-#include <stdexcept>
 #include <string>
 #include <utility>
 
