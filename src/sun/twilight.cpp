@@ -109,10 +109,15 @@ SunAtSite SunSeenFrom(double longitude, double latitude, float sunRa, float sunD
             std::cos(latitudeRad) * std::cos(decRad)};
 }
 
-// The sun's side of the twilight altitude at the Julian Dates start and end.
-TwilightWindow WindowEnds(const SunAtSite& sun, double twilightAltitude, double start, double end) {
-    const double twilightSine = std::sin(twilight::DegToRad(twilightAltitude));
-    return {sun.AltitudeSine(start) > twilightSine, sun.AltitudeSine(end) > twilightSine};
+// Sine of the twilight altitude (degrees), which the searches compare with
+// the sun's.
+double TwilightSine(double twilightAltitude) { return std::sin(twilight::DegToRad(twilightAltitude)); }
+
+// The sun's side of the twilight altitude at the start and the end of a
+// search's window, before any halving.
+TwilightWindow WindowEnds(const SunAtSite& sun, double twilightAltitude, const Bisection& search) {
+    const double twilightSine = TwilightSine(twilightAltitude);
+    return {sun.AltitudeSine(search.start) > twilightSine, sun.AltitudeSine(search.end) > twilightSine};
 }
 
 }  // namespace
@@ -122,24 +127,21 @@ double twilight::DegToRad(double degrees) { return degrees / kTwilightDegreesPer
 float DuskTime(double longitude, double latitude, double twilightAltitude, double jdMidnight, float sunRa,
                float sunDec) {
     Bisection search = DuskSearch(jdMidnight);
-    RunHalvings(SunSeenFrom(longitude, latitude, sunRa, sunDec), std::sin(twilight::DegToRad(twilightAltitude)),
-                std::span(&search, 1));
+    RunHalvings(SunSeenFrom(longitude, latitude, sunRa, sunDec), TwilightSine(twilightAltitude), std::span(&search, 1));
     return DuskClockTime(jdMidnight, search.midpoint);
 }
 
 float DawnTime(double longitude, double latitude, double twilightAltitude, double jdMidnight, float sunRa,
                float sunDec) {
     Bisection search = DawnSearch(jdMidnight);
-    RunHalvings(SunSeenFrom(longitude, latitude, sunRa, sunDec), std::sin(twilight::DegToRad(twilightAltitude)),
-                std::span(&search, 1));
+    RunHalvings(SunSeenFrom(longitude, latitude, sunRa, sunDec), TwilightSine(twilightAltitude), std::span(&search, 1));
     return DawnClockTime(jdMidnight, search.midpoint);
 }
 
 TwilightTimes DuskAndDawnTimes(double longitude, double latitude, double twilightAltitude, double jdMidnight,
                                float sunRa, float sunDec) {
     std::array<Bisection, 2> searches{DuskSearch(jdMidnight), DawnSearch(jdMidnight)};
-    RunHalvings(SunSeenFrom(longitude, latitude, sunRa, sunDec), std::sin(twilight::DegToRad(twilightAltitude)),
-                searches);
+    RunHalvings(SunSeenFrom(longitude, latitude, sunRa, sunDec), TwilightSine(twilightAltitude), searches);
     return {DuskClockTime(jdMidnight, searches[0].midpoint), DawnClockTime(jdMidnight, searches[1].midpoint)};
 }
 
@@ -153,14 +155,12 @@ double LastStepHours(const TwilightSpan& span) {
 
 TwilightWindow DuskWindow(double longitude, double latitude, double twilightAltitude, double jdMidnight, float sunRa,
                           float sunDec) {
-    return WindowEnds(SunSeenFrom(longitude, latitude, sunRa, sunDec), twilightAltitude,
-                      jdMidnight - kDuskWindowStartDays, jdMidnight + kDuskWindowEndDays);
+    return WindowEnds(SunSeenFrom(longitude, latitude, sunRa, sunDec), twilightAltitude, DuskSearch(jdMidnight));
 }
 
 TwilightWindow DawnWindow(double longitude, double latitude, double twilightAltitude, double jdMidnight, float sunRa,
                           float sunDec) {
-    return WindowEnds(SunSeenFrom(longitude, latitude, sunRa, sunDec), twilightAltitude, jdMidnight,
-                      jdMidnight + kDawnWindowEndDays);
+    return WindowEnds(SunSeenFrom(longitude, latitude, sunRa, sunDec), twilightAltitude, DawnSearch(jdMidnight));
 }
 
 std::string TwilightFieldText(float packedLocalTime) {
