@@ -1,8 +1,8 @@
 #include "coords/galactic_coords.hpp"
 
-#include <array>
 #include <cmath>
 
+#include "coords/direction_vectors.hpp"
 #include "numeric/angle_functions.hpp"
 #include "numeric/legacy_constants.hpp"
 #include "numeric/number_text.hpp"
@@ -12,11 +12,9 @@ namespace orrivane {
 
 namespace {
 
-using Vector = std::array<double, 3>;
-
 // Rows: the galactic centre, the galactic plane 90 degrees east of it, and
 // the north galactic pole, as equatorial unit vectors at 2000.0.
-constexpr std::array<Vector, 3> kEquatorialToGalactic{{
+constexpr Matrix kEquatorialToGalactic{{
     {-0.0565477, -0.873375, -0.4837545},
     {0.4933276, -0.44569, 0.7469862},
     {-0.8680036, -0.1964092, 0.4560627},
@@ -27,11 +25,7 @@ constexpr std::size_t kFieldWidth = 9;
 }  // namespace
 
 GalacticPosition GalacticCoords(double raRad, double decRad) {
-    const Vector p{std::cos(raRad) * std::cos(decRad), std::sin(raRad) * std::cos(decRad), std::sin(decRad)};
-    Vector q{};
-    for (std::size_t i = 0; i < 3; ++i) {
-        for (std::size_t j = 0; j < 3; ++j) q[i] += kEquatorialToGalactic[i][j] * p[j];
-    }
+    const Vector q = Turned(kEquatorialToGalactic, UnitVector(raRad, decRad));
     const double longitude = AngleFromXY(q[0], q[1]);
     const double rho = std::sqrt(q[0] * q[0] + q[1] * q[1]);
     double latitude = AngleFromXY(rho, q[2]);

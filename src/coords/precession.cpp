@@ -1,8 +1,8 @@
 #include "coords/precession.hpp"
 
-#include <array>
 #include <cmath>
 
+#include "coords/direction_vectors.hpp"
 #include "numeric/legacy_constants.hpp"
 #include "numeric/legacy_refusal.hpp"
 #include "numeric/number_text.hpp"
@@ -12,9 +12,6 @@
 namespace orrivane {
 
 namespace {
-
-using Vector = std::array<double, 3>;
-using Matrix = std::array<Vector, 3>;
 
 // T = (E1 + E2) / 200 - 19: centuries from 1900.0 to the mean of the epochs.
 constexpr double kEpochSumPerCentury = 200;
@@ -42,15 +39,6 @@ Matrix EclipticPoleTurn(double obliquityRad, double turnRad) {
         {sinTurn * c, c * c * cosTurn + s * s, c * s * (cosTurn - 1)},
         {sinTurn * s, c * s * (cosTurn - 1), s * s * cosTurn + c * c},
     }};
-}
-
-// The product a p, each component summed from zero in column order.
-Vector Turned(const Matrix& a, const Vector& p) {
-    Vector q{};
-    for (std::size_t i = 0; i < 3; ++i) {
-        for (std::size_t j = 0; j < 3; ++j) q[i] += a[i][j] * p[j];
-    }
-    return q;
 }
 
 // Right ascension (radians, 0 up to just under 2 pi) of the direction
@@ -81,8 +69,7 @@ RaDec Precess(double fromEpoch, double raRad, double decRad, double toEpoch) {
     }
     const double obliquity = (kObliquity1900Deg - centuries * kObliquityDecreaseDegPerCentury) / kRunDegreesPerRadian;
 
-    const Vector p{std::cos(raRad) * std::cos(decRad), std::sin(raRad) * std::cos(decRad), std::sin(decRad)};
-    const Vector q = Turned(EclipticPoleTurn(obliquity, turn), p);
+    const Vector q = Turned(EclipticPoleTurn(obliquity, turn), UnitVector(raRad, decRad));
 
     // Rounding can put the turned vector at or a hair beyond a pole, where
     // the declination quotient divides by zero or takes a negative root.
