@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <limits>
 
 #include "numeric/int16.hpp"
 #include "numeric/number_text.hpp"
@@ -14,6 +15,7 @@ namespace {
 // The March-based year is shifted by this so that the year count is not
 // negative from -2000 March on.
 constexpr std::int16_t kYearShift = 2000;
+static_assert(kLastJulianDateYear == std::numeric_limits<std::int16_t>::max() - kYearShift + 1);
 constexpr std::int16_t kYearsPerCentury = 100;
 constexpr std::int32_t kDaysPer400GregorianYears = 146097;
 constexpr std::int32_t kDaysPer400JulianYears = 146100;

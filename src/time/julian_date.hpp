@@ -9,6 +9,11 @@
 
 namespace orrivane {
 
+// The last year whose Julian Date the 16-bit steps of the calendar count,
+// in its January and February: the year counted from March, shifted by
+// 2000, must fit 16 bits.
+inline constexpr int kLastJulianDateYear = 30768;
+
 // Julian Date, days, of year, month (1 to 12), day, hours, minutes and
 // seconds (taken as they stand, so 24 hours is the next day's 0h), into
 // result.  A day after the 4th of 1582 October whose instant falls before

@@ -25,12 +25,6 @@ namespace {
 constexpr double kConstellationEpoch = 1875.0;
 constexpr double kGalacticEpoch = 2000.0;
 
-// The last year whose Julian Date the 16-bit steps of the calendar can
-// count, in its January and February: the year counted from March, shifted
-// by 2000, must fit 16 bits.  Every year the date field holds from -32767 up
-// is counted.
-constexpr int kLastCountedYear = 30768;
-
 // Runs a Julian Date step for the date's year.  A 16-bit step of the
 // calendar overflows only for a year beyond its reach, so the refusal names
 // the date field and the year, not the step.
@@ -41,7 +35,7 @@ void ForYear(std::int16_t year, Step&& step) {
     } catch (const Int16Overflow&) {
         throw RunRefused(std::string(FieldCaption(kDateField)) + ": the year " + std::to_string(year) +
                          " is beyond the years the Julian Date can count (up to February " +
-                         std::to_string(kLastCountedYear) + ")");
+                         std::to_string(kLastJulianDateYear) + ")");
     }
 }
 
