@@ -1,6 +1,5 @@
 #include "chart/hour_ticks.hpp"
 
-#include <cmath>
 #include <cstdio>
 #include <string_view>
 
@@ -12,17 +11,14 @@ namespace {
 
 constexpr double kHalfSecondHours = 0.5 / kSecondsPerHour;
 
-// "YYYY-MM-DDTHH:MM:SS": the length of a local time without its offset.
-constexpr std::size_t kLocalClockLength = 19;
-
-// Seconds of the local clock (0 to 86399) at the instant of a local time
-// text.
-long LocalClockSeconds(std::string_view local) {
-    constexpr std::size_t kHourStart = 11;
-    if (local.size() < kLocalClockLength) return 0;
-    const auto twoDigits = [local](std::size_t at) { return (local[at] - '0') * 10L + (local[at + 1] - '0'); };
-    return (twoDigits(kHourStart) * kWholeMinutesPerHour + twoDigits(kHourStart + 3)) * kWholeSecondsPerMinute +
-           twoDigits(kHourStart + 6);
+// Seconds of the local clock (0 to 86399) at an instant; 0 when its local
+// text holds no clock.
+long LocalClockSeconds(const night::NightInstant& instant) {
+    constexpr std::size_t kClockLength = 8;  // "HH:MM:SS"
+    const std::string_view clock = night::LocalClockText(instant);
+    if (clock.size() != kClockLength) return 0;
+    const auto twoDigits = [clock](std::size_t at) { return (clock[at] - '0') * 10L + (clock[at + 1] - '0'); };
+    return (twoDigits(0) * kWholeMinutesPerHour + twoDigits(3)) * kWholeSecondsPerMinute + twoDigits(6);
 }
 
 std::string HourLabel(long clockSeconds) {
@@ -50,7 +46,7 @@ std::vector<HourTick> LocalHourTicks(const night::NightPlan& plan, int everyHour
         // second of the next sample belongs to that sample.
         const double to =
             last ? from + kHalfSecondHours : HoursSinceStart(plan, samples[i + 1].when) - kHalfSecondHours;
-        const long clock = LocalClockSeconds(samples[i].when.local);
+        const long clock = LocalClockSeconds(samples[i].when);
         for (long tick = (clock + tickSeconds - 1) / tickSeconds * tickSeconds;; tick += tickSeconds) {
             const double at = from + static_cast<double>(tick - clock) / kSecondsPerHour;
             if (at >= to) break;

@@ -230,7 +230,8 @@ void DrawNightChart(QChart& chart, const night::NightPlan& plan, const QString& 
     if (observation >= fromHours && observation <= toHours) {
         AddVerticalLine(
             chart, kObservationSeriesName,
-            QStringLiteral("%1 observation").arg(QString::fromStdString(plan.observation.local.substr(11, 5))),
+            QStringLiteral("%1 observation")
+                .arg(QString::fromStdString(std::string(night::LocalClockText(plan.observation).substr(0, 5)))),
             QPen(QColor(kObservationColour), 2.0), observation);
     }
 

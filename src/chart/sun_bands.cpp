@@ -3,7 +3,7 @@
 #include <array>
 
 #include "chart/hour_ticks.hpp"
-#include "night/night_scene.hpp"
+#include "night/night_plan.hpp"
 
 namespace orrivane::chart {
 

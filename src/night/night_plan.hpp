@@ -6,9 +6,19 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace orrivane::night {
+
+// Geometric altitudes at -0.8333 deg (sun and Moon centre at rise and set,
+// with the standard refraction and the sun's semi-diameter) and
+// -0.5667 deg (a star at apparent altitude 0 under 34' of refraction).
+inline constexpr double kSunriseAltitudeDeg = -0.8333;
+inline constexpr double kStarRiseAltitudeDeg = -0.5667;
+inline constexpr double kCivilDeg = -6.0;
+inline constexpr double kNauticalDeg = -12.0;
+inline constexpr double kAstronomicalDeg = -18.0;
 
 // An instant with its texts: local "2024-03-05T18:01:20-08:00" (the offset in
 // force at that instant) and UTC "2024-03-06T02:01:20Z", rounded to the second.
@@ -17,6 +27,10 @@ struct NightInstant {
     std::string local;
     std::string utc;
 };
+
+// The local clock "HH:MM:SS" of an instant's local text; the whole text when
+// it is too short to hold one.
+std::string_view LocalClockText(const NightInstant& instant);
 
 // An event is an instant, or a state when the crossing does not happen.
 enum class EventState {

@@ -19,15 +19,6 @@ struct NightScene {
     NightSky sky;
 };
 
-// Geometric altitudes at -0.8333 deg (sun and Moon centre at rise and set,
-// with the standard refraction and the sun's semi-diameter) and
-// -0.5667 deg (a star at apparent altitude 0 under 34' of refraction).
-inline constexpr double kSunriseAltitudeDeg = -0.8333;
-inline constexpr double kStarRiseAltitudeDeg = -0.5667;
-inline constexpr double kCivilDeg = -6.0;
-inline constexpr double kNauticalDeg = -12.0;
-inline constexpr double kAstronomicalDeg = -18.0;
-
 // A span of time inside the night, UTC Julian Dates.
 struct Interval {
     double fromJd = 0.0;

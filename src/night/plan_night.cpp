@@ -27,6 +27,13 @@ double NowUnixSeconds() {
 
 }  // namespace
 
+std::string_view LocalClockText(const NightInstant& instant) {
+    constexpr std::size_t kClockStart = 11;  // "YYYY-MM-DDT" comes before the clock
+    constexpr std::size_t kClockLength = 8;  // "HH:MM:SS"
+    const std::string_view local = instant.local;
+    return local.size() < kClockStart + kClockLength ? local : local.substr(kClockStart, kClockLength);
+}
+
 const char* EventStateName(EventState state) {
     switch (state) {
         case EventState::kAlwaysAbove:

@@ -1,25 +1,21 @@
 #include "app/night_window/night_event_rows.hpp"
 
 #include <algorithm>
-#include <charconv>
 
-#include "night/night_scene.hpp"
+#include "night/night_plan.hpp"
+#include "night/night_text.hpp"
 
 namespace orrivane {
 
 namespace {
 
-constexpr std::size_t kClockStart = 11;  // "YYYY-MM-DDT" comes before the clock
-constexpr std::size_t kClockLength = 8;  // "HH:MM:SS"
 const std::string kMinusSign = "\xE2\x88\x92";
 const std::string kDegree = "\xC2\xB0";
 
 // A number with a fixed count of decimals, "−" before negative values,
 // whatever the process locale.
 std::string FixedText(double value, int decimals) {
-    char text[64];
-    const auto result = std::to_chars(text, text + sizeof text, value, std::chars_format::fixed, decimals);
-    std::string written(text, result.ptr);
+    std::string written = night::FixedText(value, decimals);
     if (!written.empty() && written.front() == '-') {
         written.erase(0, 1);
         if (written.find_first_not_of("0.") != std::string::npos) written = kMinusSign + written;
@@ -29,10 +25,7 @@ std::string FixedText(double value, int decimals) {
 
 std::string DegreesText(double degrees, int decimals) { return FixedText(degrees, decimals) + kDegree; }
 
-std::string ClockText(const night::NightInstant& instant) {
-    return instant.local.size() < kClockStart + kClockLength ? instant.local
-                                                             : instant.local.substr(kClockStart, kClockLength);
-}
+std::string ClockText(const night::NightInstant& instant) { return std::string(night::LocalClockText(instant)); }
 
 // One twilight of the sun with its dusk and dawn.
 struct SunCrossing {
