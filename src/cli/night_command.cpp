@@ -82,10 +82,10 @@ bool NextTargetsRecord(std::istream& in, const std::string& path, std::vector<st
             case CsvRead::kEnd:
                 return false;
             case CsvRead::kOpenQuote:
-                throw night::NightInputError("targets", "--targets: \"" + path + "\" ends inside a quoted value");
+                throw night::NightInputError("targets", "\"" + path + "\" ends inside a quoted value");
             case CsvRead::kTooLong:
-                throw night::NightInputError("targets", "--targets: \"" + path + "\" has a line longer than " +
-                                                            std::to_string(kLongestLine) + " bytes");
+                throw night::NightInputError(
+                    "targets", "\"" + path + "\" has a line longer than " + std::to_string(kLongestLine) + " bytes");
         }
     }
 }
@@ -95,10 +95,10 @@ bool NextTargetsRecord(std::istream& in, const std::string& path, std::vector<st
 // file cannot be read or lacks a column.
 std::vector<night::TargetText> ReadTargetsFile(const std::string& path, const std::string& defaultEpoch) {
     std::ifstream file(path, std::ios::binary);
-    if (!file) throw night::NightInputError("targets", "--targets: cannot open \"" + path + "\"");
+    if (!file) throw night::NightInputError("targets", "cannot open \"" + path + "\"");
     std::vector<std::string> header;
     if (!NextTargetsRecord(file, path, header)) {
-        throw night::NightInputError("targets", "--targets: \"" + path + "\" is empty");
+        throw night::NightInputError("targets", "\"" + path + "\" is empty");
     }
     DropByteOrderMark(header[0]);
     for (std::string& cell : header) cell = Trimmed(cell);
@@ -111,8 +111,7 @@ std::vector<night::TargetText> ReadTargetsFile(const std::string& path, const st
     const std::optional<std::size_t> name = column("name"), ra = column("ra"), dec = column("dec"),
                                      epoch = column("epoch");
     if (!name || !ra || !dec) {
-        throw night::NightInputError("targets",
-                                     "--targets: the header must name the columns name, ra, dec (and epoch)");
+        throw night::NightInputError("targets", "the header must name the columns name, ra, dec (and epoch)");
     }
     std::vector<night::TargetText> targets;
     std::vector<std::string> fields;
@@ -120,7 +119,7 @@ std::vector<night::TargetText> ReadTargetsFile(const std::string& path, const st
         fields.resize(header.size());
         targets.push_back({Trimmed(fields[*name]), fields[*ra], fields[*dec], epoch ? fields[*epoch] : defaultEpoch});
     }
-    if (targets.empty()) throw night::NightInputError("targets", "--targets: \"" + path + "\" has no target rows");
+    if (targets.empty()) throw night::NightInputError("targets", "\"" + path + "\" has no target rows");
     return targets;
 }
 

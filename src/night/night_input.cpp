@@ -22,10 +22,8 @@ constexpr double kFirstEpoch = 1000.0;   // span of the precession model's use h
 constexpr double kLastEpoch = 3000.0;
 constexpr int kClockTextLength = 19;  // "MM-DD-YYYY HH:MM:SS"
 
-// "--name: what was wrong" as the refusal of the field `field`.
-[[noreturn]] void Refuse(const std::string& field, const std::string& what) {
-    throw NightInputError(field, "--" + field + ": " + what);
-}
+// The refusal of the field `field`, saying what was wrong.
+[[noreturn]] void Refuse(const std::string& field, const std::string& what) { throw NightInputError(field, what); }
 
 // Decimal units of a packed text; refuses a value too large for the notation.
 double PackedValue(const std::string& text, const std::string& field) {

@@ -7,6 +7,7 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace orrivane::night {
@@ -50,15 +51,18 @@ struct NightRequest {
 
 // Refusal of a request: `field` names the input at fault with the name of
 // its command-line option without the dashes ("latitude", "tz", "step",
-// "date", "height", "min-altitude", "clock", "ra", ...); the message says why.
+// "date", "height", "min-altitude", "clock", "ra", ...); the reason says
+// why, and the message is "--field: reason", as the command line says it.
 class NightInputError : public std::invalid_argument {
 public:
-    NightInputError(std::string field, const std::string& message)
-        : std::invalid_argument(message), field_(std::move(field)) {}
+    NightInputError(std::string field, std::string reason)
+        : std::invalid_argument("--" + field + ": " + reason), field_(std::move(field)), reason_(std::move(reason)) {}
     const std::string& field() const noexcept { return field_; }
+    const std::string& reason() const noexcept { return reason_; }
 
 private:
     std::string field_;
+    std::string reason_;
 };
 
 }  // namespace orrivane::night

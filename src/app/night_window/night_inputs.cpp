@@ -129,13 +129,9 @@ night::NightRequest NightRequestFromFields(const FieldTexts& fields, const Night
 }
 
 std::string RefusalLine(const night::NightInputError& refusal) {
+    // The window names its field or box where the command line names its option.
     const std::string_view place = InputPlaceName(refusal.field());
-    // The planner's message names the command-line option ("--latitude: ...");
-    // the window names its field or box instead.
-    std::string_view why = refusal.what();
-    const std::string option = "--" + refusal.field() + ": ";
-    if (why.starts_with(option)) why.remove_prefix(option.size());
-    return (place.empty() ? std::string("Input") : std::string(place)) + ": " + std::string(why);
+    return (place.empty() ? std::string("Input") : std::string(place)) + ": " + refusal.reason();
 }
 
 }  // namespace orrivane

@@ -75,18 +75,16 @@ TEST(NightRequestFromFields, TakesTheFieldsTheBoxesAndTheClock) {
 TEST(RefusalLine, NamesTheFieldOrBoxInsteadOfTheOption) {
     struct Case {
         const char* field;
-        const char* message;
+        const char* reason;
         const char* line;
     };
     for (const Case& c :
-         {Case{"latitude", "--latitude: \"100\" is beyond +-90 degrees",
-               "LATITUDE (+ to N): \"100\" is beyond +-90 degrees"},
-          Case{"date", "--date: the year 2200 is outside 1900 to 2100",
+         {Case{"latitude", "\"100\" is beyond +-90 degrees", "LATITUDE (+ to N): \"100\" is beyond +-90 degrees"},
+          Case{"date", "the year 2200 is outside 1900 to 2100",
                "DATE (YYYY.MMDD): the year 2200 is outside 1900 to 2100"},
-          Case{"tz", "--tz: unknown zone \"Mars/Olympus\"", "Time-zone box: unknown zone \"Mars/Olympus\""},
-          Case{"height", "--height: too high", "Height box: too high"},
-          Case{"other", "something", "Input: something"}}) {
-        EXPECT_EQ(RefusalLine(night::NightInputError(c.field, c.message)), c.line) << c.field;
+          Case{"tz", "unknown zone \"Mars/Olympus\"", "Time-zone box: unknown zone \"Mars/Olympus\""},
+          Case{"height", "too high", "Height box: too high"}, Case{"other", "something", "Input: something"}}) {
+        EXPECT_EQ(RefusalLine(night::NightInputError(c.field, c.reason)), c.line) << c.field;
     }
 }
 
