@@ -3,6 +3,8 @@
 // box, and the showing of a window that may already be open.
 #pragma once
 
+#include <string_view>
+
 #include <QColor>
 #include <QFont>
 #include <QRect>
@@ -25,6 +27,11 @@ inline constexpr int kTitlePixels = 18;
 
 // The title of every message box of the program.
 inline constexpr const char* kMessageTitle = "Vantor41";
+
+// A UTF-8 text of the core as a Qt text.
+inline QString ToQString(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
 
 // Makes the Liberation faces draw the Windows faces named above; called once
 // before the first window is made.

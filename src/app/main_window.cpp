@@ -53,8 +53,6 @@ constexpr int kFirstOutputTop = 40;  // New Right Ascens.
 // number; the location's caption, which has no unit label, is Label3.
 int CaptionLabelNumber(int field) { return field == kLocationField ? 3 : 2 * field; }
 
-QString ToQString(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
-
 QFont RegularFont() { return FormFont(kSansFace, kTextPixels, QFont::Normal); }
 
 // A unit label, in the regular weight.

@@ -15,8 +15,6 @@ namespace {
 constexpr QSize kWindowSize(344, 230);
 constexpr QPoint kFirstPlace(210, 37);
 
-QString ToQString(const std::string& text) { return QString::fromStdString(text); }
-
 // A button of the window; in a plain window, unlike a dialog, no button
 // answers Enter or Esc.
 QPushButton* AddButton(QWidget* window, const char* name, const QString& caption, const QRect& place) {

@@ -66,10 +66,14 @@ void LayOutAtSize(QChartView& view, const QSize& size) {
     view.chart()->layout()->activate();
 }
 
+bool IsChartFileName(const QString& path) {
+    return path.endsWith(QLatin1String(".png"), Qt::CaseInsensitive) ||
+           path.endsWith(QLatin1String(".svg"), Qt::CaseInsensitive);
+}
+
 QString SaveChartFile(QChartView& view, const QString& path) {
+    if (!IsChartFileName(path)) return QStringLiteral("the file name must end in .png or .svg");
     const bool png = path.endsWith(QLatin1String(".png"), Qt::CaseInsensitive);
-    const bool svg = path.endsWith(QLatin1String(".svg"), Qt::CaseInsensitive);
-    if (!png && !svg) return QStringLiteral("the file name must end in .png or .svg");
     return SaveAtomically(
         path, [&view, png](QIODevice& device) { return png ? WritePng(view, device) : WriteSvg(view, device); });
 }

@@ -18,6 +18,10 @@ namespace orrivane::chart {
 // viewport of Qt's default size holds, stretched over the picture.
 void LayOutAtSize(QChartView& view, const QSize& size);
 
+// Whether path names a chart file: it ends in ".png" or ".svg" (either
+// case).
+bool IsChartFileName(const QString& path);
+
 // Writes what the view shows, at its present size, to path: a PNG image
 // when the name ends in ".png", an SVG drawing for ".svg" (either case).
 // Returns an empty text on success or the reason of the failure; a failed

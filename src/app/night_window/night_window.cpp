@@ -48,8 +48,6 @@ constexpr QRgb kProblemColour = qRgb(176, 0, 0);
 // of its own, keeps the window from showing a night.
 constexpr const char* kNotPlannedLine = "The night cannot be planned: an unexpected error stopped the planning.";
 
-QString ToQString(const std::string& text) { return QString::fromStdString(text); }
-
 QDoubleSpinBox* AddNumberBox(QWidget* parent, const char* name, double low, double high, double value,
                              const QString& suffix, int decimals) {
     auto* box = new QDoubleSpinBox(parent);
@@ -62,6 +60,14 @@ QDoubleSpinBox* AddNumberBox(QWidget* parent, const char* name, double low, doub
     box->setSuffix(suffix);
     box->setKeyboardTracking(false);
     return box;
+}
+
+// True when a save succeeded, its failure reason being empty; otherwise
+// shows why the file at path could not be written and gives false.
+bool ReportSaved(QWidget* parent, const QString& path, const QString& reason) {
+    if (reason.isEmpty()) return true;
+    ShowMessage(parent, chart::CannotWriteMessage(path, reason));
+    return false;
 }
 
 // A label before a control, its access key giving the control the focus.
@@ -224,10 +230,7 @@ void NightWindow::showRefusal(const std::string& line) {
 }
 
 bool NightWindow::saveChart(const QString& path) {
-    const QString reason = chart::SaveChartFile(*chartView_, path);
-    if (reason.isEmpty()) return true;
-    ShowMessage(this, chart::CannotWriteMessage(path, reason));
-    return false;
+    return ReportSaved(this, path, chart::SaveChartFile(*chartView_, path));
 }
 
 bool NightWindow::saveTable(const QString& path) {
@@ -235,12 +238,10 @@ bool NightWindow::saveTable(const QString& path) {
     std::ostringstream csv;
     night::WriteNightCsv(csv, *plan_);
     const std::string text = csv.str();
-    const QString reason = chart::SaveAtomically(path, [&text](QIODevice& device) {
-        return device.write(text.data(), static_cast<qint64>(text.size())) == static_cast<qint64>(text.size());
-    });
-    if (reason.isEmpty()) return true;
-    ShowMessage(this, chart::CannotWriteMessage(path, reason));
-    return false;
+    return ReportSaved(this, path, chart::SaveAtomically(path, [&text](QIODevice& device) {
+                           return device.write(text.data(), static_cast<qint64>(text.size())) ==
+                                  static_cast<qint64>(text.size());
+                       }));
 }
 
 void NightWindow::chooseChartFile() {
@@ -248,8 +249,7 @@ void NightWindow::chooseChartFile() {
     QString path = QFileDialog::getSaveFileName(this, QStringLiteral("Save Chart"), QStringLiteral("night.png"),
                                                 QStringLiteral("PNG image (*.png);;SVG drawing (*.svg)"), &filter);
     if (path.isEmpty()) return;
-    if (!path.endsWith(QLatin1String(".png"), Qt::CaseInsensitive) &&
-        !path.endsWith(QLatin1String(".svg"), Qt::CaseInsensitive)) {
+    if (!chart::IsChartFileName(path)) {
         path += filter.contains(QLatin1String("svg")) ? QStringLiteral(".svg") : QStringLiteral(".png");
     }
     saveChart(path);
