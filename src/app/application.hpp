@@ -19,8 +19,4 @@ public:
     bool notify(QObject* receiver, QEvent* event) override;
 };
 
-// The text of the last-resort message box for a failure that no part of the
-// program expected.
-QString UnexpectedFailureText(const char* what);
-
 }  // namespace orrivane

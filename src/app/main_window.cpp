@@ -151,10 +151,10 @@ void MainWindow::buildFields(QWidget* form) {
     AddLabel(form, 56, QStringLiteral("(negative  means below horizon)"), QRect(144, 336, 161, kLabelHeight))
         ->setFont(RegularFont());
 
-    auto* calculateButton = new QPushButton(QStringLiteral("Calculate"), form);
-    calculateButton->setObjectName(QStringLiteral("Command1"));
-    calculateButton->setGeometry(112, 360, 97, 41);
-    connect(calculateButton, &QPushButton::clicked, this, &MainWindow::calculate);
+    calculate_ = new QPushButton(QStringLiteral("Calculate"), form);
+    calculate_->setObjectName(QStringLiteral("Command1"));
+    calculate_->setGeometry(112, 360, 97, 41);
+    connect(calculate_, &QPushButton::clicked, this, &MainWindow::calculate);
 
     for (int field = kNewRightAscensionField; field <= kDawnField; ++field) {
         addRow(field, kOutputColumn, kFirstOutputTop + (field - kNewRightAscensionField) * kRowPitch);
@@ -196,7 +196,7 @@ void MainWindow::orderTabs() {
     };
     for (int field = kLongitudeField; field <= kNewEpochField; ++field) next(this->field(field));
     next(field(kTwilightAltitudeField));
-    next(centralWidget()->findChild<QPushButton*>(QStringLiteral("Command1")));
+    next(calculate_);
     for (int field = kNewRightAscensionField; field <= kDawnField; ++field) next(this->field(field));
 }
 
@@ -275,8 +275,7 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void MainWindow::showNight() {
-    night_.show({[this] { return fieldTexts(); }, &clock_,
-                 centralWidget()->findChild<QPushButton*>(QStringLiteral("Command1"))});
+    night_.show({[this] { return fieldTexts(); }, &clock_, calculate_});
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {

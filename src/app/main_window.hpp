@@ -17,6 +17,7 @@
 class QCloseEvent;
 class QLabel;
 class QLineEdit;
+class QPushButton;
 
 namespace orrivane {
 
@@ -100,6 +101,7 @@ private:
     ProgramState& state_;
     const Clock& clock_;
     std::array<QLineEdit*, kFieldCount> fields_{};
+    QPushButton* calculate_ = nullptr;
     QLabel* status_ = nullptr;
     HelpPages helpPages_;
     AboutWindow* about_ = nullptr;
