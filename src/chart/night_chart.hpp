@@ -29,8 +29,8 @@ struct TargetCoordinates {
 };
 
 // The chart's title: the site's name, the night's date and the target's
-// coordinates ("Kestrel Ridge, night of 2024-03-05, RA 12h34m00s Dec
-// +56°28'00\" (2000)").
+// coordinates ("Kestrel Ridge — night of 2024-03-05 — RA 12h34m00s,
+// Dec +56°28′00″ (2000)").
 QString NightChartTitle(const night::NightPlan& plan, const TargetCoordinates& target);
 
 // Replaces what the chart shows by the plan's night for its first target:

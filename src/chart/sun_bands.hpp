@@ -12,7 +12,7 @@ namespace orrivane::chart {
 // The sun's state, from day to night.
 enum class SunState { kDay, kCivil, kNautical, kAstronomical, kNight };
 
-inline constexpr int kSunStateCount = 5;
+inline constexpr int kSunStateCount = static_cast<int>(SunState::kNight) + 1;
 
 // The state of the sun at a geometric altitude (degrees): day above the
 // sunset altitude -0.8333, then twilight down to -6, -12 and -18, and night

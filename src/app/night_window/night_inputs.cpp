@@ -31,11 +31,10 @@ std::string_view InputPlaceName(std::string_view input) {
     for (const InputPlace& box : kOwnBoxes) {
         if (box.input == input) return box.place;
     }
-    static constexpr std::array<std::pair<std::string_view, int>, 10> kFields{{
+    static constexpr std::array<std::pair<std::string_view, int>, 9> kFields{{
         {"longitude", kLongitudeField},
         {"latitude", kLatitudeField},
         {"zone", kTimeZoneField},
-        {"time-zone", kTimeZoneField},
         {"date", kDateField},
         {"time", kTimeField},
         {"ra", kRightAscensionField},
@@ -53,10 +52,8 @@ std::string_view InputPlaceName(std::string_view input) {
 std::string OffsetMagnitudeText(double hours) {
     const long minutes = std::lround(std::fabs(hours) * kMinutesPerHour);
     std::string text = std::to_string(minutes / kWholeMinutesPerHour);
-    if (minutes % kWholeMinutesPerHour != 0) {
-        const long rest = minutes % kWholeMinutesPerHour;
-        text += (rest < 10 ? ":0" : ":") + std::to_string(rest);
-    }
+    const long rest = minutes % kWholeMinutesPerHour;
+    if (rest != 0) text += (rest < 10 ? ":0" : ":") + std::to_string(rest);
     return text;
 }
 
@@ -93,7 +90,7 @@ std::optional<double> FixedOffsetHoursWest(std::string_view text) {
 
 std::string MainWindowZoneChoice(const FieldTexts& fields) {
     const double west = LeadingNumberValue(fields[kTimeZoneField]);
-    // A zone the planner will refuse is shown as typed.
+    // A zone beyond the box's 14 hours, or none, is shown as typed.
     if (!std::isfinite(west) || std::fabs(west) > kMaxOffsetHours) {
         return "From the main window (" + fields[kTimeZoneField] + ")";
     }
