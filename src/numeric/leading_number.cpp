@@ -25,30 +25,29 @@ std::string WithoutBlanks(std::string_view text) {
     return kept;
 }
 
-// The power of ten of the first significant digit of a rebuilt number
-// ("123.4e5" gives 7, "0.001" gives -3); only called for nonzero mantissas
-// whose value is out of range, where the sign of the result decides.
-long long DecimalMagnitude(const std::string& number) {
-    const std::size_t e = number.find('e');
-    const std::string mantissa = number.substr(0, e);
+// The power of ten of the first significant digit of a number given as its
+// mantissa and exponent texts ("123.4" and "5" give 7, "0.001" and "" give
+// -3); only called for nonzero mantissas whose value is out of range, where
+// the sign of the result decides.
+long long DecimalMagnitude(std::string_view mantissa, std::string_view exponentText) {
     long long exponent = 0;
-    if (e != std::string::npos) {
-        std::string digits = number.substr(e + 1);
-        if (digits[0] == '+') digits.erase(0, 1);
+    if (!exponentText.empty()) {
+        std::string_view digits = exponentText;
+        if (digits[0] == '+') digits.remove_prefix(1);
         // Exponent texts of more than 18 digits are out of range either way.
         const std::size_t first = digits.find_first_of("123456789");
-        const bool huge = first != std::string::npos && digits.size() - first > 18;
+        const bool huge = first != std::string_view::npos && digits.size() - first > 18;
         const long long limit = 1'000'000'000'000'000'000LL;
         std::from_chars(digits.data(), digits.data() + digits.size(), exponent);
         if (huge) exponent = digits[0] == '-' ? -limit : limit;
     }
     const std::size_t point = mantissa.find('.');
-    const std::string whole = mantissa.substr(0, point);
+    const std::string_view whole = mantissa.substr(0, point);
     const std::size_t firstWhole = whole.find_first_not_of('0');
-    if (firstWhole != std::string::npos) {
+    if (firstWhole != std::string_view::npos) {
         return exponent + static_cast<long long>(whole.size() - firstWhole);
     }
-    const std::string fraction = point == std::string::npos ? std::string() : mantissa.substr(point + 1);
+    const std::string_view fraction = point == std::string_view::npos ? std::string_view() : mantissa.substr(point + 1);
     return exponent - static_cast<long long>(fraction.find_first_not_of('0'));
 }
 
@@ -144,7 +143,9 @@ double LeadingNumberValue(std::string_view text) {
     if (error == std::errc::result_out_of_range) {
         // Too large for a double, or too small to be told from zero: the
         // decimal exponent of the first significant digit tells which.
-        value = scan.nonZeroDigit && DecimalMagnitude(number) > 0 ? std::numeric_limits<double>::infinity() : 0.0;
+        value = scan.nonZeroDigit && DecimalMagnitude(scan.mantissa, scan.exponent) > 0
+                    ? std::numeric_limits<double>::infinity()
+                    : 0.0;
     }
     return scan.negative ? -value : value;
 }
