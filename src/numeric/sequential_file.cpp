@@ -50,6 +50,12 @@ void SequentialReader::Take(std::string& text) {
     text.push_back(static_cast<char>(in_.get()));
 }
 
+void SequentialReader::Drop(std::size_t& count) {
+    if (count == kLongestLine) throw ItemTooLong();
+    in_.get();
+    ++count;
+}
+
 std::string SequentialReader::ReadLine() {
     if (AtEnd()) throw PastEndOfFile();
     afterComma_ = false;
@@ -74,8 +80,8 @@ SequentialItem SequentialReader::ReadItem() {
         in_.get();
         // Whatever stands between the closing quote and the separator is
         // dropped, though never more than the longest line of it.
-        std::string dropped;
-        while (!AtEnd() && !AtLineEnd() && in_.peek() != kComma) Take(dropped);
+        std::size_t dropped = 0;
+        while (!AtEnd() && !AtLineEnd() && in_.peek() != kComma) Drop(dropped);
     } else {
         while (!AtEnd() && !AtLineEnd() && in_.peek() != kComma) Take(item.text);
     }

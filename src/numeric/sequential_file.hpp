@@ -67,6 +67,9 @@ private:
     void SkipBlanks();
     // Takes the next character into text, throwing ItemTooLong past the limit.
     void Take(std::string& text);
+    // Passes over the next character, counted in count, throwing
+    // ItemTooLong past the limit.
+    void Drop(std::size_t& count);
 
     std::istream& in_;
     // Whether the last item read was ended by a comma, so that another item,
