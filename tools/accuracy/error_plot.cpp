@@ -4,7 +4,7 @@
 #include <array>
 #include <cmath>
 
-#include "sample_text.hpp"
+#include "night/night_text.hpp"
 
 namespace orrivane::accuracy {
 
@@ -74,7 +74,7 @@ double TickStep(double top) {
 // Decimals that show a tick step.
 int TickDecimals(double step) { return std::max(0, -static_cast<int>(std::floor(std::log10(step)))); }
 
-std::string Number(double value) { return Fixed(value, 1); }
+std::string Number(double value) { return night::FixedText(value, 1); }
 
 // One panel whose top left corner is at (x0, y0).
 class PanelDrawing {
@@ -114,14 +114,14 @@ private:
                "\" fill=\"none\" stroke=\"#000\"/>\n";
         for (double year = kFirstYear; year <= kLastYear; year += 50.0) {
             svg += "<text x=\"" + Number(X(year)) + "\" y=\"" + Number(Y(0, top) + 16) + "\" text-anchor=\"middle\">" +
-                   Fixed(year, 0) + "</text>\n";
+                   night::FixedText(year, 0) + "</text>\n";
         }
         const int decimals = TickDecimals(step);
         for (double value = 0; value <= top * (1 + 1e-9); value += step) {
             svg += "<line x1=\"" + Number(X(kFirstYear) - 4) + "\" y1=\"" + Number(Y(value, top)) + "\" x2=\"" +
                    Number(X(kFirstYear)) + "\" y2=\"" + Number(Y(value, top)) + "\" stroke=\"#000\"/>\n";
             svg += "<text x=\"" + Number(X(kFirstYear) - 6) + "\" y=\"" + Number(Y(value, top) + 4) +
-                   "\" text-anchor=\"end\">" + Fixed(value, decimals) + "</text>\n";
+                   "\" text-anchor=\"end\">" + night::FixedText(value, decimals) + "</text>\n";
         }
         svg += "<text transform=\"translate(" + Number(x0_ + 14) + " " + Number(Y(top / 2, top)) +
                ") rotate(-90)\" text-anchor=\"middle\">" + panel_.unit + "</text>\n";

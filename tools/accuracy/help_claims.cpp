@@ -2,8 +2,8 @@
 
 #include <cmath>
 
+#include "night/night_text.hpp"
 #include "report_markdown.hpp"
-#include "sample_text.hpp"
 #include "units.hpp"
 
 namespace orrivane::accuracy {
@@ -65,8 +65,8 @@ ClaimVerdict JudgeClaim(const HelpClaim& claim, const MeasuredResult& result) {
     }
     const double span = std::floor(SpanBelow(result.series, claim.bound));
     if (span >= 1 && span < kWholeSpan) {
-        return {"partly", "within " + Fixed(span, 0) + " years of 2000; beyond, up to " + Figure(summary.maximum) +
-                              " " + result.unit};
+        return {"partly", "within " + night::FixedText(span, 0) + " years of 2000; beyond, up to " +
+                              Figure(summary.maximum) + " " + result.unit};
     }
     return {"no", "nowhere in 1900-2100: median " + Figure(summary.median) + " " + result.unit + ", largest " +
                       Figure(summary.maximum) + " " + result.unit};
