@@ -194,6 +194,10 @@ Observed ObserveVector(const eraASTROM& frame, const std::array<double, 3>& cirs
     return ObserveCirs(frame, ri, di);
 }
 
+double AltitudeDeg(const eraASTROM& frame, const std::array<double, 3>& cirs) {
+    return ObserveVector(frame, cirs).altRad * kDegPerRad;
+}
+
 double ApparentAltitudeRad(const NightSky& sky, const eraASTROM& frame, double ri, double di) {
     eraASTROM refracting = frame;
     refracting.refa = sky.refa;

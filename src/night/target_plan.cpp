@@ -159,7 +159,7 @@ TargetReport PlanTarget(const NightScene& scene, const TargetInput& input, const
     const eraASTROM frame = FrameAt(scene.sky, jd);
     report.atTime.when = InstantOf(scene, jd);
     report.atTime.place = PlaceOf(scene, frame, target, jd, moonAtTime.topocentric);
-    report.atTime.moonAltDeg = ObserveVector(frame, moonAtTime.topocentric).altRad * kDegPerRad;
+    report.atTime.moonAltDeg = AltitudeDeg(frame, moonAtTime.topocentric);
     const Barycentric barycentric = BarycentricAt(scene.sky, target, jd);
     report.atTime.bjdTdb = barycentric.bjdTdb;
     report.atTime.barycentricCorrectionS = (barycentric.bjdTdb - barycentric.jdTdb) * ERFA_DAYSEC;
