@@ -11,6 +11,7 @@
 #include "numeric/int16.hpp"
 #include "numeric/leading_number.hpp"
 #include "numeric/packed_dms.hpp"
+#include "numeric/time_units.hpp"
 
 namespace orrivane::night {
 
@@ -86,11 +87,11 @@ LocalDateTime TypedLocal(const NightRequest& request) {
 LocalDateTime TypedTime(const NightRequest& request) {
     LocalDateTime local;
     const double hours = std::fabs(PackedValue(request.time, "time"));
-    const long long seconds = std::llround(hours * 3600.0);
-    local.hour = static_cast<int>(seconds / 3600);
-    local.minute = static_cast<int>(seconds / 60 % 60);
-    local.second = static_cast<int>(seconds % 60);
-    if (local.hour >= 24) Refuse("time", "\"" + request.time + "\" is not a time of day H.MMSS");
+    const long long seconds = std::llround(hours * kSecondsPerHour);
+    local.hour = static_cast<int>(seconds / kWholeSecondsPerHour);
+    local.minute = static_cast<int>(seconds / kWholeSecondsPerMinute % kWholeMinutesPerHour);
+    local.second = static_cast<int>(seconds % kWholeSecondsPerMinute);
+    if (local.hour >= kWholeHoursPerDay) Refuse("time", "\"" + request.time + "\" is not a time of day H.MMSS");
     return local;
 }
 
