@@ -58,7 +58,17 @@ int DigitsAt(const std::string& text, std::size_t from, std::size_t count) {
     return value;
 }
 
-LocalDateTime TypedTime(const NightRequest& request);
+// The typed time of day (packed H.MMSS; the sign is not used), to the nearest second.
+LocalDateTime TypedTime(const NightRequest& request) {
+    LocalDateTime local;
+    const double hours = std::fabs(PackedValue(request.time, "time"));
+    const long long seconds = std::llround(hours * kSecondsPerHour);
+    local.hour = static_cast<int>(seconds / kWholeSecondsPerHour);
+    local.minute = static_cast<int>(seconds / kWholeSecondsPerMinute % kWholeMinutesPerHour);
+    local.second = static_cast<int>(seconds % kWholeSecondsPerMinute);
+    if (local.hour >= kWholeHoursPerDay) Refuse("time", "\"" + request.time + "\" is not a time of day H.MMSS");
+    return local;
+}
 
 // The typed local date (packed YYYY.MMDD) and time (packed H.MMSS).
 LocalDateTime TypedLocal(const NightRequest& request) {
@@ -80,18 +90,6 @@ LocalDateTime TypedLocal(const NightRequest& request) {
     local.hour = time.hour;
     local.minute = time.minute;
     local.second = time.second;
-    return local;
-}
-
-// The typed time of day (packed H.MMSS; the sign is not used), to the nearest second.
-LocalDateTime TypedTime(const NightRequest& request) {
-    LocalDateTime local;
-    const double hours = std::fabs(PackedValue(request.time, "time"));
-    const long long seconds = std::llround(hours * kSecondsPerHour);
-    local.hour = static_cast<int>(seconds / kWholeSecondsPerHour);
-    local.minute = static_cast<int>(seconds / kWholeSecondsPerMinute % kWholeMinutesPerHour);
-    local.second = static_cast<int>(seconds % kWholeSecondsPerMinute);
-    if (local.hour >= kWholeHoursPerDay) Refuse("time", "\"" + request.time + "\" is not a time of day H.MMSS");
     return local;
 }
 
@@ -161,7 +159,8 @@ NightInput ReadNightInput(const NightRequest& request, double nowUnixSeconds) {
     input.minAltitudeDeg = CheckedRange(request.minAltitudeDeg, -90.0, 90.0, "min-altitude",
                                         "the limit must lie between -90 and 90 degrees");
 
-    if (LeadingNumberValue(request.date) == 0.0) {
+    const bool dateIsZero = LeadingNumberValue(request.date) == 0.0;
+    if (dateIsZero) {
         const std::string clockText = request.clock ? *request.clock : MachineClockText(nowUnixSeconds);
         const std::optional<LocalDateTime> clock = ReadClockText(clockText);
         if (!clock) Refuse("clock", "takes \"MM-DD-YYYY HH:MM:SS\", not \"" + clockText + "\"");
@@ -176,7 +175,7 @@ NightInput ReadNightInput(const NightRequest& request, double nowUnixSeconds) {
         input.observationLocal = TypedLocal(request);
     }
     if (input.observationLocal.year < kFirstYear || input.observationLocal.year > kLastYear) {
-        Refuse(request.clock && LeadingNumberValue(request.date) == 0.0 ? "clock" : "date",
+        Refuse(request.clock && dateIsZero ? "clock" : "date",
                "the year " + std::to_string(input.observationLocal.year) + " is outside 1900 to 2100");
     }
     const LocalToUtc utc = UtcOfLocal(input.zone, input.observationLocal);
