@@ -10,18 +10,6 @@ struct Site {
     double heightM = 0.0;           // metres above sea level
 };
 
-// A body's horizontal place: geometric altitude, azimuth from north through
-// east, hour angle in hours (-12..12) and declination, all of date.
-struct Horizontal {
-    double altDeg = 0.0;
-    double azDeg = 0.0;
-    double hourAngleHours = 0.0;
-    double decDeg = 0.0;
-};
-
-// The sun's topocentric geometric place at a UTC Julian Date.
-Horizontal SunHorizontalAt(const Site& site, double jdUtc);
-
 // The sun's topocentric geometric altitude (degrees) at a UTC Julian Date.
 double SunAltitudeDeg(const Site& site, double jdUtc);
 

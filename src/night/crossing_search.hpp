@@ -6,12 +6,14 @@
 #include <optional>
 #include <vector>
 
+#include "numeric/time_units.hpp"
+
 namespace orrivane::night {
 
 // Altitude in degrees at a UTC Julian Date.
 using AltitudeFunction = std::function<double(double jd)>;
 
-inline constexpr double kSecondDays = 1.0 / 86400.0;
+inline constexpr double kSecondDays = 1.0 / kSecondsPerDay;
 
 // The instant in [jdFrom, jdTo] where `altitude` crosses `levelDeg`, given
 // that it lies on opposite sides of the level at the two ends (none

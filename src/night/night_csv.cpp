@@ -9,16 +9,6 @@
 
 namespace orrivane::night {
 
-namespace {
-
-// Digits kept in the reports: 1e-8 day is under a millisecond, 1e-5 deg is 0.036".
-constexpr int kJdDecimals = 8;
-constexpr int kAngleDecimals = 5;
-constexpr int kHourDecimals = 6;
-constexpr int kAirmassDecimals = 4;
-
-}  // namespace
-
 void WriteNightCsv(std::ostream& out, const NightPlan& plan) {
     WriteCsvRecord(
         out, {"local", "utc", "jd", "last_hours", "sun_alt_deg", "moon_alt_deg", "target", "alt_deg",

@@ -4,12 +4,14 @@
 #include <cmath>
 #include <cstdlib>
 #include <ctime>
+#include <optional>
 
 #include "clock/clock.hpp"
 #include "night/angle_units.hpp"
 #include "numeric/int16.hpp"
 #include "numeric/leading_number.hpp"
 #include "numeric/packed_dms.hpp"
+#include "numeric/time_units.hpp"
 
 namespace orrivane::night {
 
@@ -20,7 +22,6 @@ constexpr double kMinHeightM = -500.0;   // below the lowest dry land
 constexpr double kMaxHeightM = 10000.0;  // above the highest summit
 constexpr double kFirstEpoch = 1000.0;   // span of the precession model's use here
 constexpr double kLastEpoch = 3000.0;
-constexpr int kClockTextLength = 19;  // "MM-DD-YYYY HH:MM:SS"
 
 // The refusal of the field `field`, saying what was wrong.
 [[noreturn]] void Refuse(const std::string& field, const std::string& what) { throw NightInputError(field, what); }
@@ -44,23 +45,30 @@ double CheckedRange(double value, double low, double high, const std::string& fi
     return value;
 }
 
-// Two decimal digits at text[at], or -1.
-int TwoDigits(const std::string& text, std::size_t at) {
-    const auto digit = [&](std::size_t i) { return text[i] >= '0' && text[i] <= '9' ? text[i] - '0' : -1; };
-    const int tens = digit(at);
-    const int units = digit(at + 1);
-    return tens < 0 || units < 0 ? -1 : tens * 10 + units;
-}
-
+// True when the month is 1 to 12 and has the day, in the Gregorian calendar.
 bool ValidDate(int year, int month, int day) {
     return month >= 1 && month <= 12 && day >= 1 && day <= DaysInMonth(year, month);
 }
 
-bool ValidTimeOfDay(int hour, int minute, int second) {
-    return hour >= 0 && hour < 24 && minute >= 0 && minute < 60 && second >= 0 && second < 60;
+// The whole number written by the `count` decimal digits at text[from].
+int DigitsAt(const std::string& text, std::size_t from, std::size_t count) {
+    constexpr int kBase = 10;
+    int value = 0;
+    for (std::size_t i = from; i < from + count; ++i) value = value * kBase + (text[i] - '0');
+    return value;
 }
 
-LocalDateTime TypedTime(const NightRequest& request);
+// The typed time of day (packed H.MMSS; the sign is not used), to the nearest second.
+LocalDateTime TypedTime(const NightRequest& request) {
+    LocalDateTime local;
+    const double hours = std::fabs(PackedValue(request.time, "time"));
+    const long long seconds = std::llround(hours * kSecondsPerHour);
+    local.hour = static_cast<int>(seconds / kWholeSecondsPerHour);
+    local.minute = static_cast<int>(seconds / kWholeSecondsPerMinute % kWholeMinutesPerHour);
+    local.second = static_cast<int>(seconds % kWholeSecondsPerMinute);
+    if (local.hour >= kWholeHoursPerDay) Refuse("time", "\"" + request.time + "\" is not a time of day H.MMSS");
+    return local;
+}
 
 // The typed local date (packed YYYY.MMDD) and time (packed H.MMSS).
 LocalDateTime TypedLocal(const NightRequest& request) {
@@ -85,18 +93,6 @@ LocalDateTime TypedLocal(const NightRequest& request) {
     return local;
 }
 
-// The typed time of day (packed H.MMSS; the sign is not used), to the nearest second.
-LocalDateTime TypedTime(const NightRequest& request) {
-    LocalDateTime local;
-    const double hours = std::fabs(PackedValue(request.time, "time"));
-    const long long seconds = std::llround(hours * 3600.0);
-    local.hour = static_cast<int>(seconds / 3600);
-    local.minute = static_cast<int>(seconds / 60 % 60);
-    local.second = static_cast<int>(seconds % 60);
-    if (local.hour >= 24) Refuse("time", "\"" + request.time + "\" is not a time of day H.MMSS");
-    return local;
-}
-
 // "MM-DD-YYYY HH:MM:SS": the machine's clock reading at `unixSeconds`
 // (seconds since 1970 UTC), its local date and time in the machine's zone,
 // as the calculation run reads the clock for a date of 0.
@@ -105,24 +101,18 @@ std::string MachineClockText(double unixSeconds) {
     return reading.date + " " + reading.time;
 }
 
-}  // namespace
-
+// Reads "MM-DD-YYYY HH:MM:SS" into a local date and time; nothing when the
+// text has another shape or names no real date and time.
 std::optional<LocalDateTime> ReadClockText(const std::string& text) {
-    if (text.size() != kClockTextLength || text[2] != '-' || text[5] != '-' || text[10] != ' ' || text[13] != ':' ||
-        text[16] != ':') {
-        return std::nullopt;
-    }
-    const int century = TwoDigits(text, 6);
-    const int years = TwoDigits(text, 8);
-    if (century < 0 || years < 0) return std::nullopt;
-    LocalDateTime local{century * 100 + years, TwoDigits(text, 0),  TwoDigits(text, 3),
-                        TwoDigits(text, 11),   TwoDigits(text, 14), TwoDigits(text, 17)};
-    if (!ValidDate(local.year, local.month, local.day) || !ValidTimeOfDay(local.hour, local.minute, local.second)) {
-        return std::nullopt;
-    }
-    return local;
+    ClockReading reading;
+    if (!ParseClockReading(text, reading)) return std::nullopt;
+    // year, month, day, hours, minutes, seconds at their places in the shape
+    return LocalDateTime{DigitsAt(text, 6, 4),  DigitsAt(text, 0, 2),  DigitsAt(text, 3, 2),
+                         DigitsAt(text, 11, 2), DigitsAt(text, 14, 2), DigitsAt(text, 17, 2)};
 }
 
+// A target's packed texts read and checked; `row` names it in messages
+// ("ra", or "targets row 3: ra").
 TargetInput ReadTarget(const TargetText& target, const std::string& row) {
     const std::string prefix = row.empty() ? "" : row + ": ";
     const auto field = [&](const char* name) { return row.empty() ? std::string(name) : std::string("targets"); };
@@ -142,6 +132,8 @@ TargetInput ReadTarget(const TargetText& target, const std::string& row) {
     input.epochYears = epoch;
     return input;
 }
+
+}  // namespace
 
 NightInput ReadNightInput(const NightRequest& request, double nowUnixSeconds) {
     NightInput input;
@@ -167,7 +159,8 @@ NightInput ReadNightInput(const NightRequest& request, double nowUnixSeconds) {
     input.minAltitudeDeg = CheckedRange(request.minAltitudeDeg, -90.0, 90.0, "min-altitude",
                                         "the limit must lie between -90 and 90 degrees");
 
-    if (LeadingNumberValue(request.date) == 0.0) {
+    const bool dateIsZero = LeadingNumberValue(request.date) == 0.0;
+    if (dateIsZero) {
         const std::string clockText = request.clock ? *request.clock : MachineClockText(nowUnixSeconds);
         const std::optional<LocalDateTime> clock = ReadClockText(clockText);
         if (!clock) Refuse("clock", "takes \"MM-DD-YYYY HH:MM:SS\", not \"" + clockText + "\"");
@@ -182,7 +175,7 @@ NightInput ReadNightInput(const NightRequest& request, double nowUnixSeconds) {
         input.observationLocal = TypedLocal(request);
     }
     if (input.observationLocal.year < kFirstYear || input.observationLocal.year > kLastYear) {
-        Refuse(request.clock && LeadingNumberValue(request.date) == 0.0 ? "clock" : "date",
+        Refuse(request.clock && dateIsZero ? "clock" : "date",
                "the year " + std::to_string(input.observationLocal.year) + " is outside 1900 to 2100");
     }
     const LocalToUtc utc = UtcOfLocal(input.zone, input.observationLocal);

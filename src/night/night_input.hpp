@@ -1,7 +1,6 @@
 // A night request read into numbers and checked.
 #pragma once
 
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -41,13 +40,5 @@ struct NightInput {
 // of 0 without a fixed clock takes the machine's clock reading of it, the
 // date and time of day in the machine's own zone, as the site's local time.
 NightInput ReadNightInput(const NightRequest& request, double nowUnixSeconds);
-
-// Reads "MM-DD-YYYY HH:MM:SS"; nothing when the text has another shape or
-// names no real date and time.
-std::optional<LocalDateTime> ReadClockText(const std::string& text);
-
-// A target's packed texts read and checked; `row` names it in messages
-// ("ra", or "targets row 3: ra").
-TargetInput ReadTarget(const TargetText& target, const std::string& row);
 
 }  // namespace orrivane::night

@@ -5,24 +5,34 @@
 
 #include <cmath>
 
+#include "night/night_text.hpp"
+
 namespace orrivane::night {
 
 namespace {
 
 using json = nlohmann::ordered_json;
 
-// Rounding of the reported numbers: 1e-8 day is under a millisecond,
-// 1e-5 deg is 0.036".
-constexpr double kJdScale = 1e8;
-constexpr double kAngleScale = 1e5;
-constexpr double kHourScale = 1e6;
-constexpr double kFractionScale = 1e5;
-constexpr double kSecondScale = 1e4;
+// Digits kept after the point for the Moon's illuminated fraction and for seconds.
+constexpr int kFractionDecimals = 5;
+constexpr int kSecondDecimals = 4;
 
-double Rounded(double value, double scale) { return std::round(value * scale) / scale; }
+// 10 to the power `decimals`, exact for the digits of the reports.
+constexpr double DecimalScale(int decimals) {
+    constexpr double kBase = 10.0;
+    double scale = 1.0;
+    for (int i = 0; i < decimals; ++i) scale *= kBase;
+    return scale;
+}
+
+// `value` rounded to `decimals` digits after the point.
+double Rounded(double value, int decimals) {
+    const double scale = DecimalScale(decimals);
+    return std::round(value * scale) / scale;
+}
 
 json InstantJson(const NightInstant& instant) {
-    return {{"local", instant.local}, {"utc", instant.utc}, {"jd", Rounded(instant.jd, kJdScale)}};
+    return {{"local", instant.local}, {"utc", instant.utc}, {"jd", Rounded(instant.jd, kJdDecimals)}};
 }
 
 json EventJson(const NightEvent& event) {
@@ -34,7 +44,7 @@ json EventJson(const NightEvent& event) {
 json TargetEventJson(const TargetEvent& event, bool withAltitude) {
     json out = EventJson(event.event);
     if (withAltitude && event.event.state == EventState::kInstant) {
-        out["altitude_deg"] = Rounded(event.altitudeDeg, kAngleScale);
+        out["altitude_deg"] = Rounded(event.altitudeDeg, kAngleDecimals);
     }
     if (!event.also.empty()) {
         json also = json::array();
@@ -45,17 +55,17 @@ json TargetEventJson(const TargetEvent& event, bool withAltitude) {
 }
 
 json OptionalAirmass(const std::optional<double>& airmass) {
-    return airmass ? json(Rounded(*airmass, kSecondScale)) : json(nullptr);
+    return airmass ? json(Rounded(*airmass, kAirmassDecimals)) : json(nullptr);
 }
 
 json PlaceJson(const TargetPlace& place) {
-    return {{"alt_deg", Rounded(place.altDeg, kAngleScale)},
-            {"apparent_alt_deg", Rounded(place.apparentAltDeg, kAngleScale)},
-            {"az_deg", Rounded(place.azDeg, kAngleScale)},
+    return {{"alt_deg", Rounded(place.altDeg, kAngleDecimals)},
+            {"apparent_alt_deg", Rounded(place.apparentAltDeg, kAngleDecimals)},
+            {"az_deg", Rounded(place.azDeg, kAngleDecimals)},
             {"airmass", OptionalAirmass(place.airmass)},
-            {"hour_angle_hours", Rounded(place.hourAngleHours, kHourScale)},
-            {"parallactic_deg", Rounded(place.parallacticDeg, kAngleScale)},
-            {"moon_separation_deg", Rounded(place.moonSeparationDeg, kAngleScale)}};
+            {"hour_angle_hours", Rounded(place.hourAngleHours, kHourDecimals)},
+            {"parallactic_deg", Rounded(place.parallacticDeg, kAngleDecimals)},
+            {"moon_separation_deg", Rounded(place.moonSeparationDeg, kAngleDecimals)}};
 }
 
 json SunJson(const SunEvents& sun) {
@@ -80,10 +90,10 @@ json MoonJson(const MoonReport& moon) {
         events.push_back(item);
     }
     json out = {{"events", events},
-                {"illumination_midnight", Rounded(moon.illuminationMidnight.fraction, kFractionScale)},
-                {"phase_angle_midnight_deg", Rounded(moon.illuminationMidnight.phaseAngleDeg, kAngleScale)},
-                {"illumination_at_time", Rounded(moon.illuminationAtTime.fraction, kFractionScale)},
-                {"phase_angle_at_time_deg", Rounded(moon.illuminationAtTime.phaseAngleDeg, kAngleScale)}};
+                {"illumination_midnight", Rounded(moon.illuminationMidnight.fraction, kFractionDecimals)},
+                {"phase_angle_midnight_deg", Rounded(moon.illuminationMidnight.phaseAngleDeg, kAngleDecimals)},
+                {"illumination_at_time", Rounded(moon.illuminationAtTime.fraction, kFractionDecimals)},
+                {"phase_angle_at_time_deg", Rounded(moon.illuminationAtTime.phaseAngleDeg, kAngleDecimals)}};
     if (moon.events.empty()) out["state"] = EventStateName(moon.state);
     return out;
 }
@@ -91,28 +101,28 @@ json MoonJson(const MoonReport& moon) {
 json TargetJson(const TargetReport& target) {
     json atTime = InstantJson(target.atTime.when);
     atTime.update(PlaceJson(target.atTime.place));
-    atTime["moon_alt_deg"] = Rounded(target.atTime.moonAltDeg, kAngleScale);
-    atTime["bjd_tdb"] = Rounded(target.atTime.bjdTdb, kJdScale);
-    atTime["barycentric_correction_s"] = Rounded(target.atTime.barycentricCorrectionS, kSecondScale);
+    atTime["moon_alt_deg"] = Rounded(target.atTime.moonAltDeg, kAngleDecimals);
+    atTime["bjd_tdb"] = Rounded(target.atTime.bjdTdb, kJdDecimals);
+    atTime["barycentric_correction_s"] = Rounded(target.atTime.barycentricCorrectionS, kSecondDecimals);
     json best = nullptr;
     if (target.best) {
         best = InstantJson(target.best->when);
-        best["altitude_deg"] = Rounded(target.best->altitudeDeg, kAngleScale);
+        best["altitude_deg"] = Rounded(target.best->altitudeDeg, kAngleDecimals);
     }
     return {{"name", target.name},
             {"rise", TargetEventJson(target.rise, false)},
             {"transit", TargetEventJson(target.transit, true)},
             {"set", TargetEventJson(target.set, false)},
-            {"dark_hours_above_limit", Rounded(target.darkHoursAboveLimit, kHourScale)},
+            {"dark_hours_above_limit", Rounded(target.darkHoursAboveLimit, kHourDecimals)},
             {"best", best},
             {"at_time", atTime}};
 }
 
 json SampleJson(const NightSample& sample, const std::vector<TargetReport>& targets) {
     json out = InstantJson(sample.when);
-    out["last_hours"] = Rounded(sample.lastHours, kHourScale);
-    out["sun_alt_deg"] = Rounded(sample.sunAltDeg, kAngleScale);
-    out["moon_alt_deg"] = Rounded(sample.moonAltDeg, kAngleScale);
+    out["last_hours"] = Rounded(sample.lastHours, kHourDecimals);
+    out["sun_alt_deg"] = Rounded(sample.sunAltDeg, kAngleDecimals);
+    out["moon_alt_deg"] = Rounded(sample.moonAltDeg, kAngleDecimals);
     json places = json::array();
     for (std::size_t t = 0; t < sample.targets.size(); ++t) {
         json place = PlaceJson(sample.targets[t]);

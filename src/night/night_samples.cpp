@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "night/angle_units.hpp"
 #include "night/night_scene.hpp"
+#include "numeric/time_units.hpp"
 
 namespace orrivane::night {
 
@@ -33,8 +33,8 @@ std::vector<NightSample> PlanSamples(const NightScene& scene, const SunEvents& s
         NightSample sample;
         sample.when = InstantOf(scene, jd);
         sample.lastHours = ApparentSiderealHours(scene.sky, jd);
-        sample.sunAltDeg = ObserveVector(frame, SunCirs(scene.sky, frame, jd).topocentric).altRad * kDegPerRad;
-        sample.moonAltDeg = ObserveVector(frame, moon.topocentric).altRad * kDegPerRad;
+        sample.sunAltDeg = AltitudeDeg(frame, SunCirs(scene.sky, frame, jd).topocentric);
+        sample.moonAltDeg = AltitudeDeg(frame, moon.topocentric);
         for (const SkyTarget& target : targets)
             sample.targets.push_back(PlaceOf(scene, frame, target, jd, moon.topocentric));
         samples.push_back(std::move(sample));

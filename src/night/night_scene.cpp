@@ -2,8 +2,6 @@
 // curves, and spans above a level.
 #include "night/night_scene.hpp"
 
-#include "night/angle_units.hpp"
-
 namespace orrivane::night {
 
 NightInstant InstantOf(const NightScene& scene, double jd) {
@@ -17,14 +15,14 @@ NightEvent EventAt(const NightScene& scene, double jd) {
 AltitudeFunction SunAltitude(const NightScene& scene) {
     return [&scene](double jd) {
         const eraASTROM frame = FrameAt(scene.sky, jd);
-        return ObserveVector(frame, SunCirs(scene.sky, frame, jd).topocentric).altRad * kDegPerRad;
+        return AltitudeDeg(frame, SunCirs(scene.sky, frame, jd).topocentric);
     };
 }
 
 AltitudeFunction MoonAltitude(const NightScene& scene) {
     return [&scene](double jd) {
         const eraASTROM frame = FrameAt(scene.sky, jd);
-        return ObserveVector(frame, MoonCirs(scene.sky, frame, jd).topocentric).altRad * kDegPerRad;
+        return AltitudeDeg(frame, MoonCirs(scene.sky, frame, jd).topocentric);
     };
 }
 

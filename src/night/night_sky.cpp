@@ -98,6 +98,13 @@ CirsPlace ApparentCirs(const NightSky& sky, const eraASTROM& frame, double jdUtc
     return place;
 }
 
+// The index of the hourly context nearest a UTC instant, held to the night's contexts.
+std::size_t ContextIndex(const NightSky& sky, double jdUtc) {
+    const long last = static_cast<long>(sky.contexts.size()) - 1;
+    const long hour = std::clamp(std::lround((jdUtc - sky.firstContextJd) / kContextStepDays), 0L, last);
+    return static_cast<std::size_t>(hour);
+}
+
 }  // namespace
 
 NightSky BuildNightSky(const Site& site, double jdFrom, double jdTo) {
@@ -157,9 +164,7 @@ double TtMinusUtcS(const NightSky& sky, double jdUtc) {
 }
 
 eraASTROM FrameAt(const NightSky& sky, double jdUtc) {
-    const long last = static_cast<long>(sky.contexts.size()) - 1;
-    const long hour = std::clamp(std::lround((jdUtc - sky.firstContextJd) / kContextStepDays), 0L, last);
-    eraASTROM frame = sky.contexts[static_cast<std::size_t>(hour)];
+    eraASTROM frame = sky.contexts[ContextIndex(sky, jdUtc)];
     eraAper13(jdUtc, 0.0, &frame);
     return frame;
 }
@@ -194,6 +199,10 @@ Observed ObserveVector(const eraASTROM& frame, const std::array<double, 3>& cirs
     return ObserveCirs(frame, ri, di);
 }
 
+double AltitudeDeg(const eraASTROM& frame, const std::array<double, 3>& cirs) {
+    return ObserveVector(frame, cirs).altRad * kDegPerRad;
+}
+
 double ApparentAltitudeRad(const NightSky& sky, const eraASTROM& frame, double ri, double di) {
     eraASTROM refracting = frame;
     refracting.refa = sky.refa;
@@ -219,9 +228,7 @@ SkyTarget PrepareTarget(const NightSky& sky, double raRad, double decRad, double
 }
 
 std::array<double, 2> TargetCirsAt(const NightSky& sky, const SkyTarget& target, double jdUtc) {
-    const long last = static_cast<long>(target.cirs.size()) - 1;
-    const long hour = std::clamp(std::lround((jdUtc - sky.firstContextJd) / kContextStepDays), 0L, last);
-    return target.cirs[static_cast<std::size_t>(hour)];
+    return target.cirs[ContextIndex(sky, jdUtc)];
 }
 
 double ApparentSiderealHours(const NightSky& sky, double jdUtc) {

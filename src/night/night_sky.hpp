@@ -65,6 +65,9 @@ struct Observed {
 Observed ObserveCirs(const eraASTROM& frame, double ri, double di);
 Observed ObserveVector(const eraASTROM& frame, const std::array<double, 3>& cirs);
 
+// Geometric altitude (degrees) of a CIRS vector seen from the site.
+double AltitudeDeg(const eraASTROM& frame, const std::array<double, 3>& cirs);
+
 // Apparent altitude (rad) of a CIRS direction: ERFA's refraction for the
 // site's pressure, 10 C, relative humidity 0.5 and 0.55 micrometres.
 double ApparentAltitudeRad(const NightSky& sky, const eraASTROM& frame, double ri, double di);

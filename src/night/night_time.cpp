@@ -15,9 +15,6 @@ namespace orrivane::night {
 
 namespace {
 
-constexpr std::int64_t kHourSeconds = 3600;
-constexpr std::int64_t kMinuteSeconds = 60;
-
 // Floor division of seconds by a positive divisor.
 std::int64_t FloorDiv(std::int64_t value, std::int64_t divisor) {
     const std::int64_t quotient = value / divisor;
@@ -26,28 +23,30 @@ std::int64_t FloorDiv(std::int64_t value, std::int64_t divisor) {
 
 // Local seconds counted from 1970-01-01 0h of a local date and time.
 std::int64_t LocalSeconds(const LocalDateTime& local) {
-    return DaysFromCivil(local.year, local.month, local.day) * static_cast<std::int64_t>(kSecondsPerDay) +
-           local.hour * kHourSeconds + local.minute * kMinuteSeconds + local.second;
+    return DaysFromCivil(local.year, local.month, local.day) * kWholeSecondsPerDay + local.hour * kWholeSecondsPerHour +
+           local.minute * kWholeSecondsPerMinute + local.second;
 }
 
 // "+05:30" for an offset east of Greenwich in seconds.
 std::string OffsetText(std::int64_t offsetEastS) {
-    const std::int64_t minutes = std::llabs(offsetEastS) / kMinuteSeconds;
+    const std::int64_t minutes = std::llabs(offsetEastS) / kWholeSecondsPerMinute;
     char text[48];
     std::snprintf(text, sizeof text, "%c%02lld:%02lld", offsetEastS < 0 ? '-' : '+',
-                  static_cast<long long>(minutes / 60), static_cast<long long>(minutes % 60));
+                  static_cast<long long>(minutes / kWholeMinutesPerHour),
+                  static_cast<long long>(minutes % kWholeMinutesPerHour));
     return text;
 }
 
 // "2024-03-05T18:01:20" of local seconds counted from 1970-01-01 0h.
 std::string DateTimeText(std::int64_t seconds) {
-    const std::int64_t day = FloorDiv(seconds, static_cast<std::int64_t>(kSecondsPerDay));
-    const std::int64_t ofDay = seconds - day * static_cast<std::int64_t>(kSecondsPerDay);
+    const std::int64_t day = FloorDiv(seconds, kWholeSecondsPerDay);
+    const std::int64_t ofDay = seconds - day * kWholeSecondsPerDay;
     const LocalDateTime date = CivilFromDays(day);
     char text[96];
     std::snprintf(text, sizeof text, "%sT%02lld:%02lld:%02lld", DateText(date.year, date.month, date.day).c_str(),
-                  static_cast<long long>(ofDay / kHourSeconds), static_cast<long long>(ofDay / 60 % 60),
-                  static_cast<long long>(ofDay % 60));
+                  static_cast<long long>(ofDay / kWholeSecondsPerHour),
+                  static_cast<long long>(ofDay / kWholeSecondsPerMinute % kWholeMinutesPerHour),
+                  static_cast<long long>(ofDay % kWholeSecondsPerMinute));
     return text;
 }
 
@@ -65,7 +64,7 @@ SiteZone NamedZone(const std::string& name) {
 }
 
 SiteZone FixedZone(double hoursWest) {
-    return SiteZone{nullptr, -static_cast<std::int64_t>(std::llround(hoursWest * static_cast<double>(kHourSeconds)))};
+    return SiteZone{nullptr, -static_cast<std::int64_t>(std::llround(hoursWest * kSecondsPerHour))};
 }
 
 std::string ZoneName(const SiteZone& zone) {

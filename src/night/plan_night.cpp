@@ -21,6 +21,16 @@ double JdOfLocal(const SiteZone& zone, std::int64_t days, int hour) {
     return JdOfUnix(static_cast<double>(UtcOfLocal(zone, local).unixSeconds));
 }
 
+// The frame, the Moon's place and its altitude at the observation instant.
+ObservationSky SkyAtObservation(const NightScene& scene) {
+    const double jd = scene.input.observationJd;
+    ObservationSky atTime;
+    atTime.frame = FrameAt(scene.sky, jd);
+    atTime.moon = MoonCirs(scene.sky, atTime.frame, jd);
+    atTime.moonAltDeg = AltitudeDeg(atTime.frame, atTime.moon.topocentric);
+    return atTime;
+}
+
 double NowUnixSeconds() {
     return std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch()).count();
 }
@@ -79,12 +89,10 @@ NightPlan PlanNight(const NightRequest& request) {
     plan.moon = PlanMoon(scene);
 
     std::vector<SkyTarget> targets;
-    const double jd = input.observationJd;
-    const eraASTROM frame = FrameAt(scene.sky, jd);
-    const CirsPlace moonAtTime = MoonCirs(scene.sky, frame, jd);
+    const ObservationSky atTime = SkyAtObservation(scene);
     for (const TargetInput& target : input.targets) {
         targets.push_back(PrepareTarget(scene.sky, target.raRad, target.decRad, target.epochYears));
-        plan.targets.push_back(PlanTarget(scene, target, targets.back(), sun.dark, moonAtTime));
+        plan.targets.push_back(PlanTarget(scene, target, targets.back(), sun.dark, atTime));
     }
     plan.samples = PlanSamples(scene, plan.sun, targets);
 

@@ -123,7 +123,7 @@ TargetPlace PlaceOf(const NightScene& scene, const eraASTROM& frame, const SkyTa
 }
 
 TargetReport PlanTarget(const NightScene& scene, const TargetInput& input, const SkyTarget& target,
-                        const std::vector<Interval>& dark, const CirsPlace& moonAtTime) {
+                        const std::vector<Interval>& dark, const ObservationSky& atTime) {
     const AltitudeFunction altitude = [&](double jd) { return TargetObserved(scene, target, jd).altRad * kDegPerRad; };
     const std::vector<double> transits = HourAngleInstants(scene, target, 0.0);
     std::vector<double> extrema = HourAngleInstants(scene, target, std::numbers::pi);
@@ -156,10 +156,9 @@ TargetReport PlanTarget(const NightScene& scene, const TargetInput& input, const
     report.best = BestInDark(scene, altitude, transits, dark);
 
     const double jd = scene.input.observationJd;
-    const eraASTROM frame = FrameAt(scene.sky, jd);
     report.atTime.when = InstantOf(scene, jd);
-    report.atTime.place = PlaceOf(scene, frame, target, jd, moonAtTime.topocentric);
-    report.atTime.moonAltDeg = ObserveVector(frame, moonAtTime.topocentric).altRad * kDegPerRad;
+    report.atTime.place = PlaceOf(scene, atTime.frame, target, jd, atTime.moon.topocentric);
+    report.atTime.moonAltDeg = atTime.moonAltDeg;
     const Barycentric barycentric = BarycentricAt(scene.sky, target, jd);
     report.atTime.bjdTdb = barycentric.bjdTdb;
     report.atTime.barycentricCorrectionS = (barycentric.bjdTdb - barycentric.jdTdb) * ERFA_DAYSEC;

@@ -23,5 +23,6 @@ inline constexpr long kWholeHoursPerDay = 24;
 inline constexpr long kWholeMinutesPerHour = 60;
 inline constexpr long kWholeSecondsPerMinute = 60;
 inline constexpr long kWholeSecondsPerHour = 3600;
+inline constexpr long kWholeSecondsPerDay = 86400;
 
 }  // namespace orrivane

@@ -45,6 +45,12 @@ TEST(ReadNightInput, RefusalsNameTheField) {
              r.clock = "2024-03-05 21:05:34";
          },
          "clock"},
+        {"clock on February 30",
+         [](NightRequest& r) {
+             r.date = "0";
+             r.clock = "02-30-2024 21:05:34";
+         },
+         "clock"},
         {"clock year out of range",
          [](NightRequest& r) {
              r.date = "0";

@@ -4,14 +4,13 @@
 #include <array>
 #include <cmath>
 
-#include "sample_text.hpp"
+#include "night/night_text.hpp"
+#include "units.hpp"
 
 namespace orrivane::accuracy {
 
 namespace {
 
-constexpr double kFirstYear = 1900.0;
-constexpr double kLastYear = 2100.0;
 constexpr double kBinYears = 5.0;
 constexpr int kColumns = 2;
 
@@ -39,10 +38,10 @@ struct BinnedErrors {
 };
 
 BinnedErrors Bin(const ErrorSeries& series) {
-    const auto bins = static_cast<std::size_t>((kLastYear - kFirstYear) / kBinYears);
+    const auto bins = static_cast<std::size_t>((kLastGridYear - kFirstGridYear) / kBinYears);
     std::vector<std::vector<double>> errors(bins);
     for (const ErrorPoint& p : series.points) {
-        const double offset = std::clamp(p.year - kFirstYear, 0.0, kLastYear - kFirstYear - 1e-9);
+        const double offset = std::clamp(p.year - kFirstGridYear, 0.0, kLastGridYear - kFirstGridYear - 1e-9);
         errors[static_cast<std::size_t>(offset / kBinYears)].push_back(p.error);
     }
     BinnedErrors binned{std::vector<double>(bins, 0.0), std::vector<double>(bins, 0.0)};
@@ -74,7 +73,7 @@ double TickStep(double top) {
 // Decimals that show a tick step.
 int TickDecimals(double step) { return std::max(0, -static_cast<int>(std::floor(std::log10(step)))); }
 
-std::string Number(double value) { return Fixed(value, 1); }
+std::string Number(double value) { return night::FixedText(value, 1); }
 
 // One panel whose top left corner is at (x0, y0).
 class PanelDrawing {
@@ -88,9 +87,9 @@ public:
         const double top = step * std::ceil((highest > 0 ? highest * kHeadroom : 1.0) / step);
         std::string svg = Frame(top, step);
         if (panel_.claim > 0) {
-            svg += "<line x1=\"" + Number(X(kFirstYear)) + "\" y1=\"" + Number(Y(panel_.claim, top)) + "\" x2=\"" +
-                   Number(X(kLastYear)) + "\" y2=\"" + Number(Y(panel_.claim, top)) + "\" stroke=\"" + kClaimColour +
-                   "\" stroke-dasharray=\"6 4\"/>\n";
+            svg += "<line x1=\"" + Number(X(kFirstGridYear)) + "\" y1=\"" + Number(Y(panel_.claim, top)) + "\" x2=\"" +
+                   Number(X(kLastGridYear)) + "\" y2=\"" + Number(Y(panel_.claim, top)) + "\" stroke=\"" +
+                   kClaimColour + "\" stroke-dasharray=\"6 4\"/>\n";
         }
         svg += Polyline(binned.median, top, kMedianColour);
         svg += Polyline(binned.maximum, top, kMaximumColour);
@@ -99,7 +98,8 @@ public:
 
 private:
     double X(double year) const {
-        return x0_ + kLeft + (year - kFirstYear) / (kLastYear - kFirstYear) * (kPanelWidth - kLeft - kRight);
+        return x0_ + kLeft +
+               (year - kFirstGridYear) / (kLastGridYear - kFirstGridYear) * (kPanelWidth - kLeft - kRight);
     }
     double Y(double value, double top) const {
         return y0_ + kPanelHeight - kBottom - value / top * (kPanelHeight - kTop - kBottom);
@@ -109,19 +109,19 @@ private:
     std::string Frame(double top, double step) const {
         std::string svg = "<text x=\"" + Number(x0_ + kLeft) + "\" y=\"" + Number(y0_ + kTop - 10) +
                           "\" font-weight=\"bold\">" + panel_.title + "</text>\n";
-        svg += "<rect x=\"" + Number(X(kFirstYear)) + "\" y=\"" + Number(Y(top, top)) + "\" width=\"" +
-               Number(X(kLastYear) - X(kFirstYear)) + "\" height=\"" + Number(Y(0, top) - Y(top, top)) +
+        svg += "<rect x=\"" + Number(X(kFirstGridYear)) + "\" y=\"" + Number(Y(top, top)) + "\" width=\"" +
+               Number(X(kLastGridYear) - X(kFirstGridYear)) + "\" height=\"" + Number(Y(0, top) - Y(top, top)) +
                "\" fill=\"none\" stroke=\"#000\"/>\n";
-        for (double year = kFirstYear; year <= kLastYear; year += 50.0) {
+        for (double year = kFirstGridYear; year <= kLastGridYear; year += 50.0) {
             svg += "<text x=\"" + Number(X(year)) + "\" y=\"" + Number(Y(0, top) + 16) + "\" text-anchor=\"middle\">" +
-                   Fixed(year, 0) + "</text>\n";
+                   night::FixedText(year, 0) + "</text>\n";
         }
         const int decimals = TickDecimals(step);
         for (double value = 0; value <= top * (1 + 1e-9); value += step) {
-            svg += "<line x1=\"" + Number(X(kFirstYear) - 4) + "\" y1=\"" + Number(Y(value, top)) + "\" x2=\"" +
-                   Number(X(kFirstYear)) + "\" y2=\"" + Number(Y(value, top)) + "\" stroke=\"#000\"/>\n";
-            svg += "<text x=\"" + Number(X(kFirstYear) - 6) + "\" y=\"" + Number(Y(value, top) + 4) +
-                   "\" text-anchor=\"end\">" + Fixed(value, decimals) + "</text>\n";
+            svg += "<line x1=\"" + Number(X(kFirstGridYear) - 4) + "\" y1=\"" + Number(Y(value, top)) + "\" x2=\"" +
+                   Number(X(kFirstGridYear)) + "\" y2=\"" + Number(Y(value, top)) + "\" stroke=\"#000\"/>\n";
+            svg += "<text x=\"" + Number(X(kFirstGridYear) - 6) + "\" y=\"" + Number(Y(value, top) + 4) +
+                   "\" text-anchor=\"end\">" + night::FixedText(value, decimals) + "</text>\n";
         }
         svg += "<text transform=\"translate(" + Number(x0_ + 14) + " " + Number(Y(top / 2, top)) +
                ") rotate(-90)\" text-anchor=\"middle\">" + panel_.unit + "</text>\n";
@@ -131,7 +131,7 @@ private:
     std::string Polyline(const std::vector<double>& values, double top, const char* colour) const {
         std::string points;
         for (std::size_t i = 0; i < values.size(); ++i) {
-            const double year = kFirstYear + (static_cast<double>(i) + 0.5) * kBinYears;
+            const double year = kFirstGridYear + (static_cast<double>(i) + 0.5) * kBinYears;
             points += Number(X(year)) + "," + Number(Y(values[i], top)) + " ";
         }
         return "<polyline fill=\"none\" stroke=\"" + std::string(colour) + "\" stroke-width=\"1.5\" points=\"" +

@@ -2,8 +2,8 @@
 
 #include <cmath>
 
+#include "night/night_text.hpp"
 #include "report_markdown.hpp"
-#include "sample_text.hpp"
 #include "units.hpp"
 
 namespace orrivane::accuracy {
@@ -57,19 +57,20 @@ const std::vector<HelpClaim>& HelpPageClaims() {
 
 ClaimVerdict JudgeClaim(const HelpClaim& claim, const MeasuredResult& result) {
     const ErrorSummary summary = Summarize(result.series);
+    const std::string largest = Figure(summary.maximum) + " " + result.unit;
     if (claim.bound <= 0) {
-        return {"no figure claimed", "1900-2100: largest error " + Figure(summary.maximum) + " " + result.unit};
+        return {"no figure claimed", "1900-2100: largest error " + largest, summary.maximum};
     }
     if (summary.maximum < claim.bound) {
-        return {"yes", "1900-2100"};
+        return {"yes", "1900-2100", summary.maximum};
     }
     const double span = std::floor(SpanBelow(result.series, claim.bound));
     if (span >= 1 && span < kWholeSpan) {
-        return {"partly", "within " + Fixed(span, 0) + " years of 2000; beyond, up to " + Figure(summary.maximum) +
-                              " " + result.unit};
+        return {"partly", "within " + night::FixedText(span, 0) + " years of 2000; beyond, up to " + largest,
+                summary.maximum};
     }
-    return {"no", "nowhere in 1900-2100: median " + Figure(summary.median) + " " + result.unit + ", largest " +
-                      Figure(summary.maximum) + " " + result.unit};
+    return {"no", "nowhere in 1900-2100: median " + Figure(summary.median) + " " + result.unit + ", largest " + largest,
+            summary.maximum};
 }
 
 std::string ClaimsTable(const std::vector<MeasuredResult>& results) {
@@ -81,8 +82,7 @@ std::string ClaimsTable(const std::vector<MeasuredResult>& results) {
         const ClaimVerdict verdict = JudgeClaim(claim, result);
         const std::string bound = claim.bound > 0 ? Figure(claim.bound) + " " + result.unit : "-";
         table += MarkdownRow({claim.says, result.result + " against " + result.reference, result.cases, bound,
-                              Figure(Summarize(result.series).maximum) + " " + result.unit, verdict.holds, verdict.span,
-                              kNotMeasured});
+                              Figure(verdict.maximum) + " " + result.unit, verdict.holds, verdict.span, kNotMeasured});
     }
     return table;
 }

@@ -19,11 +19,13 @@ struct HelpClaim {
 // The claims of the third help page, each with the results that test it.
 const std::vector<HelpClaim>& HelpPageClaims();
 
-// Whether a claim holds over the grid: "yes", "partly" or "no", and the
-// span in words ("1900-2100", "within 48 years of 2000").
+// Whether a claim holds over the grid: "yes", "partly" or "no", the span
+// in words ("1900-2100", "within 48 years of 2000") and the largest error
+// measured, in the result's unit.
 struct ClaimVerdict {
     std::string holds;
     std::string span;
+    double maximum = 0;
 };
 ClaimVerdict JudgeClaim(const HelpClaim& claim, const MeasuredResult& result);
 

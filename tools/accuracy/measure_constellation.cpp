@@ -9,6 +9,7 @@
 #include "coords/precession.hpp"
 #include "legacy_run.hpp"
 #include "measured_result.hpp"
+#include "night/night_text.hpp"
 #include "reference_places.hpp"
 #include "sample_text.hpp"
 #include "units.hpp"
@@ -75,11 +76,12 @@ void MeasureCase(MeasuredResult& result, const BoundaryTable& table, const std::
         }
         ++differences;
         AddError(result.series, DistanceToBoundary(table, exact, legacyPlace) * kArcsecondsPerRadian, aboveEpoch, [&] {
-            return TargetText(s.raRad, s.decRad) + " at " + Fixed(aboveEpoch, 2) + ": " + shown + " for " + expected;
+            return TargetText(s.raRad, s.decRad) + " at " + night::FixedText(aboveEpoch, 2) + ": " + shown + " for " +
+                   expected;
         });
     }
     result.note = "letters differ in " + std::to_string(differences) + " of " + std::to_string(grid.size()) + " (" +
-                  Fixed(100.0 * static_cast<double>(differences) / static_cast<double>(grid.size()), 3) +
+                  night::FixedText(100.0 * static_cast<double>(differences) / static_cast<double>(grid.size()), 3) +
                   " %); figures are each difference's distance from the boundary";
 }
 

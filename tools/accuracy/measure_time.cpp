@@ -20,9 +20,10 @@ namespace {
 
 constexpr const char* kAllInstants = "every instant, 1900-2100";
 
-// Adds the errors of the Julian Date field and of the procedure's value.
-void MeasureJulianDate(const GridSample& s, ErrorSeries& field, ErrorSeries& procedure) {
-    const double reference = ReferenceJulianDate(s.ut).Days();
+// Adds the errors of the Julian Date field and of the procedure's value
+// against the sample's reference Julian Date `ut` (days).
+void MeasureJulianDate(const GridSample& s, const TwoPartDate& ut, ErrorSeries& field, ErrorSeries& procedure) {
+    const double reference = ut.Days();
     const double legacy = LegacyJulianDate(s.ut);
     const double shown = LeadingNumberValue(JulianDateFieldText(legacy));
     const auto where = [&] { return InstantText(s.ut); };
@@ -81,9 +82,9 @@ std::vector<MeasuredResult> MeasureTimeResults(const std::vector<GridSample>& gr
                              {}};
 
     for (const GridSample& s : grid) {
-        MeasureJulianDate(s, jdField.series, jdValue.series);
         const double year = YearOf(s.ut);
         const TwoPartDate ut = ReferenceJulianDate(s.ut);
+        MeasureJulianDate(s, ut, jdField.series, jdValue.series);
         const auto when = [&] { return InstantText(s.ut) + ", " + SiteText(s.longitudeDegWest, s.latitudeDeg); };
 
         const LegacyDateStages stages = RunDateStages(s);

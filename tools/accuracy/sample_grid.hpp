@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "units.hpp"
+
 namespace orrivane::accuracy {
 
 // A UT instant as the legacy procedures take it: calendar parts and the
@@ -37,8 +39,8 @@ struct GridSample {
 struct GridSettings {
     std::uint64_t seed = 0;
     int samples = 0;
-    double firstYear = 1900;  // first UT instant and earliest epoch, years
-    double lastYear = 2100;   // the grid ends at the start of lastYear + 1
+    double firstYear = kFirstGridYear;  // first UT instant and earliest epoch, years
+    double lastYear = kLastGridYear;    // the grid ends at the start of lastYear + 1
 };
 
 // The year of a UT instant with a fraction for the month and day, for

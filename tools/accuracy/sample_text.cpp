@@ -1,12 +1,12 @@
 #include "sample_text.hpp"
-#include "units.hpp"
 
-#include <array>
-#include <charconv>
 #include <cmath>
 
 #include <erfa.h>
 #include <erfam.h>
+
+#include "night/night_text.hpp"
+#include "units.hpp"
 
 namespace orrivane::accuracy {
 
@@ -20,32 +20,25 @@ std::string Padded(int value, std::size_t digits) {
 
 }  // namespace
 
-std::string Fixed(double value, int decimals) {
-    std::array<char, 64> buffer{};
-    const auto result =
-        std::to_chars(buffer.data(), buffer.data() + buffer.size(), value, std::chars_format::fixed, decimals);
-    return std::string(buffer.data(), result.ptr);
-}
-
 std::string InstantText(const UtInstant& ut) {
-    const std::string seconds = Fixed(static_cast<double>(ut.second), 1);
+    const std::string seconds = night::FixedText(static_cast<double>(ut.second), 1);
     return Padded(ut.year, 4) + "-" + Padded(ut.month, 2) + "-" + Padded(ut.day, 2) + " " + Padded(ut.hour, 2) + ":" +
            Padded(ut.minute, 2) + ":" + (ut.second < 10.0f ? "0" : "") + seconds + " UT";
 }
 
 std::string SiteText(double longitudeDegWest, double latitudeDeg) {
-    return "site " + Fixed(std::fabs(longitudeDegWest), 2) + (longitudeDegWest < 0 ? " E " : " W ") +
-           Fixed(std::fabs(latitudeDeg), 2) + (latitudeDeg < 0 ? " S" : " N");
+    return "site " + night::FixedText(std::fabs(longitudeDegWest), 2) + (longitudeDegWest < 0 ? " E " : " W ") +
+           night::FixedText(std::fabs(latitudeDeg), 2) + (latitudeDeg < 0 ? " S" : " N");
 }
 
 std::string TargetText(double raRad, double decRad) {
     const double decDeg = decRad * ERFA_DR2D;
-    return "RA " + Fixed(raRad * ERFA_DR2D / kDegreesPerHour, 3) + " h Dec " + (decDeg < 0 ? "" : "+") +
-           Fixed(decDeg, 2);
+    return "RA " + night::FixedText(raRad * ERFA_DR2D / kDegreesPerHour, 3) + " h Dec " + (decDeg < 0 ? "" : "+") +
+           night::FixedText(decDeg, 2);
 }
 
 std::string EpochsText(double fromEpoch, double toEpoch) {
-    return "epochs " + Fixed(fromEpoch, 2) + " to " + Fixed(toEpoch, 2);
+    return "epochs " + night::FixedText(fromEpoch, 2) + " to " + night::FixedText(toEpoch, 2);
 }
 
 }  // namespace orrivane::accuracy

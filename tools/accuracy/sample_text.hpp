@@ -8,9 +8,6 @@
 
 namespace orrivane::accuracy {
 
-// value with a fixed number of decimals ("12.35", "-0.5").
-std::string Fixed(double value, int decimals);
-
 // "1987-04-10 05:03:07.1 UT".
 std::string InstantText(const UtInstant& ut);
 

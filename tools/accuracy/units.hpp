@@ -21,4 +21,9 @@ inline constexpr double kArcsecondsPerDegree = 3600.0;
 inline constexpr double kCentreYear = 2000.0;
 inline constexpr double kWholeSpan = 100.0;
 
+// The first and last years of the grid: its UT instants run from the start
+// of the first to the end of the last, its epochs between the two.
+inline constexpr double kFirstGridYear = kCentreYear - kWholeSpan;
+inline constexpr double kLastGridYear = kCentreYear + kWholeSpan;
+
 }  // namespace orrivane::accuracy
