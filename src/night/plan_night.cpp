@@ -3,7 +3,7 @@
 // target on one shared sky.
 #include "night/plan_night.hpp"
 
-#include <chrono>
+#include <ctime>
 
 #include "night/night_scene.hpp"
 
@@ -31,9 +31,9 @@ ObservationSky SkyAtObservation(const NightScene& scene) {
     return atTime;
 }
 
-double NowUnixSeconds() {
-    return std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch()).count();
-}
+// The present instant, whole seconds since 1970 UTC, from the clock a date
+// of 0 reads in the calculation run, so that both read the same second.
+double NowUnixSeconds() { return static_cast<double>(std::time(nullptr)); }
 
 }  // namespace
 
