@@ -44,10 +44,6 @@ std::string OneDecimal(double value) {
     return std::string(buffer.data(), result.ptr);
 }
 
-// Whether the run reads the clock for the date and time: a date that reads
-// as 0, blank and non-numeric texts included.
-bool DateReadsClock(const FieldTexts& typed) { return LeadingNumberValue(typed[kDateField]) == 0; }
-
 // Whether a blank input needs no note: a blank date is the usual way to
 // leave the date and time to the clock, and a time the clock replaces is
 // not read at all.  The note on the clock's instant says what was taken.
@@ -173,6 +169,8 @@ void AddHorizonNotes(const Observation& o, std::vector<Note>& notes) {
 }
 
 }  // namespace
+
+bool DateReadsClock(const FieldTexts& typed) { return LeadingNumberValue(typed[kDateField]) == 0; }
 
 std::vector<Note> RunNotes(const FieldTexts& typed, const RunOutcome& outcome, std::vector<Note> earlier) {
     std::vector<Note> notes = std::move(earlier);

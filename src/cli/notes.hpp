@@ -24,6 +24,10 @@ inline constexpr double kHorizonZenithDeg = 90;
 // they were fitted for.
 inline constexpr double kNearHorizonZenithDeg = 87;
 
+// Whether the run reads the clock for the date and time: a date that reads
+// as 0, blank and non-numeric texts included.
+bool DateReadsClock(const FieldTexts& typed);
+
 // The notes on a run from the typed texts, in field order: those given
 // (earlier), those on the inputs (each numeric input whose text, blanks
 // aside, is not wholly a number, or is blank), and, when the run went

@@ -22,8 +22,7 @@ void RunWithNotes(ToolRun& run, bool timeGiven, const Clock& clock, const Bounda
     FieldTexts& texts = run.typed;
     std::vector<Note> earlier;
     // The date first: most dates are not 0, and then the time need not be cut.
-    const bool dateReadsClock = LeadingNumberValue(texts[kDateField]) == 0;
-    if (dateReadsClock && timeGiven && !SplitLeadingNumber(texts[kTimeField]).read.empty()) {
+    if (DateReadsClock(texts) && timeGiven && !SplitLeadingNumber(texts[kTimeField]).read.empty()) {
         texts[kDateField] = DateTextFromClock(clock.Now().date);
         earlier.push_back(ClockDateNote(texts[kDateField]));
     }
