@@ -14,7 +14,6 @@
 #include "night/plan_night.hpp"
 #include "numeric/byte_order_mark.hpp"
 #include "numeric/csv.hpp"
-#include "numeric/leading_number.hpp"
 #include "numeric/read_limits.hpp"
 
 namespace orrivane {
@@ -150,8 +149,7 @@ night::NightRequest NightRequestOf(const NightOptions& options, const FieldTexts
     request.tzName = options.tz;
     request.date = texts[kDateField];
     request.time = texts[kTimeField];
-    // As in the single run: a time counts as typed only when its text holds a number.
-    request.timeTyped = Typed(options, kTimeField) && !SplitLeadingNumber(texts[kTimeField]).read.empty();
+    request.timeTyped = TimeCountsAsTyped(texts, Typed(options, kTimeField));
     request.twilight = texts[kTwilightAltitudeField];
     request.heightM = options.heightM;
     request.stepMinutes = options.stepMinutes;
