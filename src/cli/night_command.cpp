@@ -2,10 +2,12 @@
 // night and writes the chosen report.
 #include "cli/night_command.hpp"
 
+#include <array>
 #include <fstream>
 #include <vector>
 
 #include "app/run/field_texts.hpp"
+#include "cli/field_names.hpp"
 #include "cli/site_lookup.hpp"
 #include "cli/tool_run.hpp"
 #include "night/night_csv.hpp"
@@ -24,7 +26,7 @@ constexpr int kExitFailure = 1;
 constexpr int kExitUsage = 2;
 
 // Friendly options that a night does not use: it keeps the typed epoch.
-bool NightUsesOption(std::string_view name) { return name != "new-epoch"; }
+constexpr std::array<std::string_view, 1> kNightUnusedOptions{"new-epoch"};
 
 constexpr const char* kNightDescription =
     "Plans one night (local noon to local noon holding DATE and TIME): sunset, sunrise, civil, nautical and "
@@ -170,14 +172,8 @@ night::NightRequest NightRequestOf(const NightOptions& options, const FieldTexts
 CLI::App* AddNightCommand(CLI::App& app, NightOptions& options) {
     CLI::App* night = app.add_subcommand("night", "Plan a night: sun, Moon and targets from noon to noon");
     night->footer(std::string(kNightDescription) + "\n\n" + kNightExamples + NightChartExamples());
-    for (std::size_t i = 0; i < kFriendlyNames.size(); ++i) {
-        if (!NightUsesOption(kFriendlyNames[i].name)) continue;
-        const int field = kFriendlyNames[i].field;
-        night->add_option("--" + std::string(kFriendlyNames[i].name), options.friendly[i],
-                          std::string(FieldCaption(field)) + " (" + FieldName(field) + ")");
-    }
-    night->add_option("--site", options.site, "Take location, longitude, latitude and time zone from the site NAME")
-        ->type_name("NAME");
+    AddFriendlyOptions(*night, options.friendly, kNightUnusedOptions);
+    AddSiteOption(*night, options.site);
     night
         ->add_option("--locations", options.locations,
                      "Location file for --site (default: location.dat here, else the shipped sample)")

@@ -23,6 +23,7 @@
 #include "cli/checked_output.hpp"
 #include "cli/data_files.hpp"
 #include "cli/field_names.hpp"
+#include "cli/field_options.hpp"
 #include "cli/night_command.hpp"
 #include "cli/parallel_batch.hpp"
 #include "cli/reports.hpp"
@@ -68,7 +69,7 @@ constexpr const char* kDescription =
 
 struct Options {
     std::vector<std::string> settings;
-    std::array<std::optional<std::string>, kFriendlyNames.size()> friendly;
+    FriendlyTexts friendly;
     std::optional<std::string> clock;
     std::optional<std::string> boundaries;
     std::optional<std::string> batch;
@@ -192,13 +193,8 @@ void AddOptions(CLI::App& app, Options& options) {
     app.add_option("--set", options.settings, "Set a field's text exactly: TextN=TEXT (repeatable)")
         ->allow_extra_args(false)
         ->type_name("TextN=TEXT");
-    for (std::size_t i = 0; i < kFriendlyNames.size(); ++i) {
-        const int field = kFriendlyNames[i].field;
-        app.add_option("--" + std::string(kFriendlyNames[i].name), options.friendly[i],
-                       std::string(FieldCaption(field)) + " (" + FieldName(field) + ")");
-    }
-    app.add_option("--site", options.site, "Take location, longitude, latitude and time zone from the site NAME")
-        ->type_name("NAME");
+    AddFriendlyOptions(app, options.friendly);
+    AddSiteOption(app, options.site);
     app.add_option(
            "--locations", options.locations,
            "Location file for --site and the batch's site column (default: location.dat here, else the shipped sample)")
