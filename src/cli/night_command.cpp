@@ -10,6 +10,7 @@
 #include "cli/field_names.hpp"
 #include "cli/site_lookup.hpp"
 #include "cli/tool_run.hpp"
+#include "cli/trimmed_text.hpp"
 #include "night/night_csv.hpp"
 #include "night/night_json.hpp"
 #include "night/night_summary.hpp"
@@ -63,12 +64,8 @@ constexpr const char* kNightExamples =
     "    orrivane-calc night --location Hanle --longitude -78.5751 --latitude 32.4646 --zone -5.5 --height 4500 "
     "--date 2024.1105 --time 23 --ra 5.3517 --dec -5.2328 --step 5 --csv > samples.csv\n";
 
-// The text without the blanks and tabs around it.
-std::string Trimmed(const std::string& text) {
-    const std::size_t first = text.find_first_not_of(" \t");
-    if (first == std::string::npos) return "";
-    return text.substr(first, text.find_last_not_of(" \t") - first + 1);
-}
+// The blanks around a targets file's header cells and names: blanks and tabs.
+constexpr std::string_view kCellBlanks = " \t";
 
 // The next record of the targets file at path into fields, past blank
 // lines; false at the end of the file.  Throws NightInputError("targets")
@@ -102,7 +99,7 @@ std::vector<night::TargetText> ReadTargetsFile(const std::string& path, const st
         throw night::NightInputError("targets", "\"" + path + "\" is empty");
     }
     DropByteOrderMark(header[0]);
-    for (std::string& cell : header) cell = Trimmed(cell);
+    for (std::string& cell : header) cell = std::string(TrimmedText(cell, kCellBlanks));
     const auto column = [&](const std::string& name) -> std::optional<std::size_t> {
         for (std::size_t i = 0; i < header.size(); ++i) {
             if (header[i] == name) return i;
@@ -118,7 +115,8 @@ std::vector<night::TargetText> ReadTargetsFile(const std::string& path, const st
     std::vector<std::string> fields;
     while (NextTargetsRecord(file, path, fields)) {
         fields.resize(header.size());
-        targets.push_back({Trimmed(fields[*name]), fields[*ra], fields[*dec], epoch ? fields[*epoch] : defaultEpoch});
+        targets.push_back({std::string(TrimmedText(fields[*name], kCellBlanks)), fields[*ra], fields[*dec],
+                           epoch ? fields[*epoch] : defaultEpoch});
     }
     if (targets.empty()) throw night::NightInputError("targets", "\"" + path + "\" has no target rows");
     return targets;
