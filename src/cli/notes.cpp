@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <charconv>
 #include <chrono>
 #include <cmath>
 #include <initializer_list>
@@ -10,6 +9,7 @@
 #include <string_view>
 
 #include "cli/calendar_text.hpp"
+#include "night/night_text.hpp"
 #include "numeric/leading_number.hpp"
 #include "numeric/number_text.hpp"
 #include "numeric/packed_dms.hpp"
@@ -27,6 +27,9 @@ constexpr std::array kNumericInputs{kLongitudeField, kLatitudeField,        kTim
 
 constexpr const char* kDegreeSign = "\u00B0";
 
+// Decimals of the true zenith angle in the horizon notes ("97.3").
+constexpr int kZenithAngleDecimals = 1;
+
 // The pieces one after another, in a text made once at its full length.
 std::string Joined(std::initializer_list<std::string_view> pieces) {
     std::size_t length = 0;
@@ -35,13 +38,6 @@ std::string Joined(std::initializer_list<std::string_view> pieces) {
     text.reserve(length);
     for (const std::string_view piece : pieces) text += piece;
     return text;
-}
-
-// Degrees with one decimal, whatever the process's locale ("97.3").
-std::string OneDecimal(double value) {
-    std::array<char, 32> buffer{};
-    const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value, std::chars_format::fixed, 1);
-    return std::string(buffer.data(), result.ptr);
 }
 
 // Whether a blank input needs no note: a blank date is the usual way to
@@ -153,7 +149,7 @@ void AddWindowNote(const Observation& o, const TwilightEvent& event, std::vector
 void AddHorizonNotes(const Observation& o, std::vector<Note>& notes) {
     const double zenithDeg = std::acos(std::clamp(o.cosZenith, -1.0, 1.0)) * 180 / std::numbers::pi;
     if (zenithDeg <= kNearHorizonZenithDeg) return;
-    const std::string angle = OneDecimal(zenithDeg);
+    const std::string angle = night::FixedText(zenithDeg, kZenithAngleDecimals);
     if (zenithDeg > kHorizonZenithDeg) {
         notes.push_back(
             {kAirMassField, Joined({"the target is below the horizon (true zenith angle ", angle, kDegreeSign,
