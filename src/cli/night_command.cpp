@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/run/field_texts.hpp"
+#include "app/run/night_request_fields.hpp"
 #include "cli/field_names.hpp"
 #include "cli/site_lookup.hpp"
 #include "cli/tool_run.hpp"
@@ -140,17 +141,12 @@ bool Typed(const NightOptions& options, int field) {
     return false;
 }
 
+// The request of the field texts and the options: the fields' target,
+// named "target", unless --targets names a targets file.
 night::NightRequest NightRequestOf(const NightOptions& options, const FieldTexts& texts) {
-    night::NightRequest request;
-    request.siteName = texts[kLocationField];
-    request.longitude = texts[kLongitudeField];
-    request.latitude = texts[kLatitudeField];
-    request.zone = texts[kTimeZoneField];
+    night::NightRequest request = NightRequestOfFields(texts, "target");
     request.tzName = options.tz;
-    request.date = texts[kDateField];
-    request.time = texts[kTimeField];
     request.timeTyped = TimeCountsAsTyped(texts, Typed(options, kTimeField));
-    request.twilight = texts[kTwilightAltitudeField];
     request.heightM = options.heightM;
     request.stepMinutes = options.stepMinutes;
     request.minAltitudeDeg = options.minAltitudeDeg;
@@ -158,9 +154,6 @@ night::NightRequest NightRequestOf(const NightOptions& options, const FieldTexts
     if (options.targets) {
         request.targets = ReadTargetsFile(*options.targets, texts[kAboveEpochField]);
         request.targetsFromFile = true;
-    } else {
-        request.targets.push_back(
-            {"target", texts[kRightAscensionField], texts[kDeclinationField], texts[kAboveEpochField]});
     }
     return request;
 }
