@@ -82,15 +82,16 @@ struct Options {
     bool version = false;
 };
 
-// The first of a data file's places that holds a file that loads: load
-// reads a path into a result whose fault is empty when it loaded.  A file
-// that is there but does not load (an empty Constell.dat in the working
-// folder) is reported as the kind of file it is (what) and passed over for
-// the next; nothing when none loads.
+// The first of a data file's places, by the executable's folder
+// executableDir, that holds a file that loads: load reads a path into a
+// result whose fault is empty when it loaded.  A file that is there but
+// does not load (an empty Constell.dat in the working folder) is reported
+// as the kind of file it is (what) and passed over for the next; nothing
+// when none loads.
 template <typename Load>
-auto LoadFirstCandidate(std::string_view fileName, std::string_view what, Load load)
-    -> std::optional<decltype(load(std::filesystem::path()))> {
-    for (const std::filesystem::path& candidate : DataFileCandidates(ExecutableDir(), fileName)) {
+auto LoadFirstCandidate(const std::filesystem::path& executableDir, std::string_view fileName, std::string_view what,
+                        Load load) -> std::optional<decltype(load(std::filesystem::path()))> {
+    for (const std::filesystem::path& candidate : DataFileCandidates(executableDir, fileName)) {
         if (!std::filesystem::exists(candidate)) continue;
         auto loaded = load(candidate);
         if (loaded.fault.empty()) return loaded;
@@ -101,15 +102,16 @@ auto LoadFirstCandidate(std::string_view fileName, std::string_view what, Load l
 }
 
 // The boundary table from the first candidate that loads; not loaded when none does.
-BoundaryTable LoadFirstBoundaryCandidate() {
-    return LoadFirstCandidate(kBoundaryFileName, "boundary file", LoadBoundaryTable).value_or(BoundaryTable{});
+BoundaryTable LoadFirstBoundaryCandidate(const std::filesystem::path& executableDir) {
+    return LoadFirstCandidate(executableDir, kBoundaryFileName, "boundary file", LoadBoundaryTable)
+        .value_or(BoundaryTable{});
 }
 
 // The constellation names from the same places as the boundary table, by
 // the same rule; none, with a message, when no names file loads.
-ConstellationNames LoadNames() {
-    std::optional<ConstellationNamesFile> file =
-        LoadFirstCandidate(kConstellationNamesFileName, "constellation names file", LoadConstellationNames);
+ConstellationNames LoadNames(const std::filesystem::path& executableDir) {
+    std::optional<ConstellationNamesFile> file = LoadFirstCandidate(executableDir, kConstellationNamesFileName,
+                                                                    "constellation names file", LoadConstellationNames);
     if (file) return std::move(file->names);
     std::cerr << "orrivane-calc: no constellation names loaded; the constellation's name and genitive stay null\n";
     return {};
@@ -232,13 +234,13 @@ int RunTool(int argc, char** argv) {
         app.exit(e);
         return kExitUsage;
     }
-    if (nightCommand->parsed()) return RunNightCommand(night, ExecutableDir(), std::cout, std::cerr);
+    const std::filesystem::path executableDir = ExecutableDir();
+    if (nightCommand->parsed()) return RunNightCommand(night, executableDir, std::cout, std::cerr);
     if (options.version) {
         std::cout << "orrivane-calc " << ORRIVANE_VERSION << '\n';
         return 0;
     }
 
-    const std::filesystem::path executableDir = ExecutableDir();
     std::optional<SiteFile> siteFile;
     const auto sites = [&]() -> const SiteFile& {
         if (!siteFile) siteFile = LoadSiteFile(options.locations, executableDir);
@@ -267,7 +269,7 @@ int RunTool(int argc, char** argv) {
         // A named boundary file must load; only without one does the tool
         // fall back on the candidates.
         const BoundaryTable boundaries =
-            options.boundaries ? LoadBoundaryTable(*options.boundaries) : LoadFirstBoundaryCandidate();
+            options.boundaries ? LoadBoundaryTable(*options.boundaries) : LoadFirstBoundaryCandidate(executableDir);
         if (options.boundaries && !boundaries.loaded) {
             std::cerr << "orrivane-calc: --boundaries \"" << *options.boundaries
                       << "\" cannot be read as a boundary table: " << boundaries.fault << '\n';
@@ -276,7 +278,7 @@ int RunTool(int argc, char** argv) {
         if (!boundaries.loaded) {
             std::cerr << "orrivane-calc: no constellation boundary table loaded; the constellation stays empty\n";
         }
-        const ConstellationNames names = options.json ? LoadNames() : ConstellationNames{};
+        const ConstellationNames names = options.json ? LoadNames(executableDir) : ConstellationNames{};
 
         if (options.batch) {
             // Rows typed at a terminal run one at a time, each answered as
