@@ -8,6 +8,7 @@
 
 #include "app/run/field_texts.hpp"
 #include "app/run/night_request_fields.hpp"
+#include "cli/exit_status.hpp"
 #include "cli/field_names.hpp"
 #include "cli/site_lookup.hpp"
 #include "cli/tool_run.hpp"
@@ -23,9 +24,6 @@
 namespace orrivane {
 
 namespace {
-
-constexpr int kExitFailure = 1;
-constexpr int kExitUsage = 2;
 
 // Friendly options that a night does not use: it keeps the typed epoch.
 constexpr std::array<std::string_view, 1> kNightUnusedOptions{"new-epoch"};

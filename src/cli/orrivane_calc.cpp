@@ -22,6 +22,7 @@
 #include "cli/batch.hpp"
 #include "cli/checked_output.hpp"
 #include "cli/data_files.hpp"
+#include "cli/exit_status.hpp"
 #include "cli/field_names.hpp"
 #include "cli/field_options.hpp"
 #include "cli/night_command.hpp"
@@ -37,9 +38,6 @@
 namespace {
 
 using namespace orrivane;
-
-constexpr int kExitRefused = 1;
-constexpr int kExitUsage = 2;
 
 constexpr const char* kDescription =
     "Runs the Orrivane calculation: precessed coordinates, Julian Date, heliocentric correction, "
@@ -168,7 +166,7 @@ int RunBatchFile(const std::string& name, unsigned jobs, const BatchSettings& se
             jobs == 1 ? RunBatch(in, std::cout, settings) : RunBatchInParallel(in, std::cout, settings, jobs);
         if (refused > 0) {
             std::cerr << "orrivane-calc: " << refused << " row(s) refused; see the error column\n";
-            return kExitRefused;
+            return kExitFailure;
         }
     } catch (const BatchHeaderError& e) {
         std::cerr << "orrivane-calc: " << e.what() << '\n';
@@ -294,7 +292,7 @@ int RunTool(int argc, char** argv) {
         RunWithNotes(run, settings->contains(kTimeField), *clock, boundaries);
         if (run.outcome.Refused()) {
             std::cerr << "orrivane-calc: " << run.outcome.error << '\n';
-            return kExitRefused;
+            return kExitFailure;
         }
         if (options.json) {
             WriteJson(std::cout, run.outcome.fields, run.notes, names);
@@ -329,5 +327,5 @@ int main(int argc, char** argv) {
     } catch (const std::exception& failure) {
         std::cerr << "orrivane-calc: internal error: " << failure.what() << '\n';
     }
-    return kExitRefused;
+    return kExitFailure;
 }
