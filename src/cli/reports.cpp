@@ -116,12 +116,17 @@ std::string JsonText(const nlohmann::ordered_json& value, int indent) {
     return value.dump(indent, ' ', false, nlohmann::json::error_handler_t::replace);
 }
 
-void WriteJson(std::ostream& out, const FieldTexts& fields, const std::vector<Note>& notes,
-               const ConstellationNames& names) {
+nlohmann::ordered_json RunJson(const FieldTexts& fields, const std::vector<Note>& notes,
+                               const ConstellationNames& names) {
     nlohmann::ordered_json report;
     report["fields"] = FieldsJson(fields, names);
     report["notes"] = NotesJson(notes);
-    out << JsonText(report, 2) << '\n';
+    return report;
+}
+
+void WriteJson(std::ostream& out, const FieldTexts& fields, const std::vector<Note>& notes,
+               const ConstellationNames& names) {
+    out << JsonText(RunJson(fields, notes, names), 2) << '\n';
 }
 
 void WriteSiteTable(std::ostream& out, const SiteFile& file) {
