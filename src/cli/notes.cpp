@@ -27,6 +27,12 @@ constexpr std::array kNumericInputs{kLongitudeField, kLatitudeField,        kTim
 
 constexpr const char* kDegreeSign = "\u00B0";
 
+// The true zenith angle, degrees, past which the target is below the horizon.
+constexpr double kHorizonZenithDeg = 90;
+// The true zenith angle, degrees, past which (within about 3 degrees of the
+// horizon) the refraction term and the air-mass polynomial leave the range
+// they were fitted for.
+constexpr double kNearHorizonZenithDeg = 87;
 // Decimals of the true zenith angle in the horizon notes ("97.3").
 constexpr int kZenithAngleDecimals = 1;
 
