@@ -12,6 +12,7 @@ namespace orrivane {
 
 namespace {
 
+// The shortest and longest side a chart may be given, pixels.
 constexpr int kSmallestSidePx = 100;
 constexpr int kLargestSidePx = 10000;
 
@@ -83,11 +84,13 @@ void AddNightChartOptions(CLI::App& night, NightChartOptions& options) {
             };
             return endsWith(".png") || endsWith(".svg") ? "" : "the chart's name must end in .png or .svg";
         });
-    night.add_option("--chart-size", options.size, "The chart's size in pixels (default 1200x700)")
+    const std::string defaultSize =
+        std::to_string(chart::kDefaultChartWidthPx) + "x" + std::to_string(chart::kDefaultChartHeightPx);
+    const std::string wrongSize = "takes WIDTHxHEIGHT, each " + std::to_string(kSmallestSidePx) + " to " +
+                                  std::to_string(kLargestSidePx) + " pixels";
+    night.add_option("--chart-size", options.size, "The chart's size in pixels (default " + defaultSize + ")")
         ->type_name("WxH")
-        ->check([](const std::string& size) -> std::string {
-            return ParseChartSize(size) ? "" : "takes WIDTHxHEIGHT, each 100 to 10000 pixels";
-        });
+        ->check([wrongSize](const std::string& size) -> std::string { return ParseChartSize(size) ? "" : wrongSize; });
 }
 
 std::string NightChartExamples() {
