@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <optional>
 #include <string>
-#include <string_view>
-#include <utility>
 #include <vector>
 
 #include "cli/checked_output.hpp"
@@ -126,10 +124,10 @@ void AppendCsvRow(std::string& text, const ToolRun& run) {
     text += kCsvRecordEnd;
 }
 
+// One row's JSON Lines object: the run's fields and notes, then its
+// "error", null for a row that ran.
 void AppendJsonLine(std::string& text, const ToolRun& run, const ConstellationNames& names) {
-    nlohmann::ordered_json line;
-    line["fields"] = FieldsJson(run.outcome.fields, names);
-    line["notes"] = NotesJson(run.notes);
+    nlohmann::ordered_json line = RunJson(run.outcome.fields, run.notes, names);
     line["error"] = run.outcome.Refused() ? nlohmann::ordered_json(run.outcome.error) : nlohmann::ordered_json(nullptr);
     text += JsonText(line, -1);
     text += '\n';

@@ -6,11 +6,13 @@
 #include <cctype>
 #include <charconv>
 #include <string>
+#include <vector>
 
 namespace orrivane {
 
 namespace {
 
+// The shortest and longest side a chart may be given, pixels.
 constexpr int kSmallestSidePx = 100;
 constexpr int kLargestSidePx = 10000;
 
@@ -21,6 +23,13 @@ std::optional<int> ReadSide(std::string_view text) {
         return std::nullopt;
     }
     return value;
+}
+
+// Where the module is looked for, in this order: beside the executable, and
+// in <prefix>/lib/orrivane beside <prefix>/bin.
+std::vector<std::filesystem::path> ChartWriterCandidates(const std::filesystem::path& executableDir) {
+    return {executableDir / chart::kChartWriterModuleName,
+            executableDir.parent_path() / "lib" / "orrivane" / chart::kChartWriterModuleName};
 }
 
 // The module's entry point from the first candidate that loads.  The module
@@ -44,6 +53,15 @@ chart::WriteNightChartFunction LoadWriter(const std::filesystem::path& executabl
                           " cannot be loaded: " + reason);
 }
 
+// Loads the module from the first candidate that exists and has it write the
+// job's chart.  Throws ChartWriteError when the module cannot be loaded or
+// the file cannot be written; no file is then left behind.
+void WriteNightChart(const chart::NightChartJob& job, const std::filesystem::path& executableDir) {
+    const chart::WriteNightChartFunction write = LoadWriter(executableDir);
+    std::string reason;
+    if (!write(&job, &reason)) throw ChartWriteError("cannot write " + job.path + ": " + reason);
+}
+
 }  // namespace
 
 std::optional<ChartSize> ParseChartSize(std::string_view text) {
@@ -53,11 +71,6 @@ std::optional<ChartSize> ParseChartSize(std::string_view text) {
     const std::optional<int> height = ReadSide(text.substr(x + 1));
     if (!width || !height) return std::nullopt;
     return ChartSize{*width, *height};
-}
-
-std::vector<std::filesystem::path> ChartWriterCandidates(const std::filesystem::path& executableDir) {
-    return {executableDir / chart::kChartWriterModuleName,
-            executableDir.parent_path() / "lib" / "orrivane" / chart::kChartWriterModuleName};
 }
 
 void AddNightChartOptions(CLI::App& night, NightChartOptions& options) {
@@ -71,11 +84,13 @@ void AddNightChartOptions(CLI::App& night, NightChartOptions& options) {
             };
             return endsWith(".png") || endsWith(".svg") ? "" : "the chart's name must end in .png or .svg";
         });
-    night.add_option("--chart-size", options.size, "The chart's size in pixels (default 1200x700)")
+    const std::string defaultSize =
+        std::to_string(chart::kDefaultChartWidthPx) + "x" + std::to_string(chart::kDefaultChartHeightPx);
+    const std::string wrongSize = "takes WIDTHxHEIGHT, each " + std::to_string(kSmallestSidePx) + " to " +
+                                  std::to_string(kLargestSidePx) + " pixels";
+    night.add_option("--chart-size", options.size, "The chart's size in pixels (default " + defaultSize + ")")
         ->type_name("WxH")
-        ->check([](const std::string& size) -> std::string {
-            return ParseChartSize(size) ? "" : "takes WIDTHxHEIGHT, each 100 to 10000 pixels";
-        });
+        ->check([wrongSize](const std::string& size) -> std::string { return ParseChartSize(size) ? "" : wrongSize; });
 }
 
 std::string NightChartExamples() {
@@ -92,12 +107,6 @@ void DrawNightChartIfAsked(const NightChartOptions& options, const night::NightP
     const ChartSize size = options.size ? ParseChartSize(*options.size).value_or(ChartSize{}) : ChartSize{};
     WriteNightChart({&plan, target.ra, target.dec, target.epoch, *options.path, size.width, size.height},
                     executableDir);
-}
-
-void WriteNightChart(const chart::NightChartJob& job, const std::filesystem::path& executableDir) {
-    const chart::WriteNightChartFunction write = LoadWriter(executableDir);
-    std::string reason;
-    if (!write(&job, &reason)) throw ChartWriteError("cannot write " + job.path + ": " + reason);
 }
 
 }  // namespace orrivane

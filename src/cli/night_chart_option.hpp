@@ -10,7 +10,6 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "chart/night_chart_job.hpp"
 #include "night/night_request.hpp"
@@ -48,20 +47,11 @@ struct ChartSize {
 // 10000 joined by "x".
 std::optional<ChartSize> ParseChartSize(std::string_view text);
 
-// Where the module is looked for, in this order: beside the executable, and
-// in <prefix>/lib/orrivane beside <prefix>/bin.
-std::vector<std::filesystem::path> ChartWriterCandidates(const std::filesystem::path& executableDir);
-
 // A chart that could not be drawn or written; what() names the file and the
 // reason.
 class ChartWriteError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
 };
-
-// Loads the module from the first candidate that exists and has it write the
-// job's chart.  Throws ChartWriteError when the module cannot be loaded or
-// the file cannot be written; no file is then left behind.
-void WriteNightChart(const chart::NightChartJob& job, const std::filesystem::path& executableDir);
 
 }  // namespace orrivane

@@ -2,30 +2,31 @@
 // night and writes the chosen report.
 #include "cli/night_command.hpp"
 
+#include <array>
 #include <fstream>
 #include <vector>
 
 #include "app/run/field_texts.hpp"
+#include "app/run/night_request_fields.hpp"
+#include "cli/exit_status.hpp"
+#include "cli/field_names.hpp"
 #include "cli/site_lookup.hpp"
 #include "cli/tool_run.hpp"
+#include "cli/trimmed_text.hpp"
 #include "night/night_csv.hpp"
 #include "night/night_json.hpp"
 #include "night/night_summary.hpp"
 #include "night/plan_night.hpp"
 #include "numeric/byte_order_mark.hpp"
 #include "numeric/csv.hpp"
-#include "numeric/leading_number.hpp"
 #include "numeric/read_limits.hpp"
 
 namespace orrivane {
 
 namespace {
 
-constexpr int kExitFailure = 1;
-constexpr int kExitUsage = 2;
-
 // Friendly options that a night does not use: it keeps the typed epoch.
-bool NightUsesOption(std::string_view name) { return name != "new-epoch"; }
+constexpr std::array<std::string_view, 1> kNightUnusedOptions{"new-epoch"};
 
 constexpr const char* kNightDescription =
     "Plans one night (local noon to local noon holding DATE and TIME): sunset, sunrise, civil, nautical and "
@@ -62,12 +63,8 @@ constexpr const char* kNightExamples =
     "    orrivane-calc night --location Hanle --longitude -78.5751 --latitude 32.4646 --zone -5.5 --height 4500 "
     "--date 2024.1105 --time 23 --ra 5.3517 --dec -5.2328 --step 5 --csv > samples.csv\n";
 
-// The text without the blanks and tabs around it.
-std::string Trimmed(const std::string& text) {
-    const std::size_t first = text.find_first_not_of(" \t");
-    if (first == std::string::npos) return "";
-    return text.substr(first, text.find_last_not_of(" \t") - first + 1);
-}
+// The blanks around a targets file's header cells and names: blanks and tabs.
+constexpr std::string_view kCellBlanks = " \t";
 
 // The next record of the targets file at path into fields, past blank
 // lines; false at the end of the file.  Throws NightInputError("targets")
@@ -101,7 +98,7 @@ std::vector<night::TargetText> ReadTargetsFile(const std::string& path, const st
         throw night::NightInputError("targets", "\"" + path + "\" is empty");
     }
     DropByteOrderMark(header[0]);
-    for (std::string& cell : header) cell = Trimmed(cell);
+    for (std::string& cell : header) cell = std::string(TrimmedText(cell, kCellBlanks));
     const auto column = [&](const std::string& name) -> std::optional<std::size_t> {
         for (std::size_t i = 0; i < header.size(); ++i) {
             if (header[i] == name) return i;
@@ -117,7 +114,8 @@ std::vector<night::TargetText> ReadTargetsFile(const std::string& path, const st
     std::vector<std::string> fields;
     while (NextTargetsRecord(file, path, fields)) {
         fields.resize(header.size());
-        targets.push_back({Trimmed(fields[*name]), fields[*ra], fields[*dec], epoch ? fields[*epoch] : defaultEpoch});
+        targets.push_back({std::string(TrimmedText(fields[*name], kCellBlanks)), fields[*ra], fields[*dec],
+                           epoch ? fields[*epoch] : defaultEpoch});
     }
     if (targets.empty()) throw night::NightInputError("targets", "\"" + path + "\" has no target rows");
     return targets;
@@ -141,18 +139,12 @@ bool Typed(const NightOptions& options, int field) {
     return false;
 }
 
+// The request of the field texts and the options: the fields' target,
+// named "target", unless --targets names a targets file.
 night::NightRequest NightRequestOf(const NightOptions& options, const FieldTexts& texts) {
-    night::NightRequest request;
-    request.siteName = texts[kLocationField];
-    request.longitude = texts[kLongitudeField];
-    request.latitude = texts[kLatitudeField];
-    request.zone = texts[kTimeZoneField];
+    night::NightRequest request = NightRequestOfFields(texts, "target");
     request.tzName = options.tz;
-    request.date = texts[kDateField];
-    request.time = texts[kTimeField];
-    // As in the single run: a time counts as typed only when its text holds a number.
-    request.timeTyped = Typed(options, kTimeField) && !SplitLeadingNumber(texts[kTimeField]).read.empty();
-    request.twilight = texts[kTwilightAltitudeField];
+    request.timeTyped = TimeCountsAsTyped(texts, Typed(options, kTimeField));
     request.heightM = options.heightM;
     request.stepMinutes = options.stepMinutes;
     request.minAltitudeDeg = options.minAltitudeDeg;
@@ -160,9 +152,6 @@ night::NightRequest NightRequestOf(const NightOptions& options, const FieldTexts
     if (options.targets) {
         request.targets = ReadTargetsFile(*options.targets, texts[kAboveEpochField]);
         request.targetsFromFile = true;
-    } else {
-        request.targets.push_back(
-            {"target", texts[kRightAscensionField], texts[kDeclinationField], texts[kAboveEpochField]});
     }
     return request;
 }
@@ -172,14 +161,8 @@ night::NightRequest NightRequestOf(const NightOptions& options, const FieldTexts
 CLI::App* AddNightCommand(CLI::App& app, NightOptions& options) {
     CLI::App* night = app.add_subcommand("night", "Plan a night: sun, Moon and targets from noon to noon");
     night->footer(std::string(kNightDescription) + "\n\n" + kNightExamples + NightChartExamples());
-    for (std::size_t i = 0; i < kFriendlyNames.size(); ++i) {
-        if (!NightUsesOption(kFriendlyNames[i].name)) continue;
-        const int field = kFriendlyNames[i].field;
-        night->add_option("--" + std::string(kFriendlyNames[i].name), options.friendly[i],
-                          std::string(FieldCaption(field)) + " (" + FieldName(field) + ")");
-    }
-    night->add_option("--site", options.site, "Take location, longitude, latitude and time zone from the site NAME")
-        ->type_name("NAME");
+    AddFriendlyOptions(*night, options.friendly, kNightUnusedOptions);
+    AddSiteOption(*night, options.site);
     night
         ->add_option("--locations", options.locations,
                      "Location file for --site (default: location.dat here, else the shipped sample)")

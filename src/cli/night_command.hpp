@@ -3,13 +3,12 @@
 
 #include <CLI/CLI.hpp>
 
-#include <array>
 #include <filesystem>
 #include <optional>
 #include <ostream>
 #include <string>
 
-#include "cli/field_names.hpp"
+#include "cli/field_options.hpp"
 #include "cli/night_chart_option.hpp"
 #include "night/night_request.hpp"
 
@@ -17,7 +16,7 @@ namespace orrivane {
 
 // The options of the night subcommand, as typed.
 struct NightOptions {
-    std::array<std::optional<std::string>, kFriendlyNames.size()> friendly;  // --longitude ... --twilight
+    FriendlyTexts friendly;  // --location ... --twilight
     std::optional<std::string> site;
     std::optional<std::string> locations;
     std::optional<std::string> tz;

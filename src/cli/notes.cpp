@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <charconv>
 #include <chrono>
 #include <cmath>
 #include <initializer_list>
@@ -10,6 +9,7 @@
 #include <string_view>
 
 #include "cli/calendar_text.hpp"
+#include "night/night_text.hpp"
 #include "numeric/leading_number.hpp"
 #include "numeric/number_text.hpp"
 #include "numeric/packed_dms.hpp"
@@ -27,6 +27,15 @@ constexpr std::array kNumericInputs{kLongitudeField, kLatitudeField,        kTim
 
 constexpr const char* kDegreeSign = "\u00B0";
 
+// The true zenith angle, degrees, past which the target is below the horizon.
+constexpr double kHorizonZenithDeg = 90;
+// The true zenith angle, degrees, past which (within about 3 degrees of the
+// horizon) the refraction term and the air-mass polynomial leave the range
+// they were fitted for.
+constexpr double kNearHorizonZenithDeg = 87;
+// Decimals of the true zenith angle in the horizon notes ("97.3").
+constexpr int kZenithAngleDecimals = 1;
+
 // The pieces one after another, in a text made once at its full length.
 std::string Joined(std::initializer_list<std::string_view> pieces) {
     std::size_t length = 0;
@@ -36,17 +45,6 @@ std::string Joined(std::initializer_list<std::string_view> pieces) {
     for (const std::string_view piece : pieces) text += piece;
     return text;
 }
-
-// Degrees with one decimal, whatever the process's locale ("97.3").
-std::string OneDecimal(double value) {
-    std::array<char, 32> buffer{};
-    const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value, std::chars_format::fixed, 1);
-    return std::string(buffer.data(), result.ptr);
-}
-
-// Whether the run reads the clock for the date and time: a date that reads
-// as 0, blank and non-numeric texts included.
-bool DateReadsClock(const FieldTexts& typed) { return LeadingNumberValue(typed[kDateField]) == 0; }
 
 // Whether a blank input needs no note: a blank date is the usual way to
 // leave the date and time to the clock, and a time the clock replaces is
@@ -157,7 +155,7 @@ void AddWindowNote(const Observation& o, const TwilightEvent& event, std::vector
 void AddHorizonNotes(const Observation& o, std::vector<Note>& notes) {
     const double zenithDeg = std::acos(std::clamp(o.cosZenith, -1.0, 1.0)) * 180 / std::numbers::pi;
     if (zenithDeg <= kNearHorizonZenithDeg) return;
-    const std::string angle = OneDecimal(zenithDeg);
+    const std::string angle = night::FixedText(zenithDeg, kZenithAngleDecimals);
     if (zenithDeg > kHorizonZenithDeg) {
         notes.push_back(
             {kAirMassField, Joined({"the target is below the horizon (true zenith angle ", angle, kDegreeSign,
@@ -173,6 +171,8 @@ void AddHorizonNotes(const Observation& o, std::vector<Note>& notes) {
 }
 
 }  // namespace
+
+bool DateReadsClock(const FieldTexts& typed) { return LeadingNumberValue(typed[kDateField]) == 0; }
 
 std::vector<Note> RunNotes(const FieldTexts& typed, const RunOutcome& outcome, std::vector<Note> earlier) {
     std::vector<Note> notes = std::move(earlier);

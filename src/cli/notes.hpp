@@ -17,12 +17,9 @@ struct Note {
     std::string text;
 };
 
-// The true zenith angle, degrees, past which the target is below the horizon.
-inline constexpr double kHorizonZenithDeg = 90;
-// The true zenith angle, degrees, past which (within about 3 degrees of the
-// horizon) the refraction term and the air-mass polynomial leave the range
-// they were fitted for.
-inline constexpr double kNearHorizonZenithDeg = 87;
+// Whether the run reads the clock for the date and time: a date that reads
+// as 0, blank and non-numeric texts included.
+bool DateReadsClock(const FieldTexts& typed);
 
 // The notes on a run from the typed texts, in field order: those given
 // (earlier), those on the inputs (each numeric input whose text, blanks

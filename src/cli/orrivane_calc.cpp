@@ -22,7 +22,9 @@
 #include "cli/batch.hpp"
 #include "cli/checked_output.hpp"
 #include "cli/data_files.hpp"
+#include "cli/exit_status.hpp"
 #include "cli/field_names.hpp"
+#include "cli/field_options.hpp"
 #include "cli/night_command.hpp"
 #include "cli/parallel_batch.hpp"
 #include "cli/reports.hpp"
@@ -36,9 +38,6 @@
 namespace {
 
 using namespace orrivane;
-
-constexpr int kExitRefused = 1;
-constexpr int kExitUsage = 2;
 
 constexpr const char* kDescription =
     "Runs the Orrivane calculation: precessed coordinates, Julian Date, heliocentric correction, "
@@ -68,7 +67,7 @@ constexpr const char* kDescription =
 
 struct Options {
     std::vector<std::string> settings;
-    std::array<std::optional<std::string>, kFriendlyNames.size()> friendly;
+    FriendlyTexts friendly;
     std::optional<std::string> clock;
     std::optional<std::string> boundaries;
     std::optional<std::string> batch;
@@ -81,15 +80,16 @@ struct Options {
     bool version = false;
 };
 
-// The first of a data file's places that holds a file that loads: load
-// reads a path into a result whose fault is empty when it loaded.  A file
-// that is there but does not load (an empty Constell.dat in the working
-// folder) is reported as the kind of file it is (what) and passed over for
-// the next; nothing when none loads.
+// The first of a data file's places, by the executable's folder
+// executableDir, that holds a file that loads: load reads a path into a
+// result whose fault is empty when it loaded.  A file that is there but
+// does not load (an empty Constell.dat in the working folder) is reported
+// as the kind of file it is (what) and passed over for the next; nothing
+// when none loads.
 template <typename Load>
-auto LoadFirstCandidate(std::string_view fileName, std::string_view what, Load load)
-    -> std::optional<decltype(load(std::filesystem::path()))> {
-    for (const std::filesystem::path& candidate : DataFileCandidates(ExecutableDir(), fileName)) {
+auto LoadFirstCandidate(const std::filesystem::path& executableDir, std::string_view fileName, std::string_view what,
+                        Load load) -> std::optional<decltype(load(std::filesystem::path()))> {
+    for (const std::filesystem::path& candidate : DataFileCandidates(executableDir, fileName)) {
         if (!std::filesystem::exists(candidate)) continue;
         auto loaded = load(candidate);
         if (loaded.fault.empty()) return loaded;
@@ -100,15 +100,16 @@ auto LoadFirstCandidate(std::string_view fileName, std::string_view what, Load l
 }
 
 // The boundary table from the first candidate that loads; not loaded when none does.
-BoundaryTable LoadFirstBoundaryCandidate() {
-    return LoadFirstCandidate(kBoundaryFileName, "boundary file", LoadBoundaryTable).value_or(BoundaryTable{});
+BoundaryTable LoadFirstBoundaryCandidate(const std::filesystem::path& executableDir) {
+    return LoadFirstCandidate(executableDir, kBoundaryFileName, "boundary file", LoadBoundaryTable)
+        .value_or(BoundaryTable{});
 }
 
 // The constellation names from the same places as the boundary table, by
 // the same rule; none, with a message, when no names file loads.
-ConstellationNames LoadNames() {
-    std::optional<ConstellationNamesFile> file =
-        LoadFirstCandidate(kConstellationNamesFileName, "constellation names file", LoadConstellationNames);
+ConstellationNames LoadNames(const std::filesystem::path& executableDir) {
+    std::optional<ConstellationNamesFile> file = LoadFirstCandidate(executableDir, kConstellationNamesFileName,
+                                                                    "constellation names file", LoadConstellationNames);
     if (file) return std::move(file->names);
     std::cerr << "orrivane-calc: no constellation names loaded; the constellation's name and genitive stay null\n";
     return {};
@@ -165,7 +166,7 @@ int RunBatchFile(const std::string& name, unsigned jobs, const BatchSettings& se
             jobs == 1 ? RunBatch(in, std::cout, settings) : RunBatchInParallel(in, std::cout, settings, jobs);
         if (refused > 0) {
             std::cerr << "orrivane-calc: " << refused << " row(s) refused; see the error column\n";
-            return kExitRefused;
+            return kExitFailure;
         }
     } catch (const BatchHeaderError& e) {
         std::cerr << "orrivane-calc: " << e.what() << '\n';
@@ -192,13 +193,8 @@ void AddOptions(CLI::App& app, Options& options) {
     app.add_option("--set", options.settings, "Set a field's text exactly: TextN=TEXT (repeatable)")
         ->allow_extra_args(false)
         ->type_name("TextN=TEXT");
-    for (std::size_t i = 0; i < kFriendlyNames.size(); ++i) {
-        const int field = kFriendlyNames[i].field;
-        app.add_option("--" + std::string(kFriendlyNames[i].name), options.friendly[i],
-                       std::string(FieldCaption(field)) + " (" + FieldName(field) + ")");
-    }
-    app.add_option("--site", options.site, "Take location, longitude, latitude and time zone from the site NAME")
-        ->type_name("NAME");
+    AddFriendlyOptions(app, options.friendly);
+    AddSiteOption(app, options.site);
     app.add_option(
            "--locations", options.locations,
            "Location file for --site and the batch's site column (default: location.dat here, else the shipped sample)")
@@ -236,13 +232,13 @@ int RunTool(int argc, char** argv) {
         app.exit(e);
         return kExitUsage;
     }
-    if (nightCommand->parsed()) return RunNightCommand(night, ExecutableDir(), std::cout, std::cerr);
+    const std::filesystem::path executableDir = ExecutableDir();
+    if (nightCommand->parsed()) return RunNightCommand(night, executableDir, std::cout, std::cerr);
     if (options.version) {
         std::cout << "orrivane-calc " << ORRIVANE_VERSION << '\n';
         return 0;
     }
 
-    const std::filesystem::path executableDir = ExecutableDir();
     std::optional<SiteFile> siteFile;
     const auto sites = [&]() -> const SiteFile& {
         if (!siteFile) siteFile = LoadSiteFile(options.locations, executableDir);
@@ -271,7 +267,7 @@ int RunTool(int argc, char** argv) {
         // A named boundary file must load; only without one does the tool
         // fall back on the candidates.
         const BoundaryTable boundaries =
-            options.boundaries ? LoadBoundaryTable(*options.boundaries) : LoadFirstBoundaryCandidate();
+            options.boundaries ? LoadBoundaryTable(*options.boundaries) : LoadFirstBoundaryCandidate(executableDir);
         if (options.boundaries && !boundaries.loaded) {
             std::cerr << "orrivane-calc: --boundaries \"" << *options.boundaries
                       << "\" cannot be read as a boundary table: " << boundaries.fault << '\n';
@@ -280,7 +276,7 @@ int RunTool(int argc, char** argv) {
         if (!boundaries.loaded) {
             std::cerr << "orrivane-calc: no constellation boundary table loaded; the constellation stays empty\n";
         }
-        const ConstellationNames names = options.json ? LoadNames() : ConstellationNames{};
+        const ConstellationNames names = options.json ? LoadNames(executableDir) : ConstellationNames{};
 
         if (options.batch) {
             // Rows typed at a terminal run one at a time, each answered as
@@ -296,7 +292,7 @@ int RunTool(int argc, char** argv) {
         RunWithNotes(run, settings->contains(kTimeField), *clock, boundaries);
         if (run.outcome.Refused()) {
             std::cerr << "orrivane-calc: " << run.outcome.error << '\n';
-            return kExitRefused;
+            return kExitFailure;
         }
         if (options.json) {
             WriteJson(std::cout, run.outcome.fields, run.notes, names);
@@ -331,5 +327,5 @@ int main(int argc, char** argv) {
     } catch (const std::exception& failure) {
         std::cerr << "orrivane-calc: internal error: " << failure.what() << '\n';
     }
-    return kExitRefused;
+    return kExitFailure;
 }

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "cli/calendar_text.hpp"
+#include "cli/trimmed_text.hpp"
 #include "locations/site_texts.hpp"
 #include "numeric/int16.hpp"
 #include "numeric/leading_number.hpp"
@@ -23,19 +24,15 @@ constexpr int kCaptionWidth = 40;
 constexpr std::array<std::string_view, 4> kPackedUnits{"H.MS", "D.MS", "H.M", "D.M"};
 constexpr std::string_view kPackedDateUnit = "Y.MD";
 
+// The blanks that pad a unit label.
+constexpr std::string_view kUnitBlanks = " ";
+
 // One line of the table: caption, text and unit label.
 void WriteRow(std::ostream& out, const FieldTexts& fields, int field) {
     out << std::left << std::setw(kCaptionWidth) << FieldCaption(field) << fields[field];
     const std::string_view unit = FieldUnit(field);
     if (unit.find_first_not_of(' ') != std::string_view::npos) out << "  " << unit;
     out << '\n';
-}
-
-// The text without its leading and trailing blanks.
-std::string_view Trimmed(std::string_view text) {
-    const std::size_t first = text.find_first_not_of(' ');
-    if (first == std::string_view::npos) return {};
-    return text.substr(first, text.find_last_not_of(' ') - first + 1);
 }
 
 // A number as JSON, null when it is not finite.
@@ -64,7 +61,7 @@ std::optional<DmsParts> UnpackedParts(double packed) {
 // One field as its JSON object (see FieldsJson).
 nlohmann::ordered_json FieldJson(const FieldTexts& fields, int field, const ConstellationNames& names) {
     const std::string& text = fields[field];
-    const std::string_view unit = Trimmed(FieldUnit(field));
+    const std::string_view unit = TrimmedText(FieldUnit(field), kUnitBlanks);
     nlohmann::ordered_json entry;
     entry["text"] = text;
     entry["caption"] = FieldCaption(field);
@@ -119,12 +116,17 @@ std::string JsonText(const nlohmann::ordered_json& value, int indent) {
     return value.dump(indent, ' ', false, nlohmann::json::error_handler_t::replace);
 }
 
-void WriteJson(std::ostream& out, const FieldTexts& fields, const std::vector<Note>& notes,
-               const ConstellationNames& names) {
+nlohmann::ordered_json RunJson(const FieldTexts& fields, const std::vector<Note>& notes,
+                               const ConstellationNames& names) {
     nlohmann::ordered_json report;
     report["fields"] = FieldsJson(fields, names);
     report["notes"] = NotesJson(notes);
-    out << JsonText(report, 2) << '\n';
+    return report;
+}
+
+void WriteJson(std::ostream& out, const FieldTexts& fields, const std::vector<Note>& notes,
+               const ConstellationNames& names) {
+    out << JsonText(RunJson(fields, notes, names), 2) << '\n';
 }
 
 void WriteSiteTable(std::ostream& out, const SiteFile& file) {

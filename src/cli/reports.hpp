@@ -31,7 +31,11 @@ nlohmann::ordered_json FieldsJson(const FieldTexts& fields, const ConstellationN
 // The notes as an array of { "field": "Text25", "text": "..." }.
 nlohmann::ordered_json NotesJson(const std::vector<Note>& notes);
 
-// One JSON object { "fields": ..., "notes": [...] } on several lines.
+// A run's JSON object { "fields": ..., "notes": [...] }, in that order.
+nlohmann::ordered_json RunJson(const FieldTexts& fields, const std::vector<Note>& notes,
+                               const ConstellationNames& names);
+
+// The run's JSON object (see RunJson) on several lines.
 void WriteJson(std::ostream& out, const FieldTexts& fields, const std::vector<Note>& notes,
                const ConstellationNames& names);
 

@@ -18,12 +18,15 @@ void ApplySite(const Location& site, FieldTexts& texts) {
     texts[kTimeZoneField] = std::move(siteTexts.zone);
 }
 
+bool TimeCountsAsTyped(const FieldTexts& texts, bool timeGiven) {
+    return timeGiven && !SplitLeadingNumber(texts[kTimeField]).read.empty();
+}
+
 void RunWithNotes(ToolRun& run, bool timeGiven, const Clock& clock, const BoundaryTable& boundaries) {
     FieldTexts& texts = run.typed;
     std::vector<Note> earlier;
     // The date first: most dates are not 0, and then the time need not be cut.
-    const bool dateReadsClock = LeadingNumberValue(texts[kDateField]) == 0;
-    if (dateReadsClock && timeGiven && !SplitLeadingNumber(texts[kTimeField]).read.empty()) {
+    if (DateReadsClock(texts) && TimeCountsAsTyped(texts, timeGiven)) {
         texts[kDateField] = DateTextFromClock(clock.Now().date);
         earlier.push_back(ClockDateNote(texts[kDateField]));
     }

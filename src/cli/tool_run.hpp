@@ -24,6 +24,10 @@ void ApplyFieldSettings(const FieldSettings& settings, FieldTexts& texts);
 // name, and the blank-led texts of its longitude, latitude and time zone.
 void ApplySite(const Location& site, FieldTexts& texts);
 
+// Whether the time text counts as typed: given (timeGiven: from the command
+// line or a batch row, not the defaults) and holding a number.
+bool TimeCountsAsTyped(const FieldTexts& texts, bool timeGiven);
+
 // What one run gives the tool's reports.
 struct ToolRun {
     FieldTexts typed;         // the texts handed to the run
@@ -32,11 +36,10 @@ struct ToolRun {
 };
 
 // Runs the calculation from run's typed texts and puts the outcome and the
-// notes into run.  When timeGiven (the time text came from the command line
-// or a batch row, not the defaults), that text holds a number, and the date
-// reads as 0 (empty and non-numeric texts included), the typed date becomes
-// the clock's date first, so that the typed time is kept where a date of 0
-// would take the clock's time; a note says so.
+// notes into run.  When the time counts as typed (see TimeCountsAsTyped)
+// and the date reads as 0 (empty and non-numeric texts included), the typed
+// date becomes the clock's date first, so that the typed time is kept where
+// a date of 0 would take the clock's time; a note says so.
 void RunWithNotes(ToolRun& run, bool timeGiven, const Clock& clock, const BoundaryTable& boundaries);
 
 }  // namespace orrivane

@@ -8,7 +8,8 @@
 #include <fstream>
 #include <sstream>
 #include <string>
-#include <vector>
+
+#include "cli/trimmed_text.hpp"
 
 namespace orrivane {
 
@@ -24,13 +25,13 @@ const fs::path kCgroupRoot = "/sys/fs/cgroup";
 // Where cgroup v1 mounts its cpu controller, alone or with cpuacct.
 const fs::path kCgroupV1CpuFolders[] = {"cpu", "cpu,cpuacct"};
 
+// The blanks and line end allowed around a number in a cgroup file.
+constexpr std::string_view kNumberBlanks = " \t\n";
+
 // A whole positive number filling the text (blanks and a line end around it
 // allowed); nothing otherwise.
 std::optional<long long> PositiveNumber(std::string_view text) {
-    const std::size_t first = text.find_first_not_of(" \t\n");
-    const std::size_t last = text.find_last_not_of(" \t\n");
-    if (first == std::string_view::npos) return std::nullopt;
-    const std::string_view digits = text.substr(first, last - first + 1);
+    const std::string_view digits = TrimmedText(text, kNumberBlanks);
     long long value = 0;
     const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
     if (error != std::errc() || end != digits.data() + digits.size() || value <= 0) return std::nullopt;

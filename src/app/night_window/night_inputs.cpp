@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cmath>
 
+#include "app/run/night_request_fields.hpp"
 #include "numeric/leading_number.hpp"
 #include "numeric/time_units.hpp"
 
@@ -101,11 +102,7 @@ std::string MainWindowZoneChoice(const FieldTexts& fields) {
 
 night::NightRequest NightRequestFromFields(const FieldTexts& fields, const NightWindowSettings& settings,
                                            const Clock& clock) {
-    night::NightRequest request;
-    request.siteName = fields[kLocationField];
-    request.longitude = fields[kLongitudeField];
-    request.latitude = fields[kLatitudeField];
-    request.zone = fields[kTimeZoneField];
+    night::NightRequest request = NightRequestOfFields(fields, "Target");
     if (const std::optional<double> fixed = FixedOffsetHoursWest(settings.zone)) {
         char hours[32];
         const auto result = std::to_chars(hours, hours + sizeof hours, *fixed);
@@ -113,11 +110,6 @@ night::NightRequest NightRequestFromFields(const FieldTexts& fields, const Night
     } else if (!settings.zone.empty()) {
         request.tzName = settings.zone;
     }
-    request.date = fields[kDateField];
-    request.time = fields[kTimeField];
-    request.twilight = fields[kTwilightAltitudeField];
-    request.targets.push_back(
-        {"Target", fields[kRightAscensionField], fields[kDeclinationField], fields[kAboveEpochField]});
     request.heightM = settings.heightM;
     request.minAltitudeDeg = settings.minAltitudeDeg;
     const ClockReading now = clock.Now();
