@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "app/run/field_names.hpp"
 #include "cli/checked_output.hpp"
-#include "cli/field_names.hpp"
 #include "cli/reports.hpp"
 #include "numeric/byte_order_mark.hpp"
 #include "numeric/quoted_text.hpp"

@@ -10,7 +10,7 @@
 #include <string>
 #include <string_view>
 
-#include "cli/field_names.hpp"
+#include "app/run/field_names.hpp"
 
 namespace orrivane {
 

@@ -6,10 +6,10 @@
 #include <fstream>
 #include <vector>
 
+#include "app/run/field_names.hpp"
 #include "app/run/field_texts.hpp"
 #include "app/run/night_request_fields.hpp"
 #include "cli/exit_status.hpp"
-#include "cli/field_names.hpp"
 #include "cli/site_lookup.hpp"
 #include "cli/tool_run.hpp"
 #include "cli/trimmed_text.hpp"

@@ -18,12 +18,12 @@
 #include <vector>
 
 #include "app/run/calculate.hpp"
+#include "app/run/field_names.hpp"
 #include "cli/arguments.hpp"
 #include "cli/batch.hpp"
 #include "cli/checked_output.hpp"
 #include "cli/data_files.hpp"
 #include "cli/exit_status.hpp"
-#include "cli/field_names.hpp"
 #include "cli/field_options.hpp"
 #include "cli/night_command.hpp"
 #include "cli/parallel_batch.hpp"

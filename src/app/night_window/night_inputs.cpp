@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cmath>
 
+#include "app/run/field_names.hpp"
 #include "app/run/night_request_fields.hpp"
 #include "numeric/leading_number.hpp"
 #include "numeric/time_units.hpp"
@@ -32,20 +33,7 @@ std::string_view InputPlaceName(std::string_view input) {
     for (const InputPlace& box : kOwnBoxes) {
         if (box.input == input) return box.place;
     }
-    static constexpr std::array<std::pair<std::string_view, int>, 9> kFields{{
-        {"longitude", kLongitudeField},
-        {"latitude", kLatitudeField},
-        {"zone", kTimeZoneField},
-        {"date", kDateField},
-        {"time", kTimeField},
-        {"ra", kRightAscensionField},
-        {"dec", kDeclinationField},
-        {"epoch", kAboveEpochField},
-        {"twilight", kTwilightAltitudeField},
-    }};
-    for (const auto& [name, field] : kFields) {
-        if (name == input) return FieldCaption(field);
-    }
+    if (const std::optional<int> field = FieldByName(input)) return FieldCaption(*field);
     return {};
 }
 

@@ -1,4 +1,4 @@
-#include "cli/field_names.hpp"
+#include "app/run/field_names.hpp"
 
 #include <charconv>
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "cli/field_names.hpp"
+#include "app/run/field_names.hpp"
 
 namespace orrivane {
 namespace {

@@ -1,4 +1,5 @@
-// The names by which the command line and batch files address the fields.
+// The names by which the command line and batch files address the fields,
+// and by which the night planner names a field it refuses.
 #pragma once
 
 #include <array>
