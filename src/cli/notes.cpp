@@ -10,6 +10,7 @@
 
 #include "cli/calendar_text.hpp"
 #include "night/night_text.hpp"
+#include "numeric/decimal_digits.hpp"
 #include "numeric/leading_number.hpp"
 #include "numeric/number_text.hpp"
 #include "numeric/packed_dms.hpp"
@@ -59,12 +60,24 @@ std::string ReadValueText(double value) {
     return std::isfinite(value) ? PlainNumberText(value) : "a number too large to compute with";
 }
 
+// Whether a text is a sign, digits and at most one point, with a digit
+// among them, as most typed inputs are ("-12.5", "2000"): the leading-number
+// rule reads such a text to its end, without the full scan.
+bool IsSignedDecimal(std::string_view text) {
+    const std::size_t start = text.starts_with('-') || text.starts_with('+') ? 1 : 0;
+    const std::size_t wholeEnd = DigitsEnd(text, start);
+    if (wholeEnd == text.size()) return wholeEnd > start;
+    if (text[wholeEnd] != '.') return false;
+    const std::size_t fractionEnd = DigitsEnd(text, wholeEnd + 1);
+    return fractionEnd == text.size() && fractionEnd - start > 1;
+}
+
 // A note for an input whose text is not wholly its leading number: a text
 // read in part, one with no number, or a blank one, each read as a number.
 // A time that a date of 0 replaces by the clock's is said to be unused.
 void AddInputNote(const FieldTexts& typed, int field, std::vector<Note>& notes) {
     const std::string& text = typed[field];
-    if (IsWhollyLeadingNumber(text)) return;
+    if (IsSignedDecimal(text) || IsWhollyLeadingNumber(text)) return;
     const LeadingNumberSplit split = SplitLeadingNumber(text);
     const std::string caption = std::string(FieldCaption(field)) + " " + QuotedText(text);
     if (!split.read.empty()) {

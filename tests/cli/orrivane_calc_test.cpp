@@ -125,6 +125,10 @@ TEST(OrrivaneCalc, NotesSayWhatTheTextsCannot) {
         {"--dec abc --date 2000.0621", "Text8", "DECLINATION \"abc\" holds no number and was read as 0"},
         {"--ra '' --date 2000.0621", "Text7", "RIGHT ASCENSION \"\" is blank and was read as 0"},
         {"--dec ' ' --date 2000.0621", "Text8", "DECLINATION \" \" is blank and was read as 0"},
+        // A sign or a point without a digit is no number.
+        {"--dec=. --date 2000.0621", "Text8", "DECLINATION \".\" holds no number and was read as 0"},
+        {"--dec=+ --date 2000.0621", "Text8", "DECLINATION \"+\" holds no number and was read as 0"},
+        {"--ra=-. --date 2000.0621", "Text7", "RIGHT ASCENSION \"-.\" holds no number and was read as 0"},
         {"--time '' --date 2000.0621", "Text6", "TIME (local) \"\" is blank and was read as 0"},
         {"--twilight '' --date 2000.0621", "Text27",
          "DEFINITION OF TWILIGHT: Sun altitude = \"\" is blank and was read as 0"},
@@ -177,6 +181,8 @@ TEST(OrrivaneCalc, NoNoteWhereTheTextIsTrue) {
         // the sun is above the horizon at both ends of the dusk search, sets
         // at 21h 49m and rises at 0h 42m.
         {"--latitude 65 --longitude 108.45 --date 2000.0621 --time 22 --twilight 0", {}},
+        // A sign, and a point with digits on one side only, are read whole.
+        {"--date 2000.0621 --time 22 --ra=12. --dec=+56 --twilight=-.5", {}},
         // A blank date leaves the date and time to the clock, as a date of 0
         // does, and the clock's time replaces a blank time: only the clock's
         // instant is noted.
