@@ -50,8 +50,8 @@ std::string Joined(std::initializer_list<std::string_view> pieces) {
 // Whether a blank input needs no note: a blank date is the usual way to
 // leave the date and time to the clock, and a time the clock replaces is
 // not read at all.  The note on the clock's instant says what was taken.
-bool BlankNeedsNoNote(const FieldTexts& typed, int field) {
-    return field == kDateField || (field == kTimeField && DateReadsClock(typed));
+bool BlankNeedsNoNote(int field, bool dateReadsClock) {
+    return field == kDateField || (field == kTimeField && dateReadsClock);
 }
 
 // What a number read from a text was read as: its plain text, or words for
@@ -75,7 +75,7 @@ bool IsSignedDecimal(std::string_view text) {
 // A note for an input whose text is not wholly its leading number: a text
 // read in part, one with no number, or a blank one, each read as a number.
 // A time that a date of 0 replaces by the clock's is said to be unused.
-void AddInputNote(const FieldTexts& typed, int field, std::vector<Note>& notes) {
+void AddInputNote(const FieldTexts& typed, int field, bool dateReadsClock, std::vector<Note>& notes) {
     const std::string& text = typed[field];
     if (IsSignedDecimal(text) || IsWhollyLeadingNumber(text)) return;
     const LeadingNumberSplit split = SplitLeadingNumber(text);
@@ -84,8 +84,8 @@ void AddInputNote(const FieldTexts& typed, int field, std::vector<Note>& notes) 
         notes.push_back({field, caption + " was read as " + ReadValueText(LeadingNumberValue(text)) + " (" +
                                     QuotedText(split.unread) + " ignored)"});
     } else if (split.unread.empty()) {
-        if (!BlankNeedsNoNote(typed, field)) notes.push_back({field, caption + " is blank and was read as 0"});
-    } else if (field == kTimeField && DateReadsClock(typed)) {
+        if (!BlankNeedsNoNote(field, dateReadsClock)) notes.push_back({field, caption + " is blank and was read as 0"});
+    } else if (field == kTimeField && dateReadsClock) {
         notes.push_back({field, caption + " holds no number and was not used: the date 0 took the clock's time"});
     } else {
         notes.push_back({field, caption + " holds no number and was read as 0"});
@@ -187,12 +187,13 @@ void AddHorizonNotes(const Observation& o, std::vector<Note>& notes) {
 
 bool DateReadsClock(const FieldTexts& typed) { return LeadingNumberValue(typed[kDateField]) == 0; }
 
-std::vector<Note> RunNotes(const FieldTexts& typed, const RunOutcome& outcome, std::vector<Note> earlier) {
+std::vector<Note> RunNotes(const FieldTexts& typed, bool dateReadsClock, const RunOutcome& outcome,
+                           std::vector<Note> earlier) {
     std::vector<Note> notes = std::move(earlier);
-    for (int field : kNumericInputs) AddInputNote(typed, field, notes);
+    for (int field : kNumericInputs) AddInputNote(typed, field, dateReadsClock, notes);
     if (!outcome.Refused()) {
         const Observation& o = outcome.observation;
-        if (DateReadsClock(typed)) notes.push_back(ClockInstantNote(outcome.fields, o.zone));
+        if (dateReadsClock) notes.push_back(ClockInstantNote(outcome.fields, o.zone));
         AddHorizonNotes(o, notes);
         AddWindowNote(o, kDusk, notes);
         AddWindowNote(o, kDawn, notes);

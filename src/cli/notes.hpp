@@ -24,8 +24,9 @@ bool DateReadsClock(const FieldTexts& typed);
 // The notes on a run from the typed texts, in field order: those given
 // (earlier), those on the inputs (each numeric input whose text, blanks
 // aside, is not wholly a number, or is blank), and, when the run went
-// through, those on its results.
-std::vector<Note> RunNotes(const FieldTexts& typed, const RunOutcome& outcome, std::vector<Note> earlier);
+// through, those on its results.  dateReadsClock is DateReadsClock(typed).
+std::vector<Note> RunNotes(const FieldTexts& typed, bool dateReadsClock, const RunOutcome& outcome,
+                           std::vector<Note> earlier);
 
 // The note that the clock gave the date of a typed time, for a date that
 // read as 0: "no date was given with the time ...".

@@ -26,12 +26,14 @@ void RunWithNotes(ToolRun& run, bool timeGiven, const Clock& clock, const Bounda
     FieldTexts& texts = run.typed;
     std::vector<Note> earlier;
     // The date first: most dates are not 0, and then the time need not be cut.
-    if (DateReadsClock(texts) && TimeCountsAsTyped(texts, timeGiven)) {
+    bool dateReadsClock = DateReadsClock(texts);
+    if (dateReadsClock && TimeCountsAsTyped(texts, timeGiven)) {
         texts[kDateField] = DateTextFromClock(clock.Now().date);
         earlier.push_back(ClockDateNote(texts[kDateField]));
+        dateReadsClock = DateReadsClock(texts);
     }
     run.outcome = Calculate(texts, clock, boundaries);
-    run.notes = RunNotes(texts, run.outcome, std::move(earlier));
+    run.notes = RunNotes(texts, dateReadsClock, run.outcome, std::move(earlier));
 }
 
 }  // namespace orrivane
