@@ -198,7 +198,10 @@ std::vector<Note> RunNotes(const FieldTexts& typed, bool dateReadsClock, const R
         AddWindowNote(o, kDusk, notes);
         AddWindowNote(o, kDawn, notes);
     }
-    std::stable_sort(notes.begin(), notes.end(), [](const Note& a, const Note& b) { return a.field < b.field; });
+    // Mostly they are made in field order already, and sorting them would
+    // take a buffer.
+    const auto byField = [](const Note& a, const Note& b) { return a.field < b.field; };
+    if (!std::is_sorted(notes.begin(), notes.end(), byField)) std::stable_sort(notes.begin(), notes.end(), byField);
     return notes;
 }
 

@@ -171,7 +171,8 @@ TEST(OrrivaneCalc, NotesSayWhatTheTextsCannot) {
 }
 
 // Each case: a command line and the fields of all the notes it gives, in
-// order: none where a text already tells the truth.
+// order: none where a text already tells the truth, and field order where
+// the notes on the results come before some on the inputs.
 TEST(OrrivaneCalc, NoNoteWhereTheTextIsTrue) {
     const struct {
         std::string arguments;
@@ -189,6 +190,8 @@ TEST(OrrivaneCalc, NoNoteWhereTheTextIsTrue) {
         {"--date ''" + std::string(kClock), {"Text5"}},
         {"--time ''" + std::string(kClock), {"Text5"}},
         {"--date 0 --time ''" + std::string(kClock), {"Text5"}},
+        {"--date 0 --dec abc" + std::string(kClock), {"Text5", "Text8"}},
+        {"--date 2000.0621 --latitude 70 --twilight -10x", {"Text25", "Text26", "Text27"}},
     };
     for (const auto& c : cases) {
         const Result r = RunCalc("--json " + c.arguments);
