@@ -14,6 +14,7 @@
 #include "numeric/leading_number.hpp"
 #include "numeric/number_text.hpp"
 #include "numeric/packed_dms.hpp"
+#include "numeric/plain_number_form.hpp"
 #include "numeric/quoted_text.hpp"
 #include "numeric/time_units.hpp"
 #include "sun/twilight.hpp"
@@ -41,9 +42,9 @@ constexpr int kZenithAngleDecimals = 1;
 std::string Joined(std::initializer_list<std::string_view> pieces) {
     std::size_t length = 0;
     for (const std::string_view piece : pieces) length += piece.size();
-    std::string text;
-    text.reserve(length);
-    for (const std::string_view piece : pieces) text += piece;
+    std::string text(length, '\0');
+    char* next = text.data();
+    for (const std::string_view piece : pieces) next = std::copy(piece.begin(), piece.end(), next);
     return text;
 }
 
@@ -114,7 +115,7 @@ std::string HourOfDay(double hours) { return std::to_string(std::lround(std::fmo
 // twilight altitude (above for dusk, below for dawn), and on its start when
 // it stays on the other.
 struct TwilightEvent {
-    const char* name;
+    std::string_view name;
     int field;
     bool aboveClosesOnEnd;
     float Observation::*result;  // the search's result, packed local hours
@@ -139,11 +140,20 @@ SpanEnd EndAt(double resultHours, const TwilightSpan& span) {
     return SpanEnd::kInside;
 }
 
+// The twilight altitude as the window notes write it, the plain number text
+// of its value: the typed text itself where it is already in that form, as
+// typed altitudes mostly are ("-18").
+std::string AltitudeText(const std::string& typed, double altitude) {
+    return IsPlainNumberFormOfItsValue(typed) ? typed : PlainNumberText(altitude);
+}
+
 // The note on a twilight search that found no crossing: its result lies at
 // the end of the span the search closed in on, and the sun stands at both
 // ends of the span on the side the search kept to.  The sun at the span's
-// ends is computed only for a result at an end.
-void AddWindowNote(const Observation& o, const TwilightEvent& event, std::vector<Note>& notes) {
+// ends is computed only for a result at an end.  typedAltitude is the
+// twilight altitude's typed text.
+void AddWindowNote(const Observation& o, const std::string& typedAltitude, const TwilightEvent& event,
+                   std::vector<Note>& notes) {
     const TwilightSpan span = event.span();
     const SpanEnd end = EndAt(UnpackDmsValue(static_cast<double>(o.*event.result)), span);
     if (end == SpanEnd::kInside) return;
@@ -153,7 +163,7 @@ void AddWindowNote(const Observation& o, const TwilightEvent& event, std::vector
         event.window(o.longitude, o.latitude, o.twilightAltitude, o.jdMidnight, o.sunRa, o.sunDec);
     if (window.aboveAtStart != above || window.aboveAtEnd != above) return;
     const std::string_view side = above ? "above" : "below";
-    const std::string level = PlainNumberText(o.twilightAltitude);
+    const std::string level = AltitudeText(typedAltitude, o.twilightAltitude);
     const std::string from = HourOfDay(span.startHours);
     const std::string to = HourOfDay(span.endHours);
     notes.push_back({event.field, closesOnEnd ? Joined({"the sun stays ", side, " ", level, kDegreeSign, " from ", from,
@@ -195,8 +205,8 @@ std::vector<Note> RunNotes(const FieldTexts& typed, bool dateReadsClock, const R
         const Observation& o = outcome.observation;
         if (dateReadsClock) notes.push_back(ClockInstantNote(outcome.fields, o.zone));
         AddHorizonNotes(o, notes);
-        AddWindowNote(o, kDusk, notes);
-        AddWindowNote(o, kDawn, notes);
+        AddWindowNote(o, typed[kTwilightAltitudeField], kDusk, notes);
+        AddWindowNote(o, typed[kTwilightAltitudeField], kDawn, notes);
     }
     // Mostly they are made in field order already, and sorting them would
     // take a buffer.

@@ -147,6 +147,9 @@ TEST(OrrivaneCalc, NotesSayWhatTheTextsCannot) {
         {"--date 2000.0621 --latitude 70", "Text26",
          "the sun is already above -10° at 0h local and stays so to 9h: no dawn in the window (the time shown is "
          "the window's start)"},
+        // The twilight altitude as plain number text, whatever its typed form.
+        {"--date 2000.0621 --latitude 70 --twilight ' -10.50'", "Text25",
+         "the sun stays above -10.5° from 16h to 1h local: no dusk in the window (the time shown is the window's end)"},
         {"--date 2000.1221 --latitude 70", "Text25",
          "the sun is already below -10° at 16h local and stays so to 1h: no dusk in the window (the time shown is "
          "the window's start)"},
