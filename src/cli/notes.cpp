@@ -73,12 +73,20 @@ bool IsSignedDecimal(std::string_view text) {
     return fractionEnd == text.size() && fractionEnd - start > 1;
 }
 
+// Whether a text reads as 1 or more in magnitude, told without reading it:
+// a signed decimal whose first digit, after the sign, is not 0, as typed
+// dates are ("2024.0305").
+bool ReadsAtLeastOne(std::string_view text) {
+    const std::size_t first = text.starts_with('-') || text.starts_with('+') ? 1 : 0;
+    return first < text.size() && text[first] >= '1' && text[first] <= '9' && IsSignedDecimal(text);
+}
+
 // A note for an input whose text is not wholly its leading number: a text
 // read in part, one with no number, or a blank one, each read as a number.
 // A time that a date of 0 replaces by the clock's is said to be unused.
 void AddInputNote(const FieldTexts& typed, int field, bool dateReadsClock, std::vector<Note>& notes) {
     const std::string& text = typed[field];
-    if (IsSignedDecimal(text) || IsWhollyLeadingNumber(text)) return;
+    if (IsWhollyLeadingNumber(text)) return;
     const LeadingNumberSplit split = SplitLeadingNumber(text);
     const std::string caption = std::string(FieldCaption(field)) + " " + QuotedText(text);
     if (!split.read.empty()) {
@@ -195,12 +203,18 @@ void AddHorizonNotes(const Observation& o, std::vector<Note>& notes) {
 
 }  // namespace
 
-bool DateReadsClock(const FieldTexts& typed) { return LeadingNumberValue(typed[kDateField]) == 0; }
+bool DateReadsClock(const FieldTexts& typed) {
+    const std::string& date = typed[kDateField];
+    return !ReadsAtLeastOne(date) && LeadingNumberValue(date) == 0;
+}
 
 std::vector<Note> RunNotes(const FieldTexts& typed, bool dateReadsClock, const RunOutcome& outcome,
                            std::vector<Note> earlier) {
     std::vector<Note> notes = std::move(earlier);
-    for (int field : kNumericInputs) AddInputNote(typed, field, dateReadsClock, notes);
+    // Most inputs are signed decimals, wholly their number without the full scan.
+    for (int field : kNumericInputs) {
+        if (!IsSignedDecimal(typed[field])) AddInputNote(typed, field, dateReadsClock, notes);
+    }
     if (!outcome.Refused()) {
         const Observation& o = outcome.observation;
         if (dateReadsClock) notes.push_back(ClockInstantNote(outcome.fields, o.zone));

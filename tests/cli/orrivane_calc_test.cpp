@@ -193,6 +193,9 @@ TEST(OrrivaneCalc, NoNoteWhereTheTextIsTrue) {
         {"--date ''" + std::string(kClock), {"Text5"}},
         {"--time ''" + std::string(kClock), {"Text5"}},
         {"--date 0 --time ''" + std::string(kClock), {"Text5"}},
+        // Every text that reads as 0 is a date of 0.
+        {"--date=-0.00" + std::string(kClock), {"Text5"}},
+        {"--date=+0" + std::string(kClock), {"Text5"}},
         {"--date 0 --dec abc" + std::string(kClock), {"Text5", "Text8"}},
         {"--date 2000.0621 --latitude 70 --twilight -10x", {"Text25", "Text26", "Text27"}},
     };
