@@ -1,6 +1,7 @@
 #include "cli/batch.hpp"
 
 #include <algorithm>
+#include <array>
 #include <optional>
 #include <string>
 #include <vector>
@@ -113,15 +114,15 @@ ToolRun RunRow(const BatchPlan& plan, const BatchRow& row) {
     return run;
 }
 
+// One row's CSV record: the 27 texts, the error and the notes.
 void AppendCsvRow(std::string& text, const ToolRun& run) {
-    for (int field = 1; field <= kFieldCount; ++field) {
-        AppendCsvField(text, run.outcome.fields[field]);
-        text += ',';
-    }
-    AppendCsvField(text, run.outcome.error);
-    text += ',';
-    AppendCsvField(text, JoinedNotes(run.notes));
-    text += kCsvRecordEnd;
+    const std::string notes = JoinedNotes(run.notes);
+    std::array<std::string_view, kFieldCount + 2> record;
+    auto next = record.begin();
+    for (int field = 1; field <= kFieldCount; ++field) *next++ = run.outcome.fields[field];
+    *next++ = run.outcome.error;
+    *next = notes;
+    AppendCsvRecord(text, record);
 }
 
 // One row's JSON Lines object: the run's fields and notes, then its

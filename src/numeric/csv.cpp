@@ -1,5 +1,7 @@
 #include "numeric/csv.hpp"
 
+#include <algorithm>
+
 #include "numeric/read_limits.hpp"
 
 namespace orrivane {
@@ -17,6 +19,46 @@ bool NeedsQuotes(std::string_view field) {
         if (c == kComma || c == kQuote || c == '\r' || c == '\n') return true;
     }
     return false;
+}
+
+// How many commas, double quotes and line ends text holds, counted in 32
+// bits (a record is far shorter than 4 GiB).  The loop has no early stop,
+// so that GCC vectorises it.
+std::size_t QuotingCharacters(std::string_view text) {
+    unsigned count = 0;
+    for (const char c : text) count += static_cast<unsigned>((c == kComma) + (c == kQuote) + (c == '\r') + (c == '\n'));
+    return count;
+}
+
+// Appends the fields as they stand, separated by commas, in one piece.
+void AppendBareFields(std::string& text, std::span<const std::string_view> fields) {
+    std::size_t length = fields.size() - 1;
+    for (const std::string_view field : fields) length += field.size();
+    const std::size_t start = text.size();
+    text.resize(start + length);
+    char* out = text.data() + start;
+    for (std::size_t i = 0; i < fields.size(); ++i) {
+        if (i > 0) *out++ = kComma;
+        out = std::copy(fields[i].begin(), fields[i].end(), out);
+    }
+}
+
+// Appends one field, in double quotes (and its quotes doubled) when it holds
+// a comma, a double quote or a line end.
+void AppendCsvField(std::string& text, std::string_view field) {
+    if (!NeedsQuotes(field)) {
+        text += field;
+        return;
+    }
+    // The text up to and with each quote, then that quote again.
+    text += kQuote;
+    for (std::size_t quote = field.find(kQuote); quote != std::string_view::npos; quote = field.find(kQuote)) {
+        text += field.substr(0, quote + 1);
+        text += kQuote;
+        field.remove_prefix(quote + 1);
+    }
+    text += field;
+    text += kQuote;
 }
 
 // Consumes LF or CR LF after a record; a lone CR ends the record too.
@@ -83,29 +125,28 @@ CsvRead ReadCsvRecord(std::istream& in, std::vector<std::string>& fields) {
     return onlyBlanks ? CsvRead::kBlankLine : CsvRead::kRecord;
 }
 
-void AppendCsvField(std::string& text, std::string_view field) {
-    if (!NeedsQuotes(field)) {
-        text += field;
-        return;
+// Most records need no quotes: the fields are appended bare, and when the
+// record then holds no comma but its separators and no quote or line end,
+// it stands.  Otherwise it is appended anew, field by field.
+void AppendCsvRecord(std::string& text, std::span<const std::string_view> fields) {
+    if (!fields.empty()) {
+        const std::size_t start = text.size();
+        AppendBareFields(text, fields);
+        if (QuotingCharacters(std::string_view(text).substr(start)) != fields.size() - 1) {
+            text.resize(start);
+            for (std::size_t i = 0; i < fields.size(); ++i) {
+                if (i > 0) text += kComma;
+                AppendCsvField(text, fields[i]);
+            }
+        }
     }
-    // The text up to and with each quote, then that quote again.
-    text += kQuote;
-    for (std::size_t quote = field.find(kQuote); quote != std::string_view::npos; quote = field.find(kQuote)) {
-        text += field.substr(0, quote + 1);
-        text += kQuote;
-        field.remove_prefix(quote + 1);
-    }
-    text += field;
-    text += kQuote;
+    text += kCsvRecordEnd;
 }
 
 void WriteCsvRecord(std::ostream& out, const std::vector<std::string>& fields) {
+    const std::vector<std::string_view> views(fields.begin(), fields.end());
     std::string text;
-    for (std::size_t i = 0; i < fields.size(); ++i) {
-        if (i > 0) text += kComma;
-        AppendCsvField(text, fields[i]);
-    }
-    text += kCsvRecordEnd;
+    AppendCsvRecord(text, views);
     out << text;
 }
 

@@ -2,6 +2,7 @@
 
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "numeric/csv.hpp"
@@ -55,6 +56,32 @@ TEST(Csv, WritesWhatItReads) {
     Record back;
     ASSERT_EQ(ReadCsvRecord(in, back), CsvRead::kRecord);
     EXPECT_EQ(back, record);
+}
+
+// A record whose fields need no quotes is appended as it stands; one quoted
+// field, wherever it stands, is quoted alone.
+TEST(Csv, AppendsRecordsQuotingOnlyTheFieldsThatNeedIt) {
+    struct AppendCase {
+        std::vector<std::string_view> fields;
+        std::string_view text;
+    };
+    const AppendCase cases[] = {
+        {{}, "\r\n"},
+        {{""}, "\r\n"},
+        {{"", ""}, ",\r\n"},
+        {{" 12.31406", "-89", ""}, " 12.31406,-89,\r\n"},
+        {{"a", "b,c"}, "a,\"b,c\"\r\n"},
+        {{",", ""}, "\",\",\r\n"},
+        {{"say \"hi\"", "x"}, "\"say \"\"hi\"\"\",x\r\n"},
+        {{"x", "two\nlines"}, "x,\"two\nlines\"\r\n"},
+        {{"cr\r", "x"}, "\"cr\r\",x\r\n"},
+        {{std::string_view("a\0b", 3), "c"}, std::string_view("a\0b,c\r\n", 7)},
+    };
+    for (const AppendCase& c : cases) {
+        std::string text = "before\r\n";
+        AppendCsvRecord(text, c.fields);
+        EXPECT_EQ(text, "before\r\n" + std::string(c.text)) << testing::PrintToString(c.fields);
+    }
 }
 
 }  // namespace
