@@ -22,16 +22,17 @@ bool TimeCountsAsTyped(const FieldTexts& texts, bool timeGiven) {
     return timeGiven && !SplitLeadingNumber(texts[kTimeField]).read.empty();
 }
 
-void RunWithNotes(ToolRun& run, bool timeGiven, const Clock& clock, const BoundaryTable& boundaries) {
-    FieldTexts& texts = run.typed;
+// The run's outcome is made in place in the run given back, not moved there.
+ToolRun RunWithNotes(FieldTexts& typed, bool timeGiven, const Clock& clock, const BoundaryTable& boundaries) {
     std::vector<Note> earlier;
     // The date first: most dates are not 0, and then the time need not be cut.
-    if (DateReadsClock(texts) && TimeCountsAsTyped(texts, timeGiven)) {
-        texts[kDateField] = DateTextFromClock(clock.Now().date);
-        earlier.push_back(ClockDateNote(texts[kDateField]));
+    if (DateReadsClock(typed) && TimeCountsAsTyped(typed, timeGiven)) {
+        typed[kDateField] = DateTextFromClock(clock.Now().date);
+        earlier.push_back(ClockDateNote(typed[kDateField]));
     }
-    run.outcome = Calculate(texts, clock, boundaries);
-    run.notes = RunNotes(texts, run.outcome, std::move(earlier));
+    ToolRun run{Calculate(typed, clock, boundaries), {}};
+    run.notes = RunNotes(typed, run.outcome, std::move(earlier));
+    return run;
 }
 
 }  // namespace orrivane
