@@ -61,15 +61,16 @@ void AppendCsvField(std::string& text, std::string_view field) {
     text += kQuote;
 }
 
-// Consumes LF or CR LF after a record; a lone CR ends the record too.
-void SkipRecordEnd(std::streambuf& in) {
-    if (in.sbumpc() == '\r' && in.sgetc() == '\n') in.sbumpc();
+// A record of one unquoted field that holds nothing but blanks and tabs.
+bool IsBlankLine(const std::vector<std::string>& fields, bool quoteSeen) {
+    return !quoteSeen && fields.size() == 1 && fields.front().find_first_not_of(" \t") == std::string::npos;
 }
 
 }  // namespace
 
 // The characters are taken from the stream's buffer directly: the stream's
-// own get and peek would build a sentry for every character.
+// own get and peek would build a sentry for every character.  Each field is
+// made in place at the end of fields.
 CsvRead ReadCsvRecord(std::istream& in, std::vector<std::string>& fields) {
     fields.clear();
     std::streambuf& buffer = *in.rdbuf();
@@ -77,52 +78,39 @@ CsvRead ReadCsvRecord(std::istream& in, std::vector<std::string>& fields) {
         in.setstate(std::ios::eofbit);
         return CsvRead::kEnd;
     }
-    std::string field;
+    std::string* field = &fields.emplace_back();
     bool quoted = false;
-    bool onlyBlanks = true;  // no character but blanks and tabs so far
-    std::size_t length = 0;
+    bool quoteSeen = false;
+    std::size_t left = kLongestLine;  // the bytes the record may still take
     while (true) {
-        const auto c = buffer.sgetc();
-        if (c != kEnd && ++length > kLongestLine) {
-            fields.push_back(field);
-            return CsvRead::kTooLong;
-        }
-        if (quoted) {
-            if (c == kEnd) {
-                fields.push_back(field);
-                return CsvRead::kOpenQuote;
-            }
-            buffer.sbumpc();
-            if (c == kQuote) {
-                if (buffer.sgetc() == kQuote) {
-                    buffer.sbumpc();
-                    field.push_back(kQuote);
-                } else {
-                    quoted = false;
-                }
-            } else {
-                field.push_back(static_cast<char>(c));
-            }
-            continue;
-        }
+        if (left == 0 && buffer.sgetc() != kEnd) return CsvRead::kTooLong;
+        const auto c = buffer.sbumpc();
         if (c == kEnd) break;
-        if (c == '\n' || c == '\r') {
-            SkipRecordEnd(buffer);
-            break;
-        }
-        buffer.sbumpc();
-        onlyBlanks = onlyBlanks && (c == ' ' || c == '\t');
-        if (c == kComma) {
-            fields.push_back(field);
-            field.clear();
+        --left;
+        if (quoted) {
+            // A doubled quote stands for one; a lone quote closes the quotes.
+            if (c != kQuote) {
+                field->push_back(static_cast<char>(c));
+            } else if (buffer.sgetc() == kQuote) {
+                buffer.sbumpc();
+                field->push_back(kQuote);
+            } else {
+                quoted = false;
+            }
+        } else if (c == kComma) {
+            field = &fields.emplace_back();
         } else if (c == kQuote) {
-            quoted = true;
+            quoted = quoteSeen = true;
+        } else if (c == '\n' || c == '\r') {
+            // LF or CR LF ends the record; a lone CR ends it too.
+            if (c == '\r' && buffer.sgetc() == '\n') buffer.sbumpc();
+            break;
         } else {
-            field.push_back(static_cast<char>(c));
+            field->push_back(static_cast<char>(c));
         }
     }
-    fields.push_back(field);
-    return onlyBlanks ? CsvRead::kBlankLine : CsvRead::kRecord;
+    if (quoted) return CsvRead::kOpenQuote;
+    return IsBlankLine(fields, quoteSeen) ? CsvRead::kBlankLine : CsvRead::kRecord;
 }
 
 // Most records need no quotes: the fields are appended bare, and when the

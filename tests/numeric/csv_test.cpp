@@ -18,8 +18,11 @@ struct ReadCase {
     Record fields;
 };
 
-TEST(Csv, ReadsQuotedFieldsAndBothLineEnds) {
-    std::istringstream in("ra,dec\r\n\"12,34\",\"say \"\"hi\"\"\"\n\"two\nlines\",\n,\n\n \t\nlast\n\"open,\nend");
+// A lone CR ends a record too; a blank in quotes is a value, not a blank line.
+TEST(Csv, ReadsQuotedFieldsAndEveryLineEnd) {
+    std::istringstream in(
+        "ra,dec\r\n\"12,34\",\"say \"\"hi\"\"\"\n\"two\nlines\",\n,\n\n \t\na\rb\r\n\"\" "
+        "\nx\"y,z\"w\n,\t\nlast\n\"open,\nend");
     const ReadCase expected[] = {
         {CsvRead::kRecord, {"ra", "dec"}},
         {CsvRead::kRecord, {"12,34", "say \"hi\""}},
@@ -27,6 +30,11 @@ TEST(Csv, ReadsQuotedFieldsAndBothLineEnds) {
         {CsvRead::kRecord, {"", ""}},
         {CsvRead::kBlankLine, {""}},
         {CsvRead::kBlankLine, {" \t"}},
+        {CsvRead::kRecord, {"a"}},
+        {CsvRead::kRecord, {"b"}},
+        {CsvRead::kRecord, {" "}},
+        {CsvRead::kRecord, {"xy,zw"}},
+        {CsvRead::kRecord, {"", "\t"}},
         {CsvRead::kRecord, {"last"}},
         {CsvRead::kOpenQuote, {"open,\nend"}},
         {CsvRead::kEnd, {}},
@@ -36,6 +44,20 @@ TEST(Csv, ReadsQuotedFieldsAndBothLineEnds) {
         EXPECT_EQ(ReadCsvRecord(in, r), c.read) << testing::PrintToString(c.fields);
         EXPECT_EQ(r, c.fields);
     }
+}
+
+// The line end counts in the record's bytes; the reading goes on after a
+// record that fits.
+TEST(Csv, CountsTheLineEndInTheLongestLine) {
+    std::istringstream fits(std::string(kLongestLine - 1, 'x') + "\nnext\n");
+    Record r;
+    EXPECT_EQ(ReadCsvRecord(fits, r), CsvRead::kRecord);
+    ASSERT_EQ(r.size(), 1u);
+    EXPECT_EQ(r[0].size(), kLongestLine - 1);
+    EXPECT_EQ(ReadCsvRecord(fits, r), CsvRead::kRecord);
+    EXPECT_EQ(r, Record{"next"});
+    std::istringstream tooLong(std::string(kLongestLine, 'x') + "\n");
+    EXPECT_EQ(ReadCsvRecord(tooLong, r), CsvRead::kTooLong);
 }
 
 // A record of endless bytes (a device such as /dev/zero) stops at the limit.
