@@ -1,8 +1,10 @@
 #include "cli/batch.hpp"
 
 #include <algorithm>
+#include <array>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/run/field_names.hpp"
@@ -76,13 +78,12 @@ std::string RowFault(const BatchRow& row, const std::vector<std::optional<int>>&
     return {};
 }
 
-// One row's run: its texts built layer by layer, in place, then the run, or
-// the refusal of a row that cannot be run.  The values of a row that was not
+// One row's run: its typed texts built layer by layer, then the run, or the
+// refusal of a row that cannot be run.  The values of a row that was not
 // read whole (an open quote, a row too long) are not taken.
 ToolRun RunRow(const BatchPlan& plan, const BatchRow& row) {
     const BatchSettings& settings = plan.settings;
-    ToolRun run{settings.base, {}, {}};
-    FieldTexts& texts = run.typed;
+    FieldTexts texts = settings.base;
     std::string refusal = RowFault(row, plan.columns);
     const std::size_t taken =
         row.read == CsvRead::kRecord ? std::min(row.values.size(), plan.columns.size()) : std::size_t{0};
@@ -105,23 +106,19 @@ ToolRun RunRow(const BatchPlan& plan, const BatchRow& row) {
         texts[*plan.columns[i]] = row.values[i];
         timeGiven = timeGiven || *plan.columns[i] == kTimeField;
     }
-    if (refusal.empty()) {
-        RunWithNotes(run, timeGiven, settings.clock, settings.boundaries);
-    } else {
-        run.outcome = {texts, refusal, {}};
-    }
-    return run;
+    if (!refusal.empty()) return {{std::move(texts), std::move(refusal), {}}, {}};
+    return RunWithNotes(texts, timeGiven, settings.clock, settings.boundaries);
 }
 
+// One row's CSV record: the 27 texts, the error and the notes.
 void AppendCsvRow(std::string& text, const ToolRun& run) {
-    for (int field = 1; field <= kFieldCount; ++field) {
-        AppendCsvField(text, run.outcome.fields[field]);
-        text += ',';
-    }
-    AppendCsvField(text, run.outcome.error);
-    text += ',';
-    AppendCsvField(text, JoinedNotes(run.notes));
-    text += kCsvRecordEnd;
+    const std::string notes = JoinedNotes(run.notes);
+    std::array<std::string_view, kFieldCount + 2> record;
+    auto next = record.begin();
+    for (int field = 1; field <= kFieldCount; ++field) *next++ = run.outcome.fields[field];
+    *next++ = run.outcome.error;
+    *next = notes;
+    AppendCsvRecord(text, record);
 }
 
 // One row's JSON Lines object: the run's fields and notes, then its

@@ -287,9 +287,9 @@ int RunTool(int argc, char** argv) {
                                 {base, *settings, *clock, boundaries, names, sites, options.json});
         }
 
-        ToolRun run{base, {}, {}};
-        ApplyFieldSettings(*settings, run.typed);
-        RunWithNotes(run, settings->contains(kTimeField), *clock, boundaries);
+        FieldTexts typed = base;
+        ApplyFieldSettings(*settings, typed);
+        const ToolRun run = RunWithNotes(typed, settings->contains(kTimeField), *clock, boundaries);
         if (run.outcome.Refused()) {
             std::cerr << "orrivane-calc: " << run.outcome.error << '\n';
             return kExitFailure;

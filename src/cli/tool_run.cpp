@@ -22,18 +22,19 @@ bool TimeCountsAsTyped(const FieldTexts& texts, bool timeGiven) {
     return timeGiven && !SplitLeadingNumber(texts[kTimeField]).read.empty();
 }
 
-void RunWithNotes(ToolRun& run, bool timeGiven, const Clock& clock, const BoundaryTable& boundaries) {
-    FieldTexts& texts = run.typed;
+// The run's outcome is made in place in the run given back, not moved there.
+ToolRun RunWithNotes(FieldTexts& typed, bool timeGiven, const Clock& clock, const BoundaryTable& boundaries) {
     std::vector<Note> earlier;
     // The date first: most dates are not 0, and then the time need not be cut.
-    bool dateReadsClock = DateReadsClock(texts);
-    if (dateReadsClock && TimeCountsAsTyped(texts, timeGiven)) {
-        texts[kDateField] = DateTextFromClock(clock.Now().date);
-        earlier.push_back(ClockDateNote(texts[kDateField]));
-        dateReadsClock = DateReadsClock(texts);
+    bool dateReadsClock = DateReadsClock(typed);
+    if (dateReadsClock && TimeCountsAsTyped(typed, timeGiven)) {
+        typed[kDateField] = DateTextFromClock(clock.Now().date);
+        earlier.push_back(ClockDateNote(typed[kDateField]));
+        dateReadsClock = DateReadsClock(typed);
     }
-    run.outcome = Calculate(texts, clock, boundaries);
-    run.notes = RunNotes(texts, dateReadsClock, run.outcome, std::move(earlier));
+    ToolRun run{Calculate(typed, clock, boundaries), {}};
+    run.notes = RunNotes(typed, dateReadsClock, run.outcome, std::move(earlier));
+    return run;
 }
 
 }  // namespace orrivane

@@ -30,16 +30,15 @@ bool TimeCountsAsTyped(const FieldTexts& texts, bool timeGiven);
 
 // What one run gives the tool's reports.
 struct ToolRun {
-    FieldTexts typed;         // the texts handed to the run
     RunOutcome outcome;       // the run's texts, or the refusal
     std::vector<Note> notes;  // in field order
 };
 
-// Runs the calculation from run's typed texts and puts the outcome and the
-// notes into run.  When the time counts as typed (see TimeCountsAsTyped)
-// and the date reads as 0 (empty and non-numeric texts included), the typed
-// date becomes the clock's date first, so that the typed time is kept where
-// a date of 0 would take the clock's time; a note says so.
-void RunWithNotes(ToolRun& run, bool timeGiven, const Clock& clock, const BoundaryTable& boundaries);
+// Runs the calculation from the typed texts and gives its outcome and notes.
+// When the time counts as typed (see TimeCountsAsTyped) and the date reads
+// as 0 (empty and non-numeric texts included), the typed date becomes the
+// clock's date first, so that the typed time is kept where a date of 0
+// would take the clock's time; a note says so.
+ToolRun RunWithNotes(FieldTexts& typed, bool timeGiven, const Clock& clock, const BoundaryTable& boundaries);
 
 }  // namespace orrivane

@@ -5,6 +5,7 @@
 
 #include <istream>
 #include <ostream>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -29,9 +30,10 @@ enum class CsvRead {
 // kLongestLine bytes of it.
 CsvRead ReadCsvRecord(std::istream& in, std::vector<std::string>& fields);
 
-// Appends one field to text, in double quotes (and its quotes doubled) when
-// it holds a comma, a double quote or a line end.
-void AppendCsvField(std::string& text, std::string_view field);
+// Appends one record to text: the fields separated by commas and ended by
+// CR LF, each in double quotes (and its quotes doubled) when it holds a
+// comma, a double quote or a line end.
+void AppendCsvRecord(std::string& text, std::span<const std::string_view> fields);
 
 // Writes one record, quoting the fields that need it, ended by CR LF.
 void WriteCsvRecord(std::ostream& out, const std::vector<std::string>& fields);

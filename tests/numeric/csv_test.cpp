@@ -2,6 +2,7 @@
 
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "numeric/csv.hpp"
@@ -17,8 +18,11 @@ struct ReadCase {
     Record fields;
 };
 
-TEST(Csv, ReadsQuotedFieldsAndBothLineEnds) {
-    std::istringstream in("ra,dec\r\n\"12,34\",\"say \"\"hi\"\"\"\n\"two\nlines\",\n,\n\n \t\nlast\n\"open,\nend");
+// A lone CR ends a record too; a blank in quotes is a value, not a blank line.
+TEST(Csv, ReadsQuotedFieldsAndEveryLineEnd) {
+    std::istringstream in(
+        "ra,dec\r\n\"12,34\",\"say \"\"hi\"\"\"\n\"two\nlines\",\n,\n\n \t\na\rb\r\n\"\" "
+        "\nx\"y,z\"w\n,\t\nlast\n\"open,\nend");
     const ReadCase expected[] = {
         {CsvRead::kRecord, {"ra", "dec"}},
         {CsvRead::kRecord, {"12,34", "say \"hi\""}},
@@ -26,6 +30,11 @@ TEST(Csv, ReadsQuotedFieldsAndBothLineEnds) {
         {CsvRead::kRecord, {"", ""}},
         {CsvRead::kBlankLine, {""}},
         {CsvRead::kBlankLine, {" \t"}},
+        {CsvRead::kRecord, {"a"}},
+        {CsvRead::kRecord, {"b"}},
+        {CsvRead::kRecord, {" "}},
+        {CsvRead::kRecord, {"xy,zw"}},
+        {CsvRead::kRecord, {"", "\t"}},
         {CsvRead::kRecord, {"last"}},
         {CsvRead::kOpenQuote, {"open,\nend"}},
         {CsvRead::kEnd, {}},
@@ -35,6 +44,20 @@ TEST(Csv, ReadsQuotedFieldsAndBothLineEnds) {
         EXPECT_EQ(ReadCsvRecord(in, r), c.read) << testing::PrintToString(c.fields);
         EXPECT_EQ(r, c.fields);
     }
+}
+
+// The line end counts in the record's bytes; the reading goes on after a
+// record that fits.
+TEST(Csv, CountsTheLineEndInTheLongestLine) {
+    std::istringstream fits(std::string(kLongestLine - 1, 'x') + "\nnext\n");
+    Record r;
+    EXPECT_EQ(ReadCsvRecord(fits, r), CsvRead::kRecord);
+    ASSERT_EQ(r.size(), 1u);
+    EXPECT_EQ(r[0].size(), kLongestLine - 1);
+    EXPECT_EQ(ReadCsvRecord(fits, r), CsvRead::kRecord);
+    EXPECT_EQ(r, Record{"next"});
+    std::istringstream tooLong(std::string(kLongestLine, 'x') + "\n");
+    EXPECT_EQ(ReadCsvRecord(tooLong, r), CsvRead::kTooLong);
 }
 
 // A record of endless bytes (a device such as /dev/zero) stops at the limit.
@@ -55,6 +78,32 @@ TEST(Csv, WritesWhatItReads) {
     Record back;
     ASSERT_EQ(ReadCsvRecord(in, back), CsvRead::kRecord);
     EXPECT_EQ(back, record);
+}
+
+// A record whose fields need no quotes is appended as it stands; one quoted
+// field, wherever it stands, is quoted alone.
+TEST(Csv, AppendsRecordsQuotingOnlyTheFieldsThatNeedIt) {
+    struct AppendCase {
+        std::vector<std::string_view> fields;
+        std::string_view text;
+    };
+    const AppendCase cases[] = {
+        {{}, "\r\n"},
+        {{""}, "\r\n"},
+        {{"", ""}, ",\r\n"},
+        {{" 12.31406", "-89", ""}, " 12.31406,-89,\r\n"},
+        {{"a", "b,c"}, "a,\"b,c\"\r\n"},
+        {{",", ""}, "\",\",\r\n"},
+        {{"say \"hi\"", "x"}, "\"say \"\"hi\"\"\",x\r\n"},
+        {{"x", "two\nlines"}, "x,\"two\nlines\"\r\n"},
+        {{"cr\r", "x"}, "\"cr\r\",x\r\n"},
+        {{std::string_view("a\0b", 3), "c"}, std::string_view("a\0b,c\r\n", 7)},
+    };
+    for (const AppendCase& c : cases) {
+        std::string text = "before\r\n";
+        AppendCsvRecord(text, c.fields);
+        EXPECT_EQ(text, "before\r\n" + std::string(c.text)) << testing::PrintToString(c.fields);
+    }
 }
 
 }  // namespace
