@@ -23,12 +23,13 @@ struct TextStyle {
     bool exponentBelowTenThousandth;
     bool leadingBlank;
     bool zeroBeforePoint;
+    bool singlePrecision;  // the value is a single-precision one
 };
 
-constexpr TextStyle kPlain{15, 15, true, false, true};
-constexpr TextStyle kBlankLedDouble{15, 15, true, true, false};
-constexpr TextStyle kBlankLedSingle{7, 7, true, true, false};
-constexpr TextStyle kBlankLedFixed{15, 1000, false, true, false};
+constexpr TextStyle kPlain{15, 15, true, false, true, false};
+constexpr TextStyle kBlankLedDouble{15, 15, true, true, false, false};
+constexpr TextStyle kBlankLedSingle{7, 7, true, true, false, true};
+constexpr TextStyle kBlankLedFixed{15, 1000, false, true, false, false};
 
 // Smallest power of ten written without exponent: 0.0001.
 constexpr int kSmallestFixedPower = -4;
@@ -48,18 +49,10 @@ struct Digits {
 // Longest scientific text of a double: sign, 17 digits, point, "e-308", with room to spare.
 constexpr std::size_t kScientificTextLength = 64;
 
-// The digits and power of |value| as std::to_chars writes it in scientific
-// form: shortest round-trip digits for precision < 0, else precision digits
-// after the first.  std::to_chars neither reads nor depends on the process's
-// locale: the point is always ".".
-Digits ScientificDigits(double magnitude, int precision) {
-    char buffer[kScientificTextLength];
-    const std::to_chars_result written =
-        precision < 0
-            ? std::to_chars(buffer, buffer + sizeof buffer, magnitude, std::chars_format::scientific)
-            : std::to_chars(buffer, buffer + sizeof buffer, magnitude, std::chars_format::scientific, precision);
+// The digits and power of a text std::to_chars wrote in scientific form:
+// "d", or "d.ddd", then "e", the exponent's sign and at least two digits.
+Digits DigitsOfScientificText(const char* buffer, std::to_chars_result written) {
     if (written.ec != std::errc()) throw std::logic_error("a number text does not fit its buffer");
-    // "d", or "d.ddd", then "e", the exponent's sign and at least two digits.
     Digits d{};
     const char* c = buffer;
     d.digits[d.count++] = *c++;
@@ -70,6 +63,27 @@ Digits ScientificDigits(double magnitude, int precision) {
     for (c += 2; c != written.ptr; ++c) d.power = d.power * 10 + (*c - '0');
     if (negativePower) d.power = -d.power;
     return d;
+}
+
+// The digits and power of |value| as std::to_chars writes it in scientific
+// form: shortest round-trip digits for precision < 0, else precision digits
+// after the first.  std::to_chars neither reads nor depends on the process's
+// locale: the point is always ".".
+Digits ScientificDigits(double magnitude, int precision) {
+    char buffer[kScientificTextLength];
+    const std::to_chars_result written =
+        precision < 0
+            ? std::to_chars(buffer, buffer + sizeof buffer, magnitude, std::chars_format::scientific)
+            : std::to_chars(buffer, buffer + sizeof buffer, magnitude, std::chars_format::scientific, precision);
+    return DigitsOfScientificText(buffer, written);
+}
+
+// The shortest round-trip digits and power of a single-precision |value|.
+Digits ShortestSingleDigits(float magnitude) {
+    char buffer[kScientificTextLength];
+    const std::to_chars_result written =
+        std::to_chars(buffer, buffer + sizeof buffer, magnitude, std::chars_format::scientific);
+    return DigitsOfScientificText(buffer, written);
 }
 
 Digits WithoutTrailingZeros(Digits d) {
@@ -92,8 +106,8 @@ void RoundUpLastPlace(Digits& d) {
     ++d.power;
 }
 
-// The significant digits of |value| rounded to n digits (n at most 15),
-// trailing zeros dropped.
+// The shortest round-trip digits d of |value| (magnitude) rounded to n
+// significant digits (n at most 15), trailing zeros dropped.
 //
 // The value's shortest round-trip digits S are much cheaper to have than n
 // correctly rounded ones, and rounding S to n places gives the same digits
@@ -104,12 +118,9 @@ void RoundUpLastPlace(Digits& d) {
 // read back as the value and be shorter than S, or as short and nearer,
 // which a shortest text never allows; so only S being that midpoint itself
 // can round the other way, and then the digits are written correctly
-// rounded at once.  Subnormal values are too coarse for the first claim and
-// are always written correctly rounded.
-Digits SignificantDigits(double magnitude, int n) {
-    if (magnitude < std::numeric_limits<double>::min()) return WithoutTrailingZeros(ScientificDigits(magnitude, n - 1));
+// rounded at once.
+Digits RoundedShortestDigits(Digits d, double magnitude, int n) {
     const auto places = static_cast<std::size_t>(n);
-    Digits d = ScientificDigits(magnitude, -1);
     if (d.count > places) {
         const char next = d.digits[places];
         if (next == '5' && d.count == places + 1) {
@@ -120,6 +131,47 @@ Digits SignificantDigits(double magnitude, int n) {
         }
     }
     return WithoutTrailingZeros(d);
+}
+
+// The significant digits of a double |value| rounded to n digits.
+// Subnormal values are too coarse for the first claim of
+// RoundedShortestDigits and are always written correctly rounded.
+Digits SignificantDigits(double magnitude, int n) {
+    if (magnitude < std::numeric_limits<double>::min()) return WithoutTrailingZeros(ScientificDigits(magnitude, n - 1));
+    return RoundedShortestDigits(ScientificDigits(magnitude, -1), magnitude, n);
+}
+
+// Whether the n-digit decimals around a single-precision |value| whose first
+// digit stands at 10^power lie further apart than single-precision values
+// there: the value's last place 2^(e - 24), for the value m 2^e with m from
+// 1/2 up to 1, below the decimals' last place 10^(power - n + 1).  Compared
+// as powers of ten: the two exponents never come within 0.004 of each other.
+bool DecimalsSparserThanSingles(float magnitude, int power, int n) {
+    constexpr double kLog10Of2 = 0.30102999566398120;
+    constexpr int kSingleMantissaBits = 24;
+    int exponent = 0;
+    std::frexp(magnitude, &exponent);
+    return (exponent - kSingleMantissaBits) * kLog10Of2 < power - n + 1;
+}
+
+// The significant digits of a single-precision |value| rounded to n digits,
+// from the value's shortest single-precision digits, by the rule of
+// RoundedShortestDigits.  Its first claim needs n-digit decimals to lie
+// further apart than the values; near a few powers of two (2^-123, close
+// below 10^-37) they do not, and there, as for subnormal values, the digits
+// are written correctly rounded.
+Digits SingleSignificantDigits(float magnitude, int n) {
+    const auto wide = static_cast<double>(magnitude);
+    if (magnitude < std::numeric_limits<float>::min()) return WithoutTrailingZeros(ScientificDigits(wide, n - 1));
+    const Digits shortest = ShortestSingleDigits(magnitude);
+    // Digits of a lone 1 may stand for a power of ten the value lies just
+    // below, among the closer decimals of the power below.
+    const bool powerOfTen = shortest.count == 1 && shortest.digits[0] == '1';
+    const int power = powerOfTen ? shortest.power - 1 : shortest.power;
+    if (shortest.count <= static_cast<std::size_t>(n) && !DecimalsSparserThanSingles(magnitude, power, n)) {
+        return WithoutTrailingZeros(ScientificDigits(wide, n - 1));
+    }
+    return RoundedShortestDigits(shortest, wide, n);
 }
 
 // Longest number text: sign, "0.", the 323 zeros before the first digit of
@@ -199,7 +251,9 @@ std::string NumberText(double value, const TextStyle& style, std::size_t width =
         text.Append('0');
         return text.Text(width);
     }
-    const Digits d = SignificantDigits(std::fabs(value), style.significantDigits);
+    const Digits d = style.singlePrecision
+                         ? SingleSignificantDigits(static_cast<float>(std::fabs(value)), style.significantDigits)
+                         : SignificantDigits(std::fabs(value), style.significantDigits);
     const bool exponent =
         d.power >= style.exponentFromPower || (style.exponentBelowTenThousandth && d.power < kSmallestFixedPower);
     if (exponent) {

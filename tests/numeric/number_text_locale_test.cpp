@@ -193,6 +193,23 @@ std::vector<double> DoubleTable() {
     return values;
 }
 
+// The single-precision values just above every power of two, where their
+// last place is widest beside the value; where that power lies just below a
+// power of ten (2^-123 below 10^-37, 2^93 below 10^28), 7-digit decimals lie
+// closer together than the values, and a short round-trip text need not be
+// the nearest 7-digit one.
+void AddAbovePowersOfTwo(std::vector<float>& values) {
+    constexpr int kValuesAbove = 2'000;
+    for (int power = std::numeric_limits<float>::min_exponent - 1; power < std::numeric_limits<float>::max_exponent;
+         ++power) {
+        float value = std::ldexp(1.0f, power);
+        for (int i = 0; i < kValuesAbove && std::isfinite(value); ++i) {
+            values.push_back(value);
+            value = std::nextafter(value, std::numeric_limits<float>::infinity());
+        }
+    }
+}
+
 std::vector<float> FloatTable() {
     constexpr int kRandomCount = 200'000;
     std::mt19937_64 random(19900809);
@@ -200,6 +217,8 @@ std::vector<float> FloatTable() {
     AddRandomFloats(values, random, kRandomCount);
     AddThresholds(values, 7, -45, 38);
     AddHalves<float>(values, random, 1'000'000LL, 16'777'215LL, kRandomCount / 10);
+    AddAbovePowersOfTwo(values);
+    AddWithNeighbours(values, 0x1.027e72p+93f, 3);
     AddSpecials(values);
     AddNegatives(values);
     return values;
