@@ -10,7 +10,6 @@
 
 #include "cli/calendar_text.hpp"
 #include "night/night_text.hpp"
-#include "numeric/decimal_digits.hpp"
 #include "numeric/leading_number.hpp"
 #include "numeric/number_text.hpp"
 #include "numeric/packed_dms.hpp"
@@ -61,18 +60,6 @@ std::string ReadValueText(double value) {
     return std::isfinite(value) ? PlainNumberText(value) : "a number too large to compute with";
 }
 
-// Whether a text is a sign, digits and at most one point, with a digit
-// among them, as most typed inputs are ("-12.5", "2000"): the leading-number
-// rule reads such a text to its end, without the full scan.
-bool IsSignedDecimal(std::string_view text) {
-    const std::size_t start = text.starts_with('-') || text.starts_with('+') ? 1 : 0;
-    const std::size_t wholeEnd = DigitsEnd(text, start);
-    if (wholeEnd == text.size()) return wholeEnd > start;
-    if (text[wholeEnd] != '.') return false;
-    const std::size_t fractionEnd = DigitsEnd(text, wholeEnd + 1);
-    return fractionEnd == text.size() && fractionEnd - start > 1;
-}
-
 // Whether a text reads as 1 or more in magnitude, told without reading it:
 // a signed decimal whose first digit, after the sign, is not 0, as typed
 // dates are ("2024.0305").
@@ -81,12 +68,11 @@ bool ReadsAtLeastOne(std::string_view text) {
     return first < text.size() && text[first] >= '1' && text[first] <= '9' && IsSignedDecimal(text);
 }
 
-// A note for an input whose text is not wholly its leading number: a text
+// The note for an input whose text is not wholly its leading number: a text
 // read in part, one with no number, or a blank one, each read as a number.
 // A time that a date of 0 replaces by the clock's is said to be unused.
 void AddInputNote(const FieldTexts& typed, int field, bool dateReadsClock, std::vector<Note>& notes) {
     const std::string& text = typed[field];
-    if (IsWhollyLeadingNumber(text)) return;
     const LeadingNumberSplit split = SplitLeadingNumber(text);
     const std::string caption = std::string(FieldCaption(field)) + " " + QuotedText(text);
     if (!split.read.empty()) {
@@ -211,9 +197,8 @@ bool DateReadsClock(const FieldTexts& typed) {
 std::vector<Note> RunNotes(const FieldTexts& typed, bool dateReadsClock, const RunOutcome& outcome,
                            std::vector<Note> earlier) {
     std::vector<Note> notes = std::move(earlier);
-    // Most inputs are signed decimals, wholly their number without the full scan.
     for (int field : kNumericInputs) {
-        if (!IsSignedDecimal(typed[field])) AddInputNote(typed, field, dateReadsClock, notes);
+        if (!IsWhollyLeadingNumber(typed[field])) AddInputNote(typed, field, dateReadsClock, notes);
     }
     if (!outcome.Refused()) {
         const Observation& o = outcome.observation;

@@ -159,7 +159,18 @@ LeadingNumberSplit SplitLeadingNumber(std::string_view text) {
     return {std::string(s.substr(0, length)), std::string(s.substr(length))};
 }
 
+bool IsSignedDecimal(std::string_view text) {
+    const std::size_t start = text.starts_with('-') || text.starts_with('+') ? 1 : 0;
+    const std::size_t wholeEnd = DigitsEnd(text, start);
+    if (wholeEnd == text.size()) return wholeEnd > start;
+    if (text[wholeEnd] != '.') return false;
+    const std::size_t fractionEnd = DigitsEnd(text, wholeEnd + 1);
+    return fractionEnd == text.size() && fractionEnd - start > 1;
+}
+
 bool IsWhollyLeadingNumber(std::string_view text) {
+    // Most texts are plain signed decimals, told without the full scan.
+    if (IsSignedDecimal(text)) return true;
     // A number read to the text's end holds no blank, which would have
     // stopped it; only a text cut short may hold blanks the rule skips.
     const std::size_t length = ScanLeadingNumber(text).length;

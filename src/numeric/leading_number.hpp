@@ -30,4 +30,9 @@ LeadingNumberSplit SplitLeadingNumber(std::string_view text);
 // "12.5" and " 1 .5" are, "12h30m", "abc" and "" are not.
 bool IsWhollyLeadingNumber(std::string_view text);
 
+// Whether a text is a sign, digits and at most one point, with a digit
+// among them, as most typed inputs are ("-12.5", "2000", "+.5"): such a
+// text is wholly its leading number.
+bool IsSignedDecimal(std::string_view text);
+
 }  // namespace orrivane

@@ -53,9 +53,10 @@ TEST(SplitLeadingNumber, CutsWhereTheRuleStops) {
 // A text is wholly a number exactly when the split reads something and
 // leaves nothing, blanks inside, before and after the number included.
 TEST(IsWhollyLeadingNumber, AgreesWithTheSplit) {
-    const char* texts[] = {"12.5",  " 1 .5", "12h30m", "abc", "",     " ",   "\t-2\n", "1e5 ", "1e 5",
-                           "1 e5x", "1.5e",  "1d-2",   "-",   "+.5",  ".",   "1.2.3",  " 12 ", "1 2 3",
-                           "1.",    ".5 ",   "1e+",    "--1", "0x10", "7\n", "\n",     "1,5"};
+    const char* texts[] = {"12.5", " 1 .5", "12h30m", "abc",  "",    " ",   "\t-2\n", "1e5 ",
+                           "1e 5", "1 e5x", "1.5e",   "1d-2", "-",   "+.5", ".",      "1.2.3",
+                           " 12 ", "1 2 3", "1.",     ".5 ",  "1e+", "--1", "0x10",   "7\n",
+                           "\n",   "1,5",   "12.",    "+56",  "-.",  "+",   "-0.00",  "+-1"};
     for (const char* text : texts) {
         const LeadingNumberSplit split = SplitLeadingNumber(text);
         EXPECT_EQ(IsWhollyLeadingNumber(text), !split.read.empty() && split.unread.empty()) << '"' << text << '"';
