@@ -12,15 +12,6 @@ constexpr char kQuote = '"';
 constexpr char kComma = ',';
 constexpr auto kEnd = std::char_traits<char>::eof();
 
-// One pass over the field; find_first_of would search the four characters
-// once for every character of the field.
-bool NeedsQuotes(std::string_view field) {
-    for (const char c : field) {
-        if (c == kComma || c == kQuote || c == '\r' || c == '\n') return true;
-    }
-    return false;
-}
-
 // How many commas, double quotes and line ends text holds, counted in 32
 // bits (a record is far shorter than 4 GiB).  The loop has no early stop,
 // so that GCC vectorises it.
@@ -29,6 +20,9 @@ std::size_t QuotingCharacters(std::string_view text) {
     for (const char c : text) count += static_cast<unsigned>((c == kComma) + (c == kQuote) + (c == '\r') + (c == '\n'));
     return count;
 }
+
+// Whether a field must be written in double quotes.
+bool NeedsQuotes(std::string_view field) { return QuotingCharacters(field) > 0; }
 
 // Appends the fields as they stand, separated by commas, in one piece.
 void AppendBareFields(std::string& text, std::span<const std::string_view> fields) {
