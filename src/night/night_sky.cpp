@@ -193,14 +193,10 @@ Observed ObserveCirs(const eraASTROM& frame, double ri, double di) {
     return Observed{std::numbers::pi / 2.0 - zenith, az, ha, dec};
 }
 
-Observed ObserveVector(const eraASTROM& frame, const std::array<double, 3>& cirs) {
+double AltitudeDeg(const eraASTROM& frame, const std::array<double, 3>& cirs) {
     double ri = 0.0, di = 0.0;
     eraC2s(const_cast<double*>(cirs.data()), &ri, &di);
-    return ObserveCirs(frame, ri, di);
-}
-
-double AltitudeDeg(const eraASTROM& frame, const std::array<double, 3>& cirs) {
-    return ObserveVector(frame, cirs).altRad * kDegPerRad;
+    return ObserveCirs(frame, ri, di).altRad * kDegPerRad;
 }
 
 double ApparentAltitudeRad(const NightSky& sky, const eraASTROM& frame, double ri, double di) {

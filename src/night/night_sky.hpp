@@ -63,7 +63,6 @@ struct Observed {
 
 // The place of a CIRS direction (ri, di) seen from the site.
 Observed ObserveCirs(const eraASTROM& frame, double ri, double di);
-Observed ObserveVector(const eraASTROM& frame, const std::array<double, 3>& cirs);
 
 // Geometric altitude (degrees) of a CIRS vector seen from the site.
 double AltitudeDeg(const eraASTROM& frame, const std::array<double, 3>& cirs);
