@@ -6,12 +6,6 @@
 
 namespace orrivane::accuracy {
 
-using orrivane::kDegreesPerHour;
-using orrivane::kHoursPerDay;
-using orrivane::kMinutesPerDay;
-using orrivane::kMinutesPerHour;
-using orrivane::kSecondsPerHour;
-using orrivane::kSecondsPerMinute;
 inline constexpr double kDegreesPerTurn = 360.0;
 inline constexpr double kArcminutesPerDegree = 60.0;
 inline constexpr double kArcsecondsPerDegree = 3600.0;
