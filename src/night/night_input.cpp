@@ -2,7 +2,6 @@
 #include "night/night_input.hpp"
 
 #include <cmath>
-#include <cstdlib>
 #include <ctime>
 #include <optional>
 
@@ -93,11 +92,11 @@ LocalDateTime TypedLocal(const NightRequest& request) {
     return local;
 }
 
-// "MM-DD-YYYY HH:MM:SS": the machine's clock reading at `unixSeconds`
+// "MM-DD-YYYY HH:MM:SS": the machine's clock reading at `instant`
 // (seconds since 1970 UTC), its local date and time in the machine's zone,
 // as the calculation run reads the clock for a date of 0.
-std::string MachineClockText(double unixSeconds) {
-    const ClockReading reading = MachineReadingAt(static_cast<std::time_t>(std::floor(unixSeconds)));
+std::string MachineClockText(std::time_t instant) {
+    const ClockReading reading = MachineReadingAt(instant);
     return reading.date + " " + reading.time;
 }
 
@@ -135,7 +134,7 @@ TargetInput ReadTarget(const TargetText& target, const std::string& row) {
 
 }  // namespace
 
-NightInput ReadNightInput(const NightRequest& request, double nowUnixSeconds) {
+NightInput ReadNightInput(const NightRequest& request, std::time_t now) {
     NightInput input;
     input.siteName = request.siteName;
     const double longitude = PackedValue(request.longitude, "longitude");
@@ -161,7 +160,7 @@ NightInput ReadNightInput(const NightRequest& request, double nowUnixSeconds) {
 
     const bool dateIsZero = LeadingNumberValue(request.date) == 0.0;
     if (dateIsZero) {
-        const std::string clockText = request.clock ? *request.clock : MachineClockText(nowUnixSeconds);
+        const std::string clockText = request.clock ? *request.clock : MachineClockText(now);
         const std::optional<LocalDateTime> clock = ReadClockText(clockText);
         if (!clock) Refuse("clock", "takes \"MM-DD-YYYY HH:MM:SS\", not \"" + clockText + "\"");
         input.observationLocal = *clock;

@@ -1,6 +1,7 @@
 // A night request read into numbers and checked.
 #pragma once
 
+#include <ctime>
 #include <string>
 #include <vector>
 
@@ -36,9 +37,9 @@ struct NightInput {
 };
 
 // Reads and checks every input; throws NightInputError naming the field.
-// `nowUnixSeconds` is the present instant (seconds since 1970 UTC): a date
+// `now` is the present instant (seconds since 1970 UTC): a date
 // of 0 without a fixed clock takes the machine's clock reading of it, the
 // date and time of day in the machine's own zone, as the site's local time.
-NightInput ReadNightInput(const NightRequest& request, double nowUnixSeconds);
+NightInput ReadNightInput(const NightRequest& request, std::time_t now);
 
 }  // namespace orrivane::night

@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "night/night_plan.hpp"
 #include "night/night_request.hpp"
 #include "numeric/time_units.hpp"
 
@@ -123,6 +124,13 @@ std::string LocalText(const SiteZone& zone, double jd) {
     const std::int64_t unix = RoundedUnix(jd);
     const std::int64_t offset = OffsetEastAt(zone, unix);
     return DateTimeText(unix + offset) + OffsetText(offset);
+}
+
+std::string_view LocalClockText(const NightInstant& instant) {
+    constexpr std::size_t kClockStart = 11;  // "YYYY-MM-DDT" comes before the clock
+    constexpr std::size_t kClockLength = 8;  // "HH:MM:SS"
+    const std::string_view local = instant.local;
+    return local.size() < kClockStart + kClockLength ? local : local.substr(kClockStart, kClockLength);
 }
 
 std::string UtcText(double jd) { return DateTimeText(RoundedUnix(jd)) + "Z"; }

@@ -31,18 +31,7 @@ ObservationSky SkyAtObservation(const NightScene& scene) {
     return atTime;
 }
 
-// The present instant, whole seconds since 1970 UTC, from the clock a date
-// of 0 reads in the calculation run, so that both read the same second.
-double NowUnixSeconds() { return static_cast<double>(std::time(nullptr)); }
-
 }  // namespace
-
-std::string_view LocalClockText(const NightInstant& instant) {
-    constexpr std::size_t kClockStart = 11;  // "YYYY-MM-DDT" comes before the clock
-    constexpr std::size_t kClockLength = 8;  // "HH:MM:SS"
-    const std::string_view local = instant.local;
-    return local.size() < kClockStart + kClockLength ? local : local.substr(kClockStart, kClockLength);
-}
 
 const char* EventStateName(EventState state) {
     switch (state) {
@@ -60,7 +49,9 @@ const char* EventStateName(EventState state) {
 
 NightPlan PlanNight(const NightRequest& request) {
     NightScene scene;
-    scene.input = ReadNightInput(request, NowUnixSeconds());
+    // The clock a date of 0 reads in the calculation run, so that both read
+    // the same second.
+    scene.input = ReadNightInput(request, std::time(nullptr));
     const NightInput& input = scene.input;
     const LocalDateTime& local = input.observationLocal;
 

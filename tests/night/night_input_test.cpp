@@ -13,7 +13,7 @@ namespace orrivane::night {
 namespace {
 
 // 2024-03-05 21:05:34 UTC, the present instant for a date of 0 without a fixed clock.
-constexpr double kNow = 1709672734.0;
+constexpr std::time_t kNow = 1709672734;
 
 struct BadInput {
     const char* what;
