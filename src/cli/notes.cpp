@@ -9,7 +9,7 @@
 #include <string_view>
 
 #include "cli/calendar_text.hpp"
-#include "night/night_text.hpp"
+#include "numeric/fixed_point_text.hpp"
 #include "numeric/leading_number.hpp"
 #include "numeric/number_text.hpp"
 #include "numeric/packed_dms.hpp"
@@ -172,7 +172,7 @@ void AddWindowNote(const Observation& o, const std::string& typedAltitude, const
 void AddHorizonNotes(const Observation& o, std::vector<Note>& notes) {
     const double zenithDeg = std::acos(std::clamp(o.cosZenith, -1.0, 1.0)) * 180 / std::numbers::pi;
     if (zenithDeg <= kNearHorizonZenithDeg) return;
-    const std::string angle = night::FixedText(zenithDeg, kZenithAngleDecimals);
+    const std::string angle = FixedPointText(zenithDeg, kZenithAngleDecimals);
     if (zenithDeg > kHorizonZenithDeg) {
         notes.push_back(
             {kAirMassField, Joined({"the target is below the horizon (true zenith angle ", angle, kDegreeSign,

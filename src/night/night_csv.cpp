@@ -6,6 +6,7 @@
 
 #include "night/night_text.hpp"
 #include "numeric/csv.hpp"
+#include "numeric/fixed_point_text.hpp"
 
 namespace orrivane::night {
 
@@ -16,10 +17,10 @@ void WriteNightCsv(std::ostream& out, const NightPlan& plan) {
     for (const NightSample& sample : plan.samples) {
         const std::vector<std::string> instant{sample.when.local,
                                                sample.when.utc,
-                                               FixedText(sample.when.jd, kJdDecimals),
-                                               FixedText(sample.lastHours, kHourDecimals),
-                                               FixedText(sample.sunAltDeg, kAngleDecimals),
-                                               FixedText(sample.moonAltDeg, kAngleDecimals)};
+                                               FixedPointText(sample.when.jd, kJdDecimals),
+                                               FixedPointText(sample.lastHours, kHourDecimals),
+                                               FixedPointText(sample.sunAltDeg, kAngleDecimals),
+                                               FixedPointText(sample.moonAltDeg, kAngleDecimals)};
         if (sample.targets.empty()) {
             std::vector<std::string> row = instant;
             row.resize(row.size() + 8);
@@ -28,12 +29,14 @@ void WriteNightCsv(std::ostream& out, const NightPlan& plan) {
         for (std::size_t t = 0; t < sample.targets.size(); ++t) {
             const TargetPlace& place = sample.targets[t];
             std::vector<std::string> row = instant;
-            row.insert(row.end(),
-                       {t < plan.targets.size() ? plan.targets[t].name : "", FixedText(place.altDeg, kAngleDecimals),
-                        FixedText(place.apparentAltDeg, kAngleDecimals), FixedText(place.azDeg, kAngleDecimals),
-                        place.airmass ? FixedText(*place.airmass, kAirmassDecimals) : "",
-                        FixedText(place.hourAngleHours, kHourDecimals), FixedText(place.parallacticDeg, kAngleDecimals),
-                        FixedText(place.moonSeparationDeg, kAngleDecimals)});
+            row.insert(
+                row.end(),
+                {t < plan.targets.size() ? plan.targets[t].name : "", FixedPointText(place.altDeg, kAngleDecimals),
+                 FixedPointText(place.apparentAltDeg, kAngleDecimals), FixedPointText(place.azDeg, kAngleDecimals),
+                 place.airmass ? FixedPointText(*place.airmass, kAirmassDecimals) : "",
+                 FixedPointText(place.hourAngleHours, kHourDecimals),
+                 FixedPointText(place.parallacticDeg, kAngleDecimals),
+                 FixedPointText(place.moonSeparationDeg, kAngleDecimals)});
             WriteCsvRecord(out, row);
         }
     }

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "night/night_json.hpp"
-#include "night/night_text.hpp"
+#include "numeric/fixed_point_text.hpp"
 
 namespace orrivane::night {
 
@@ -37,11 +37,11 @@ std::string RightAligned(const std::string& text, std::size_t width) {
     return text.size() >= width ? text : std::string(width - text.size(), ' ') + text;
 }
 
-std::string Degrees(double value, int decimals) { return FixedText(value, decimals) + " deg"; }
+std::string Degrees(double value, int decimals) { return FixedPointText(value, decimals) + " deg"; }
 
 // A setting as typed: up to four decimals, trailing zeros dropped ("-18", "-10.5").
 std::string SettingText(double value) {
-    std::string text = FixedText(value, 4);
+    std::string text = FixedPointText(value, 4);
     while (text.back() == '0') text.pop_back();
     if (text.back() == '.') text.pop_back();
     return text;
@@ -67,9 +67,9 @@ void WriteMoon(std::ostream& out, const MoonReport& moon) {
         out << "  " << Padded(event.kind == MoonEventKind::kRise ? "rise" : "set", kLabelWidth - 2)
             << LocalShown(event.when) << '\n';
     }
-    out << "  illuminated " << FixedText(moon.illuminationMidnight.fraction * 100.0, 1) << "% at midnight (phase angle "
-        << Degrees(moon.illuminationMidnight.phaseAngleDeg, 1) << "), "
-        << FixedText(moon.illuminationAtTime.fraction * 100.0, 1) << "% at the observation time\n";
+    out << "  illuminated " << FixedPointText(moon.illuminationMidnight.fraction * 100.0, 1)
+        << "% at midnight (phase angle " << Degrees(moon.illuminationMidnight.phaseAngleDeg, 1) << "), "
+        << FixedPointText(moon.illuminationAtTime.fraction * 100.0, 1) << "% at the observation time\n";
 }
 
 // "18:40:41-08:00, 74.676 deg" or the state; with a second occurrence after "also".
@@ -86,7 +86,7 @@ void WriteTarget(std::ostream& out, const NightPlan& plan, const TargetReport& t
     out << "  " << Padded("transit", kLabelWidth - 2) << TargetEventShown(target.transit, true) << '\n';
     out << "  " << Padded("set", kLabelWidth - 2) << TargetEventShown(target.set, false) << '\n';
     out << "  " << Padded("dark hours above " + SettingText(plan.minAltitudeDeg), kLabelWidth - 2)
-        << FixedText(target.darkHoursAboveLimit, 2) << " h\n";
+        << FixedPointText(target.darkHoursAboveLimit, 2) << " h\n";
     out << "  " << Padded("best", kLabelWidth - 2)
         << (target.best ? LocalShown(target.best->when) + " at " + Degrees(target.best->altitudeDeg, 3)
                         : std::string("none (the sun stays above the twilight altitude)"))
@@ -95,12 +95,12 @@ void WriteTarget(std::ostream& out, const NightPlan& plan, const TargetReport& t
     const TargetPlace& p = at.place;
     out << "  at " << LocalShown(at.when) << ": altitude " << Degrees(p.altDeg, 4) << " (apparent "
         << Degrees(p.apparentAltDeg, 4) << "), azimuth " << Degrees(p.azDeg, 4) << ", air mass "
-        << (p.airmass ? FixedText(*p.airmass, 3) : std::string("none")) << '\n';
-    out << "     hour angle " << FixedText(p.hourAngleHours, 4) << " h, parallactic angle "
+        << (p.airmass ? FixedPointText(*p.airmass, 3) : std::string("none")) << '\n';
+    out << "     hour angle " << FixedPointText(p.hourAngleHours, 4) << " h, parallactic angle "
         << Degrees(p.parallacticDeg, 2) << ", Moon altitude " << Degrees(at.moonAltDeg, 2) << ", Moon separation "
         << Degrees(p.moonSeparationDeg, 2) << '\n';
-    out << "     BJD(TDB) " << FixedText(at.bjdTdb, 7) << " (correction " << FixedText(at.barycentricCorrectionS, 3)
-        << " s)\n";
+    out << "     BJD(TDB) " << FixedPointText(at.bjdTdb, 7) << " (correction "
+        << FixedPointText(at.barycentricCorrectionS, 3) << " s)\n";
 }
 
 // One sample per hour: the first at or after each whole hour counted from the night's noon.
@@ -119,11 +119,11 @@ void WriteHourlyTable(std::ostream& out, const NightPlan& plan) {
         if (hours < nextHour) continue;
         nextHour = std::floor(hours) + 1.0;
         out << "  " << Padded(LocalShown(sample.when).substr(0, kLocalTimeColumns), kLocalTimeColumns + 2)
-            << RightAligned(FixedText(sample.sunAltDeg, 1), kColumnWidth)
-            << RightAligned(FixedText(sample.moonAltDeg, 1), kColumnWidth);
+            << RightAligned(FixedPointText(sample.sunAltDeg, 1), kColumnWidth)
+            << RightAligned(FixedPointText(sample.moonAltDeg, 1), kColumnWidth);
         for (const TargetPlace& place : sample.targets) {
-            out << RightAligned(FixedText(place.altDeg, 1), kColumnWidth)
-                << RightAligned(place.airmass ? FixedText(*place.airmass, 2) : "-", kColumnWidth);
+            out << RightAligned(FixedPointText(place.altDeg, 1), kColumnWidth)
+                << RightAligned(place.airmass ? FixedPointText(*place.airmass, 2) : "-", kColumnWidth);
         }
         out << '\n';
     }
@@ -134,8 +134,8 @@ void WriteHourlyTable(std::ostream& out, const NightPlan& plan) {
 void WriteNightSummary(std::ostream& out, const NightPlan& plan) {
     const SiteReport& site = plan.site;
     out << "Night of " << plan.night.date << (site.name.empty() ? "" : " at " + site.name) << ": longitude "
-        << FixedText(site.longitudeWestDeg, 4) << " W, latitude " << FixedText(site.latitudeDeg, 4) << ", height "
-        << FixedText(site.heightM, 0) << " m, time zone " << site.timeZone << '\n';
+        << FixedPointText(site.longitudeWestDeg, 4) << " W, latitude " << FixedPointText(site.latitudeDeg, 4)
+        << ", height " << FixedPointText(site.heightM, 0) << " m, time zone " << site.timeZone << '\n';
     out << "From " << LocalShown(plan.night.from) << " to " << LocalShown(plan.night.to) << "; observation at "
         << LocalShown(plan.observation) << '\n';
     out << kTimeScalesNote << "; altitudes in degrees, geometric unless called apparent\n";

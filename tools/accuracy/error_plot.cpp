@@ -4,7 +4,7 @@
 #include <array>
 #include <cmath>
 
-#include "night/night_text.hpp"
+#include "numeric/fixed_point_text.hpp"
 #include "units.hpp"
 
 namespace orrivane::accuracy {
@@ -73,7 +73,7 @@ double TickStep(double top) {
 // Decimals that show a tick step.
 int TickDecimals(double step) { return std::max(0, -static_cast<int>(std::floor(std::log10(step)))); }
 
-std::string Number(double value) { return night::FixedText(value, 1); }
+std::string Number(double value) { return FixedPointText(value, 1); }
 
 // One panel whose top left corner is at (x0, y0).
 class PanelDrawing {
@@ -114,14 +114,14 @@ private:
                "\" fill=\"none\" stroke=\"#000\"/>\n";
         for (double year = kFirstGridYear; year <= kLastGridYear; year += 50.0) {
             svg += "<text x=\"" + Number(X(year)) + "\" y=\"" + Number(Y(0, top) + 16) + "\" text-anchor=\"middle\">" +
-                   night::FixedText(year, 0) + "</text>\n";
+                   FixedPointText(year, 0) + "</text>\n";
         }
         const int decimals = TickDecimals(step);
         for (double value = 0; value <= top * (1 + 1e-9); value += step) {
             svg += "<line x1=\"" + Number(X(kFirstGridYear) - 4) + "\" y1=\"" + Number(Y(value, top)) + "\" x2=\"" +
                    Number(X(kFirstGridYear)) + "\" y2=\"" + Number(Y(value, top)) + "\" stroke=\"#000\"/>\n";
             svg += "<text x=\"" + Number(X(kFirstGridYear) - 6) + "\" y=\"" + Number(Y(value, top) + 4) +
-                   "\" text-anchor=\"end\">" + night::FixedText(value, decimals) + "</text>\n";
+                   "\" text-anchor=\"end\">" + FixedPointText(value, decimals) + "</text>\n";
         }
         svg += "<text transform=\"translate(" + Number(x0_ + 14) + " " + Number(Y(top / 2, top)) +
                ") rotate(-90)\" text-anchor=\"middle\">" + panel_.unit + "</text>\n";

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "night/night_text.hpp"
+#include "numeric/fixed_point_text.hpp"
 #include "report_markdown.hpp"
 #include "units.hpp"
 
@@ -66,7 +66,7 @@ ClaimVerdict JudgeClaim(const HelpClaim& claim, const MeasuredResult& result) {
     }
     const double span = std::floor(SpanBelow(result.series, claim.bound));
     if (span >= 1 && span < kWholeSpan) {
-        return {"partly", "within " + night::FixedText(span, 0) + " years of 2000; beyond, up to " + largest,
+        return {"partly", "within " + FixedPointText(span, 0) + " years of 2000; beyond, up to " + largest,
                 summary.maximum};
     }
     return {"no", "nowhere in 1900-2100: median " + Figure(summary.median) + " " + result.unit + ", largest " + largest,

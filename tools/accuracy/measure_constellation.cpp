@@ -9,7 +9,7 @@
 #include "coords/precession.hpp"
 #include "legacy_run.hpp"
 #include "measured_result.hpp"
-#include "night/night_text.hpp"
+#include "numeric/fixed_point_text.hpp"
 #include "reference_places.hpp"
 #include "sample_text.hpp"
 #include "units.hpp"
@@ -76,12 +76,12 @@ void MeasureCase(MeasuredResult& result, const BoundaryTable& table, const std::
         }
         ++differences;
         AddError(result.series, DistanceToBoundary(table, exact, legacyPlace) * kArcsecondsPerRadian, aboveEpoch, [&] {
-            return TargetText(s.raRad, s.decRad) + " at " + night::FixedText(aboveEpoch, 2) + ": " + shown + " for " +
+            return TargetText(s.raRad, s.decRad) + " at " + FixedPointText(aboveEpoch, 2) + ": " + shown + " for " +
                    expected;
         });
     }
     result.note = "letters differ in " + std::to_string(differences) + " of " + std::to_string(grid.size()) + " (" +
-                  night::FixedText(100.0 * static_cast<double>(differences) / static_cast<double>(grid.size()), 3) +
+                  FixedPointText(100.0 * static_cast<double>(differences) / static_cast<double>(grid.size()), 3) +
                   " %); figures are each difference's distance from the boundary";
 }
 

@@ -10,7 +10,7 @@
 #include "coords/horizontal_coords.hpp"
 #include "legacy_run.hpp"
 #include "measured_result.hpp"
-#include "night/night_text.hpp"
+#include "numeric/fixed_point_text.hpp"
 #include "numeric/leading_number.hpp"
 #include "reference_places.hpp"
 #include "sample_text.hpp"
@@ -96,7 +96,7 @@ std::vector<MeasuredResult> MeasureHorizontalResults(const std::vector<GridSampl
         const auto where = [&] {
             return InstantText(s.ut) + ", " + SiteText(s.longitudeDegWest, s.latitudeDeg) + ", " +
                    TargetText(s.raRad, s.decRad) + ", altitude " +
-                   night::FixedText(kZenithDistanceOfHorizon - referenceZenithDeg, 2);
+                   FixedPointText(kZenithDistanceOfHorizon - referenceZenithDeg, 2);
         };
         const double azimuthError = std::remainder(shownAzimuthDeg - reference.azimuthRad * ERFA_DR2D, kDegreesPerTurn);
         if (!CountedApartForExponent(bands[band].zenith, zenith.apparentZenithRad * ERFA_DR2D)) {

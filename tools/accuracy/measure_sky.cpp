@@ -10,7 +10,7 @@
 #include "coords/precession.hpp"
 #include "legacy_run.hpp"
 #include "measured_result.hpp"
-#include "night/night_text.hpp"
+#include "numeric/fixed_point_text.hpp"
 #include "reference_places.hpp"
 #include "sample_text.hpp"
 #include "units.hpp"
@@ -85,8 +85,8 @@ void MeasureGalactic(GalacticCase& c, const SkyPlace& target, double aboveEpoch)
     const double lError =
         std::remainder(shownLDeg - reference.longitudeRad * ERFA_DR2D, kDegreesPerTurn) * kArcminutesPerDegree;
     const auto where = [&] {
-        return TargetText(target.raRad, target.decRad) + " at " + night::FixedText(aboveEpoch, 2) + ", b " +
-               night::FixedText(reference.latitudeRad * ERFA_DR2D, 2);
+        return TargetText(target.raRad, target.decRad) + " at " + FixedPointText(aboveEpoch, 2) + ", b " +
+               FixedPointText(reference.latitudeRad * ERFA_DR2D, 2);
     };
     if (!CountedApartForExponent(c.longitude, legacy.longitudeRad * ERFA_DR2D)) {
         AddError(c.longitude.series, lError, aboveEpoch, where);

@@ -9,7 +9,7 @@
 #include "measured_result.hpp"
 #include "night/body_places.hpp"
 #include "night/crossing_search.hpp"
-#include "night/night_text.hpp"
+#include "numeric/fixed_point_text.hpp"
 #include "sample_text.hpp"
 #include "sun/sun_position.hpp"
 #include "sun/twilight.hpp"
@@ -82,7 +82,7 @@ void MeasureWindow(MeasuredResult& result, WindowCounts& counts, const TwilightW
     }
     AddError(result.series, (UtOf(window, jdMidnight, hours) - *crossing) * kMinutesPerDay, YearOf(s.ut), [&] {
         return InstantText(s.ut) + ", " + SiteText(s.longitudeDegWest, s.latitudeDeg) + ", sun at " +
-               night::FixedText(s.twilightAltitude, 0) + "°";
+               FixedPointText(s.twilightAltitude, 0) + "°";
     });
 }
 

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "night/night_text.hpp"
+#include "numeric/fixed_point_text.hpp"
 
 namespace orrivane::accuracy {
 
@@ -38,7 +38,7 @@ std::string Figure(double value) {
     }
     const int magnitude = static_cast<int>(std::floor(std::log10(std::fabs(value))));
     const int decimals = std::max(0, kSignificantDigits - 1 - magnitude);
-    return night::FixedText(value, decimals);
+    return FixedPointText(value, decimals);
 }
 
 std::string ResultsTable(const std::vector<MeasuredResult>& results) {

@@ -5,7 +5,7 @@
 #include <erfa.h>
 #include <erfam.h>
 
-#include "night/night_text.hpp"
+#include "numeric/fixed_point_text.hpp"
 #include "units.hpp"
 
 namespace orrivane::accuracy {
@@ -21,24 +21,24 @@ std::string Padded(int value, std::size_t digits) {
 }  // namespace
 
 std::string InstantText(const UtInstant& ut) {
-    const std::string seconds = night::FixedText(static_cast<double>(ut.second), 1);
+    const std::string seconds = FixedPointText(static_cast<double>(ut.second), 1);
     return Padded(ut.year, 4) + "-" + Padded(ut.month, 2) + "-" + Padded(ut.day, 2) + " " + Padded(ut.hour, 2) + ":" +
            Padded(ut.minute, 2) + ":" + (ut.second < 10.0f ? "0" : "") + seconds + " UT";
 }
 
 std::string SiteText(double longitudeDegWest, double latitudeDeg) {
-    return "site " + night::FixedText(std::fabs(longitudeDegWest), 2) + (longitudeDegWest < 0 ? " E " : " W ") +
-           night::FixedText(std::fabs(latitudeDeg), 2) + (latitudeDeg < 0 ? " S" : " N");
+    return "site " + FixedPointText(std::fabs(longitudeDegWest), 2) + (longitudeDegWest < 0 ? " E " : " W ") +
+           FixedPointText(std::fabs(latitudeDeg), 2) + (latitudeDeg < 0 ? " S" : " N");
 }
 
 std::string TargetText(double raRad, double decRad) {
     const double decDeg = decRad * ERFA_DR2D;
-    return "RA " + night::FixedText(raRad * ERFA_DR2D / kDegreesPerHour, 3) + " h Dec " + (decDeg < 0 ? "" : "+") +
-           night::FixedText(decDeg, 2);
+    return "RA " + FixedPointText(raRad * ERFA_DR2D / kDegreesPerHour, 3) + " h Dec " + (decDeg < 0 ? "" : "+") +
+           FixedPointText(decDeg, 2);
 }
 
 std::string EpochsText(double fromEpoch, double toEpoch) {
-    return "epochs " + night::FixedText(fromEpoch, 2) + " to " + night::FixedText(toEpoch, 2);
+    return "epochs " + FixedPointText(fromEpoch, 2) + " to " + FixedPointText(toEpoch, 2);
 }
 
 }  // namespace orrivane::accuracy

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "night/night_plan.hpp"
-#include "night/night_text.hpp"
+#include "numeric/fixed_point_text.hpp"
 
 namespace orrivane {
 
@@ -15,7 +15,7 @@ const std::string kDegree = "\xC2\xB0";
 // A number with a fixed count of decimals, "−" before negative values,
 // whatever the process locale.
 std::string FixedText(double value, int decimals) {
-    std::string written = night::FixedText(value, decimals);
+    std::string written = FixedPointText(value, decimals);
     if (!written.empty() && written.front() == '-') {
         written.erase(0, 1);
         if (written.find_first_not_of("0.") != std::string::npos) written = kMinusSign + written;
