@@ -19,9 +19,9 @@ endif()
 # (GCC bug 105329, a false positive inside libstdc++), and, when they are
 # inlined across translation units at link time, as overflowing a short
 # string's buffer (the same false positive under -Wstringop-overflow).
+# Link-time optimisation compiles again at the link, with the link's options.
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
-  target_compile_options(orrivane_warnings INTERFACE -Wno-restrict -Wno-stringop-overflow)
-  # Link-time optimisation compiles again at the link, with the link's options.
+  target_compile_options(orrivane_warnings INTERFACE -Wno-restrict)
   target_link_options(orrivane_warnings INTERFACE -Wno-restrict -Wno-stringop-overflow)
 endif()
 
