@@ -65,31 +65,32 @@ Digits DigitsOfScientificText(const char* buffer, std::to_chars_result written) 
     return d;
 }
 
-// The digits and power of |value| as std::to_chars writes it in scientific
-// form: shortest round-trip digits for precision < 0, else precision digits
-// after the first.  std::to_chars neither reads nor depends on the process's
-// locale: the point is always ".".
-Digits ScientificDigits(double magnitude, int precision) {
+// The shortest round-trip digits and power of |value|, a double or a
+// single-precision value, as std::to_chars writes them in scientific form.
+// std::to_chars neither reads nor depends on the process's locale: the point
+// is always ".".
+template <typename Real>
+Digits ShortestDigits(Real magnitude) {
     char buffer[kScientificTextLength];
-    const std::to_chars_result written =
-        precision < 0
-            ? std::to_chars(buffer, buffer + sizeof buffer, magnitude, std::chars_format::scientific)
-            : std::to_chars(buffer, buffer + sizeof buffer, magnitude, std::chars_format::scientific, precision);
-    return DigitsOfScientificText(buffer, written);
+    return DigitsOfScientificText(
+        buffer, std::to_chars(buffer, buffer + sizeof buffer, magnitude, std::chars_format::scientific));
 }
 
-// The shortest round-trip digits and power of a single-precision |value|.
-Digits ShortestSingleDigits(float magnitude) {
+// The first n significant digits of |value|, correctly rounded, and its power.
+Digits PrecisionDigits(double magnitude, int n) {
     char buffer[kScientificTextLength];
-    const std::to_chars_result written =
-        std::to_chars(buffer, buffer + sizeof buffer, magnitude, std::chars_format::scientific);
-    return DigitsOfScientificText(buffer, written);
+    return DigitsOfScientificText(
+        buffer, std::to_chars(buffer, buffer + sizeof buffer, magnitude, std::chars_format::scientific, n - 1));
 }
 
 Digits WithoutTrailingZeros(Digits d) {
     while (d.count > 1 && d.digits[d.count - 1] == '0') --d.count;
     return d;
 }
+
+// The first n significant digits of |value|, correctly rounded, trailing
+// zeros dropped.
+Digits CorrectlyRoundedDigits(double magnitude, int n) { return WithoutTrailingZeros(PrecisionDigits(magnitude, n)); }
 
 // Rounds the digits up at their last place, carrying into the power when
 // they were all nines (9.99 becomes 1, one power up).
@@ -124,7 +125,7 @@ Digits RoundedShortestDigits(Digits d, double magnitude, int n) {
     if (d.count > places) {
         const char next = d.digits[places];
         if (next == '5' && d.count == places + 1) {
-            d = ScientificDigits(magnitude, n - 1);
+            d = PrecisionDigits(magnitude, n);
         } else {
             d.count = places;
             if (next >= '5') RoundUpLastPlace(d);
@@ -137,8 +138,8 @@ Digits RoundedShortestDigits(Digits d, double magnitude, int n) {
 // Subnormal values are too coarse for the first claim of
 // RoundedShortestDigits and are always written correctly rounded.
 Digits SignificantDigits(double magnitude, int n) {
-    if (magnitude < std::numeric_limits<double>::min()) return WithoutTrailingZeros(ScientificDigits(magnitude, n - 1));
-    return RoundedShortestDigits(ScientificDigits(magnitude, -1), magnitude, n);
+    if (magnitude < std::numeric_limits<double>::min()) return CorrectlyRoundedDigits(magnitude, n);
+    return RoundedShortestDigits(ShortestDigits(magnitude), magnitude, n);
 }
 
 // Whether the n-digit decimals around a single-precision |value| whose first
@@ -162,16 +163,15 @@ bool DecimalsSparserThanSingles(float magnitude, int power, int n) {
 // are written correctly rounded.
 Digits SingleSignificantDigits(float magnitude, int n) {
     const auto wide = static_cast<double>(magnitude);
-    if (magnitude < std::numeric_limits<float>::min()) return WithoutTrailingZeros(ScientificDigits(wide, n - 1));
-    const Digits shortest = ShortestSingleDigits(magnitude);
+    const Digits shortest = ShortestDigits(magnitude);
     // Digits of a lone 1 may stand for a power of ten the value lies just
     // below, among the closer decimals of the power below.
     const bool powerOfTen = shortest.count == 1 && shortest.digits[0] == '1';
     const int power = powerOfTen ? shortest.power - 1 : shortest.power;
-    if (shortest.count <= static_cast<std::size_t>(n) && !DecimalsSparserThanSingles(magnitude, power, n)) {
-        return WithoutTrailingZeros(ScientificDigits(wide, n - 1));
-    }
-    return RoundedShortestDigits(shortest, wide, n);
+    const bool shortestServes =
+        magnitude >= std::numeric_limits<float>::min() &&
+        (shortest.count > static_cast<std::size_t>(n) || DecimalsSparserThanSingles(magnitude, power, n));
+    return shortestServes ? RoundedShortestDigits(shortest, wide, n) : CorrectlyRoundedDigits(wide, n);
 }
 
 // Longest number text: sign, "0.", the 323 zeros before the first digit of
