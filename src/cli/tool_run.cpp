@@ -22,7 +22,6 @@ bool TimeCountsAsTyped(const FieldTexts& texts, bool timeGiven) {
     return timeGiven && !SplitLeadingNumber(texts[kTimeField]).read.empty();
 }
 
-// The run's outcome is made in place in the run given back, not moved there.
 ToolRun RunWithNotes(FieldTexts& typed, bool timeGiven, const Clock& clock, const BoundaryTable& boundaries) {
     std::vector<Note> earlier;
     // The date first: most dates are not 0, and then the time need not be cut.
@@ -30,7 +29,7 @@ ToolRun RunWithNotes(FieldTexts& typed, bool timeGiven, const Clock& clock, cons
     if (dateReadsClock && TimeCountsAsTyped(typed, timeGiven)) {
         typed[kDateField] = DateTextFromClock(clock.Now().date);
         earlier.push_back(ClockDateNote(typed[kDateField]));
-        dateReadsClock = DateReadsClock(typed);
+        dateReadsClock = false;  // the clock's date is never 0
     }
     ToolRun run{Calculate(typed, clock, boundaries), {}};
     run.notes = RunNotes(typed, dateReadsClock, run.outcome, std::move(earlier));
