@@ -43,12 +43,12 @@ ConstellationNamesFile LoadConstellationNames(const std::filesystem::path& file)
         if (line.empty() || line.front() == kCommentMark) continue;
         std::string abbreviation;
         ConstellationName names;
-        const std::string where = "line " + std::to_string(number);
+        const auto where = [number] { return "line " + std::to_string(number); };
         if (!ReadNamesLine(line, abbreviation, names)) {
-            return {{}, where + " is not an abbreviation, a name and a genitive separated by tabs"};
+            return {{}, where() + " is not an abbreviation, a name and a genitive separated by tabs"};
         }
         if (!table.emplace(abbreviation, std::move(names)).second) {
-            return {{}, where + " names " + abbreviation + " a second time"};
+            return {{}, where() + " names " + abbreviation + " a second time"};
         }
     }
     if (in.bad()) return {{}, "the file cannot be read to its end"};

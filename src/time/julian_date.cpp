@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <utility>
 
 #include "numeric/int16.hpp"
 #include "numeric/number_text.hpp"
@@ -126,10 +127,10 @@ std::string JulianDateFieldText(double jd) {
 
 std::string NewEpochFieldText(double newEpoch) {
     constexpr std::size_t kFieldLength = 10;
-    const std::string text = BlankLedText(newEpoch);
+    std::string text = BlankLedText(newEpoch);
     // A non-negative epoch is shown without its leading blank.
-    if (text.front() == ' ') return CutText(text.substr(1), kFieldLength);
-    return CutText(text, kFieldLength);
+    if (text.front() == ' ') text.erase(0, 1);
+    return CutText(std::move(text), kFieldLength);
 }
 
 }  // namespace orrivane
