@@ -29,7 +29,8 @@ namespace {
 constexpr std::array<std::string_view, 1> kNightUnusedOptions{"new-epoch"};
 
 constexpr const char* kNightDescription =
-    "Plans one night (local noon to local noon holding DATE and TIME): sunset, sunrise, civil, nautical and "
+    "Plans one night (from the sun's upper transit at the site to the next, holding DATE and TIME; times in "
+    "the chosen zone): sunset, sunrise, civil, nautical and "
     "astronomical twilight and the twilight of --twilight; the Moon's rises and sets and illumination; each "
     "target's rise, transit, set, hours above --min-altitude in darkness, best time, and its place at TIME "
     "(altitude, apparent altitude, azimuth, air mass, hour angle, parallactic angle, Moon separation, "
@@ -159,7 +160,7 @@ night::NightRequest NightRequestOf(const NightOptions& options, const FieldTexts
 }  // namespace
 
 CLI::App* AddNightCommand(CLI::App& app, NightOptions& options) {
-    CLI::App* night = app.add_subcommand("night", "Plan a night: sun, Moon and targets from noon to noon");
+    CLI::App* night = app.add_subcommand("night", "Plan a night: sun, Moon and targets from noon to noon at the site");
     night->footer(std::string(kNightDescription) + "\n\n" + kNightExamples + NightChartExamples());
     AddFriendlyOptions(*night, options.friendly, kNightUnusedOptions);
     AddSiteOption(*night, options.site);

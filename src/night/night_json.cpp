@@ -105,9 +105,11 @@ json TargetJson(const TargetReport& target) {
     atTime["bjd_tdb"] = Rounded(target.atTime.bjdTdb, kJdDecimals);
     atTime["barycentric_correction_s"] = Rounded(target.atTime.barycentricCorrectionS, kSecondDecimals);
     json best = nullptr;
-    if (target.best) {
-        best = InstantJson(target.best->when);
-        best["altitude_deg"] = Rounded(target.best->altitudeDeg, kAngleDecimals);
+    if (target.best.state == BestState::kInstant) {
+        best = InstantJson(target.best.when);
+        best["altitude_deg"] = Rounded(target.best.altitudeDeg, kAngleDecimals);
+    } else if (target.best.state == BestState::kNotAboveHorizonInDarkness) {
+        best = {{"state", "not_above_horizon_in_darkness"}};
     }
     return {{"name", target.name},
             {"rise", TargetEventJson(target.rise, false)},

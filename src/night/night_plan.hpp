@@ -84,9 +84,17 @@ struct TargetEvent {
     double altitudeDeg = 0.0;  // transit only: geometric altitude at upper culmination
 };
 
+// Whether a target has a best instant, and why not.
+enum class BestState {
+    kInstant,                    // `when` and `altitudeDeg` hold it
+    kNoDarkness,                 // the sun stays above the twilight altitude
+    kNotAboveHorizonInDarkness,  // below the horizon (-0.5667 deg) whenever the sun is below the twilight altitude
+};
+
 // Best instant: greatest geometric altitude while the sun is below the twilight altitude.
 struct BestInstant {
-    NightInstant when;
+    BestState state = BestState::kNoDarkness;
+    NightInstant when;  // meaningful only for kInstant
     double altitudeDeg = 0.0;
 };
 
@@ -114,7 +122,7 @@ struct TargetReport {
     std::string name;
     TargetEvent rise, transit, set;  // rise/set at geometric -0.5667 deg
     double darkHoursAboveLimit = 0.0;
-    std::optional<BestInstant> best;  // none when the sun never goes below the twilight altitude
+    BestInstant best;
     AtTime atTime;
 };
 
@@ -135,10 +143,11 @@ struct SiteReport {
 };
 
 struct NightSpan {
-    std::string date;       // "YYYY-MM-DD", the evening's local date
-    NightInstant from;      // local noon that starts the night
-    NightInstant to;        // next local noon
-    NightInstant midnight;  // local midnight inside the span
+    std::string date;         // "YYYY-MM-DD", the evening's local date
+    NightInstant from;        // the sun's upper transit at the site that starts the night
+    NightInstant to;          // the next upper transit
+    NightInstant midnight;    // local midnight inside the span (its middle where the zone is far from solar time)
+    NightInstant gridOrigin;  // local noon of the evening's date: samples and hourly rows count whole steps from it
 };
 
 struct NightPlan {

@@ -25,8 +25,8 @@ std::vector<NightSample> PlanSamples(const NightScene& scene, const SunEvents& s
                             : scene.toJd;
     const double stepDays = scene.input.stepMinutes / kMinutesPerDay;
     std::vector<NightSample> samples;
-    for (double k = std::ceil((first - scene.fromJd) / stepDays - kStepSlack);; k += 1.0) {
-        const double jd = scene.fromJd + k * stepDays;
+    for (double k = std::ceil((first - scene.gridOriginJd) / stepDays - kStepSlack);; k += 1.0) {
+        const double jd = scene.gridOriginJd + k * stepDays;
         if (jd > last + kStepSlack * stepDays) break;
         const eraASTROM frame = FrameAt(scene.sky, jd);
         const CirsPlace moon = MoonCirs(scene.sky, frame, jd);

@@ -13,9 +13,10 @@ namespace orrivane::night {
 
 struct NightScene {
     NightInput input;
-    double fromJd = 0.0;      // local noon that starts the night, UTC
-    double toJd = 0.0;        // the next local noon
-    double midnightJd = 0.0;  // local midnight between them
+    double fromJd = 0.0;        // the sun's upper transit that starts the night, UTC
+    double toJd = 0.0;          // the next upper transit
+    double midnightJd = 0.0;    // the night's midnight between them
+    double gridOriginJd = 0.0;  // local noon of the evening's date: samples fall on whole steps from it
     NightSky sky;
 };
 
@@ -73,7 +74,7 @@ TargetPlace PlaceOf(const NightScene& scene, const eraASTROM& frame, const SkyTa
 
 // The samples from an hour before sunset to an hour after sunrise (the
 // whole span when the sun does not set or rise), on whole multiples of the
-// step counted from the night's local noon.
+// step counted from the local noon of the evening's date.
 std::vector<NightSample> PlanSamples(const NightScene& scene, const SunEvents& sun,
                                      const std::vector<SkyTarget>& targets);
 

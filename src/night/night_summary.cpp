@@ -80,6 +80,19 @@ std::string TargetEventShown(const TargetEvent& event, bool withAltitude) {
     return text;
 }
 
+// "02:10:00-08:00 at 74.676 deg", or why there is no best time.
+std::string BestShown(const BestInstant& best) {
+    switch (best.state) {
+        case BestState::kInstant:
+            return LocalShown(best.when) + " at " + Degrees(best.altitudeDeg, 3);
+        case BestState::kNoDarkness:
+            break;
+        case BestState::kNotAboveHorizonInDarkness:
+            return "none (the target stays below the horizon while the sun is below the twilight altitude)";
+    }
+    return "none (the sun stays above the twilight altitude)";
+}
+
 void WriteTarget(std::ostream& out, const NightPlan& plan, const TargetReport& target) {
     out << "Target " << target.name << '\n';
     out << "  " << Padded("rise", kLabelWidth - 2) << TargetEventShown(target.rise, false) << '\n';
@@ -87,10 +100,7 @@ void WriteTarget(std::ostream& out, const NightPlan& plan, const TargetReport& t
     out << "  " << Padded("set", kLabelWidth - 2) << TargetEventShown(target.set, false) << '\n';
     out << "  " << Padded("dark hours above " + SettingText(plan.minAltitudeDeg), kLabelWidth - 2)
         << FixedPointText(target.darkHoursAboveLimit, 2) << " h\n";
-    out << "  " << Padded("best", kLabelWidth - 2)
-        << (target.best ? LocalShown(target.best->when) + " at " + Degrees(target.best->altitudeDeg, 3)
-                        : std::string("none (the sun stays above the twilight altitude)"))
-        << '\n';
+    out << "  " << Padded("best", kLabelWidth - 2) << BestShown(target.best) << '\n';
     const AtTime& at = target.atTime;
     const TargetPlace& p = at.place;
     out << "  at " << LocalShown(at.when) << ": altitude " << Degrees(p.altDeg, 4) << " (apparent "
@@ -103,7 +113,7 @@ void WriteTarget(std::ostream& out, const NightPlan& plan, const TargetReport& t
         << FixedPointText(at.barycentricCorrectionS, 3) << " s)\n";
 }
 
-// One sample per hour: the first at or after each whole hour counted from the night's noon.
+// One sample per hour: the first at or after each whole hour counted from the local noon of the evening's date.
 void WriteHourlyTable(std::ostream& out, const NightPlan& plan) {
     out << "Hourly\n  " << Padded("local", kLocalTimeColumns + 2) << RightAligned("sun", kColumnWidth)
         << RightAligned("moon", kColumnWidth);
@@ -114,7 +124,7 @@ void WriteHourlyTable(std::ostream& out, const NightPlan& plan) {
     out << '\n';
     double nextHour = -1.0;
     for (const NightSample& sample : plan.samples) {
-        const double hours = (sample.when.jd - plan.night.from.jd) * 24.0 + kHourSlack;
+        const double hours = (sample.when.jd - plan.night.gridOrigin.jd) * 24.0 + kHourSlack;
         if (nextHour < 0.0) nextHour = std::ceil(hours - 2.0 * kHourSlack);
         if (hours < nextHour) continue;
         nextHour = std::floor(hours) + 1.0;

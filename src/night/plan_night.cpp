@@ -3,15 +3,18 @@
 // target on one shared sky.
 #include "night/plan_night.hpp"
 
+#include <cmath>
 #include <ctime>
 
 #include "night/night_scene.hpp"
+#include "numeric/time_units.hpp"
 
 namespace orrivane::night {
 
 namespace {
 
 constexpr int kNoonHour = 12;
+constexpr double kDegreesPerDay = 360.0;
 
 // The UTC instant of a local date and hour; a time skipped by the clocks
 // gives the instant where the gap ends.
@@ -19,6 +22,39 @@ double JdOfLocal(const SiteZone& zone, std::int64_t days, int hour) {
     LocalDateTime local = CivilFromDays(days);
     local.hour = hour;
     return JdOfUnix(static_cast<double>(UtcOfLocal(zone, local).unixSeconds));
+}
+
+// Days from 1970-01-01 to the local date of an instant.
+std::int64_t LocalDaysAt(const SiteZone& zone, double jd) {
+    const auto unixSeconds = static_cast<std::int64_t>(std::llround(UnixOfJd(jd)));
+    const std::int64_t localSeconds = unixSeconds + OffsetEastAt(zone, unixSeconds);
+    return localSeconds / kWholeSecondsPerDay - (localSeconds % kWholeSecondsPerDay < 0 ? 1 : 0);
+}
+
+// The solar day that holds an instant: from the sun's upper transit at the
+// site at or before `jd` to the next one.  Anchored on the site's own sun,
+// the night never splits, whatever the zone's offset from solar time.
+Interval SolarDayHolding(const Site& site, double jd) {
+    // Mean solar noon at a longitude L west falls L/360 of a day after noon at Greenwich.
+    const double lag = site.longitudeWestDeg / kDegreesPerDay;
+    const double meanNoon = std::floor(jd - lag) + lag;
+    Interval day{SunUpperTransit(site, meanNoon), SunUpperTransit(site, meanNoon + 1.0)};
+    if (day.fromJd > jd) {
+        day = {SunUpperTransit(site, meanNoon - 1.0), day.fromJd};
+    } else if (day.toJd <= jd) {
+        day = {day.toJd, SunUpperTransit(site, meanNoon + 2.0)};
+    }
+    return day;
+}
+
+// The night's midnight: the local midnight that ends the evening's date
+// where it lies in the middle half of the span, as it does wherever the
+// zone keeps near the site's solar time; else the span's middle.
+double MidnightOf(const SiteZone& zone, std::int64_t evening, const Interval& span) {
+    const double quarter = 0.25 * (span.toJd - span.fromJd);
+    const double local = JdOfLocal(zone, evening + 1, 0);
+    if (local >= span.fromJd + quarter && local <= span.toJd - quarter) return local;
+    return 0.5 * (span.fromJd + span.toJd);
 }
 
 // The frame, the Moon's place and its altitude at the observation instant.
@@ -55,21 +91,21 @@ NightPlan PlanNight(const NightRequest& request) {
     const NightInput& input = scene.input;
     const LocalDateTime& local = input.observationLocal;
 
-    // The night runs from the local noon of the evening's date to the next
-    // local noon: 03:00 on the 22nd belongs to the night of the 21st.
-    const std::int64_t evening = DaysFromCivil(local.year, local.month, local.day) - (local.hour < kNoonHour ? 1 : 0);
-    scene.fromJd = JdOfLocal(input.zone, evening, kNoonHour);
-    scene.toJd = JdOfLocal(input.zone, evening + 1, kNoonHour);
-    scene.midnightJd = JdOfLocal(input.zone, evening + 1, 0);
+    const Interval span = SolarDayHolding(input.site, input.observationJd);
+    const std::int64_t evening = LocalDaysAt(input.zone, span.fromJd);
+    scene.fromJd = span.fromJd;
+    scene.toJd = span.toJd;
+    scene.midnightJd = MidnightOf(input.zone, evening, span);
+    scene.gridOriginJd = JdOfLocal(input.zone, evening, kNoonHour);
     scene.sky = BuildNightSky(input.site, scene.fromJd, scene.toJd);
 
     NightPlan plan;
     plan.site = SiteReport{input.siteName, input.site.longitudeWestDeg, input.site.latitudeDeg, input.site.heightM,
                            ZoneName(input.zone)};
     const LocalDateTime eveningDate = CivilFromDays(evening);
-    plan.night =
-        NightSpan{DateText(eveningDate.year, eveningDate.month, eveningDate.day), InstantOf(scene, scene.fromJd),
-                  InstantOf(scene, scene.toJd), InstantOf(scene, scene.midnightJd)};
+    plan.night = NightSpan{DateText(eveningDate.year, eveningDate.month, eveningDate.day),
+                           InstantOf(scene, scene.fromJd), InstantOf(scene, scene.toJd),
+                           InstantOf(scene, scene.midnightJd), InstantOf(scene, scene.gridOriginJd)};
     plan.observation = InstantOf(scene, input.observationJd);
     plan.twilightAltitudeDeg = input.twilightDeg;
     plan.minAltitudeDeg = input.minAltitudeDeg;

@@ -85,13 +85,15 @@ std::vector<Interval> Intersection(const std::vector<Interval>& a, const std::ve
 }
 
 // Greatest altitude while the sun is below the twilight altitude: at an
-// upper transit inside a dark span or at a span's end.
-std::optional<BestInstant> BestInDark(const NightScene& scene, const AltitudeFunction& altitude,
-                                      const std::vector<double>& transits, const std::vector<Interval>& dark) {
-    std::optional<BestInstant> best;
+// upper transit inside a dark span or at a span's end.  A greatest
+// altitude below the horizon is no best time: the state says so.
+BestInstant BestInDark(const NightScene& scene, const AltitudeFunction& altitude, const std::vector<double>& transits,
+                       const std::vector<Interval>& dark) {
+    BestInstant best;
     const auto consider = [&](double jd) {
         const double alt = altitude(jd);
-        if (!best || alt > best->altitudeDeg) best = BestInstant{InstantOf(scene, jd), alt};
+        if (best.state != BestState::kInstant || alt > best.altitudeDeg)
+            best = BestInstant{BestState::kInstant, InstantOf(scene, jd), alt};
     };
     for (const Interval& span : dark) {
         consider(span.fromJd);
@@ -100,6 +102,8 @@ std::optional<BestInstant> BestInDark(const NightScene& scene, const AltitudeFun
             if (jd > span.fromJd && jd < span.toJd) consider(jd);
         }
     }
+    if (best.state == BestState::kInstant && best.altitudeDeg < kStarRiseAltitudeDeg)
+        best = BestInstant{BestState::kNotAboveHorizonInDarkness, {}, 0.0};
     return best;
 }
 

@@ -73,8 +73,9 @@ TEST(NightCommand, JsonHasTheNamedShape) {
     }
     EXPECT_EQ(plan["site"]["time_zone"], "UTC-08:00");
     EXPECT_EQ(plan["night"]["date"], "2024-03-05");
-    EXPECT_EQ(plan["night"]["from"]["local"], "2024-03-05T12:00:00-08:00");
-    EXPECT_EQ(plan["night"]["to"]["utc"], "2024-03-06T20:00:00Z");
+    // From the sun's upper transit at Palomar to the next.
+    EXPECT_EQ(plan["night"]["from"]["local"], "2024-03-05T11:58:43-08:00");
+    EXPECT_EQ(plan["night"]["to"]["utc"], "2024-03-06T19:58:29Z");
     const auto& events = plan["sun"]["events"];
     ASSERT_EQ(events.size(), 10u);
     for (const char* name : {"sunset", "sunrise", "civil_dusk", "civil_dawn", "nautical_dusk", "nautical_dawn",

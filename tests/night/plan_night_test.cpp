@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <string>
 
+#include "night/body_places.hpp"
 #include "night/plan_night.hpp"
 #include "palomar_request.hpp"
 
@@ -14,10 +15,65 @@ namespace {
 TEST(PlanNight, EarlyMorningBelongsToTheEveningsNight) {
     const NightPlan plan = PlanNight(PalomarRequest("2024.0322", "3"));
     EXPECT_EQ(plan.night.date, "2024-03-21");
-    EXPECT_EQ(plan.night.from.local, "2024-03-21T12:00:00-08:00");
-    EXPECT_EQ(plan.night.to.local, "2024-03-22T12:00:00-08:00");
     EXPECT_EQ(plan.observation.local, "2024-03-22T03:00:00-08:00");
     EXPECT_EQ(PlanNight(PalomarRequest("2024.0322", "12")).night.date, "2024-03-22");
+}
+
+// The span runs between two upper transits of the sun at the site: there
+// the sun's altitude peaks, and its topocentric hour angle is 0.  Palomar's
+// sun crosses the meridian at 11:54:22 and 11:54:04 on the clock of 120
+// degrees west on 21 and 22 March 2024 (astropy's get_body, to the second).
+TEST(PlanNight, TheNightRunsFromOneUpperTransitOfTheSunToTheNext) {
+    const NightPlan plan = PlanNight(PalomarRequest("2024.0322", "3"));
+    EXPECT_EQ(plan.night.from.local, "2024-03-21T11:54:22-08:00");
+    EXPECT_EQ(plan.night.to.local, "2024-03-22T11:54:04-08:00");
+    const Site palomar{116.0 + 51.0 / 60.0 + 54.0 / 3600.0, 33.0 + 21.0 / 60.0 + 23.0 / 3600.0, 0.0};
+    for (const double jd : {plan.night.from.jd, plan.night.to.jd}) {
+        const double peak = SunAltitudeDeg(palomar, jd);
+        EXPECT_LT(SunAltitudeDeg(palomar, jd - 60.0 / 86400.0), peak);
+        EXPECT_LT(SunAltitudeDeg(palomar, jd + 60.0 / 86400.0), peak);
+    }
+}
+
+// Zones far from the site's solar time, or a day the zone skipped, once
+// split the night at local noon: an "evening" sunset after the "morning"
+// sunrise, an empty table.  Anchored on the site's own sun, every night
+// has its sunset before its sunrise and holds the observation instant.
+TEST(PlanNight, AZoneFarFromTheSitesSolarTimeNeverSplitsTheNight) {
+    struct Case {
+        const char* name;
+        const char* longitude;
+        const char* latitude;
+        const char* tz;
+        const char* date;
+        const char* time;
+        const char* nightOf;
+    };
+    const Case cases[] = {
+        {"Mauna Kea on Madrid's clock", "155.2819", "19.4934", "Europe/Madrid", "2024.0305", "8", "2024-03-04"},
+        {"Madrid on Honolulu's clock", "3.4213", "40.2458", "Pacific/Honolulu", "2024.0305", "14", "2024-03-05"},
+        {"Apia on the day Samoa skipped", "171.45", "-13.5", "Pacific/Apia", "2011.1231", "1", "2011-12-29"},
+        {"Apia the evening before", "171.45", "-13.5", "Pacific/Apia", "2011.1229", "22", "2011-12-29"},
+        {"Palomar on its own clock", "116.5154", "33.2123", "America/Los_Angeles", "2024.0305", "22", "2024-03-05"},
+    };
+    for (const Case& c : cases) {
+        NightRequest request = PalomarRequest(c.date, c.time);
+        request.longitude = c.longitude;
+        request.latitude = c.latitude;
+        request.tzName = c.tz;
+        const NightPlan plan = PlanNight(request);
+        EXPECT_EQ(plan.night.date, c.nightOf) << c.name;
+        ASSERT_EQ(plan.sun.sunset.state, EventState::kInstant) << c.name;
+        ASSERT_EQ(plan.sun.sunrise.state, EventState::kInstant) << c.name;
+        EXPECT_LT(plan.sun.sunset.when.jd, plan.sun.sunrise.when.jd) << c.name;
+        EXPECT_EQ(plan.sun.astronomicalDawn.state, EventState::kInstant) << c.name;
+        EXPECT_GE(plan.observation.jd, plan.night.from.jd) << c.name;
+        EXPECT_LT(plan.observation.jd, plan.night.to.jd) << c.name;
+        EXPECT_NEAR(plan.night.to.jd - plan.night.from.jd, 1.0, 60.0 / 86400.0) << c.name;
+        EXPECT_FALSE(plan.samples.empty()) << c.name;
+        EXPECT_GT(plan.night.midnight.jd, plan.sun.sunset.when.jd) << c.name;
+        EXPECT_LT(plan.night.midnight.jd, plan.sun.sunrise.when.jd) << c.name;
+    }
 }
 
 TEST(PlanNight, SamplesRunFromAnHourBeforeSunsetToAnHourAfterSunriseOnWholeSteps) {
@@ -32,7 +88,7 @@ TEST(PlanNight, SamplesRunFromAnHourBeforeSunsetToAnHourAfterSunriseOnWholeSteps
     EXPECT_LE(plan.samples.back().when.jd, plan.sun.sunrise.when.jd + 1.0 / 24.0);
     EXPECT_GT(plan.samples.back().when.jd, plan.sun.sunrise.when.jd + 1.0 / 24.0 - step);
     for (const NightSample& sample : plan.samples) {
-        const double steps = (sample.when.jd - plan.night.from.jd) / step;
+        const double steps = (sample.when.jd - plan.night.gridOrigin.jd) / step;
         EXPECT_NEAR(steps, std::round(steps), 1e-6);
         ASSERT_EQ(sample.targets.size(), 1u);
     }
@@ -52,9 +108,24 @@ TEST(PlanNight, DarkHoursAndBestAgreeWithTheSamples) {
         if (sample.targets[0].altDeg > plan.minAltitudeDeg) sampledHours += 1.0 / 60.0;
     }
     EXPECT_NEAR(target.darkHoursAboveLimit, sampledHours, 2.0 / 60.0);
-    ASSERT_TRUE(target.best.has_value());
-    EXPECT_GE(target.best->altitudeDeg, highest - 1e-6);
-    EXPECT_LT(target.best->altitudeDeg, highest + 0.3);  // a minute's motion at most
+    ASSERT_EQ(target.best.state, BestState::kInstant);
+    EXPECT_GE(target.best.altitudeDeg, highest - 1e-6);
+    EXPECT_LT(target.best.altitudeDeg, highest + 0.3);  // a minute's motion at most
+}
+
+// A target that stays below the horizon while the sun is below the
+// twilight altitude has no best time: at Cerro Tololo in late September,
+// RA 12h34m and Dec +56 deg culminate near noon, 3.9 deg up, and the best
+// the dark hours offered was once given as a time below the horizon.
+TEST(PlanNight, ATargetBelowTheHorizonInDarknessHasNoBestTime) {
+    NightRequest request = PalomarRequest("2024.0922", "22");
+    request.longitude = "70.4412";
+    request.latitude = "-30.1427";
+    request.tzName = "America/Santiago";
+    request.targets[0] = {"low", "12.34", "56", "2000"};
+    const NightPlan plan = PlanNight(request);
+    EXPECT_EQ(plan.targets[0].best.state, BestState::kNotAboveHorizonInDarkness);
+    EXPECT_EQ(plan.targets[0].darkHoursAboveLimit, 0.0);
 }
 
 // Packed H.MMSS text of decimal hours in [0, 24).
@@ -67,8 +138,8 @@ std::string PackedHours(double hours) {
 
 TEST(PlanNight, TwoTransitsInTheSpanGiveTheOneNearerMidnight) {
     // A target of RA 0h finds where the sky stands; the target whose
-    // transit comes three minutes after the span's noon transits again
-    // a minute before the next noon, farther from midnight.
+    // transit comes three minutes after the span's start transits again
+    // a minute before its end: the one nearer midnight is the event.
     NightRequest request = PalomarRequest("2024.0921", "22");
     request.targets[0] = {"probe", "0", "10", "2000"};
     const NightPlan probe = PlanNight(request);
@@ -80,10 +151,11 @@ TEST(PlanNight, TwoTransitsInTheSpanGiveTheOneNearerMidnight) {
     const TargetEvent& transit = plan.targets[0].transit;
     ASSERT_EQ(transit.event.state, EventState::kInstant);
     ASSERT_EQ(transit.also.size(), 1u);
-    EXPECT_NEAR((transit.event.when.jd - fromJd) * 1440.0, 3.0, 0.1);
+    const double first = std::min(transit.event.when.jd, transit.also[0].jd);
+    EXPECT_NEAR((first - fromJd) * 1440.0, 3.0, 0.1);
     EXPECT_LT(std::fabs(transit.event.when.jd - plan.night.midnight.jd),
               std::fabs(transit.also[0].jd - plan.night.midnight.jd));
-    EXPECT_NEAR(transit.also[0].jd - transit.event.when.jd, 1.0 / 1.0027379, 1e-4);
+    EXPECT_NEAR(std::fabs(transit.also[0].jd - transit.event.when.jd), 1.0 / 1.0027379, 1e-4);
 }
 
 TEST(PlanNight, NoTwilightDarknessLeavesNoBestInstant) {
@@ -91,11 +163,14 @@ TEST(PlanNight, NoTwilightDarknessLeavesNoBestInstant) {
     request.latitude = "69";
     const NightPlan plan = PlanNight(request);
     EXPECT_EQ(plan.sun.astronomicalDusk.state, EventState::kAlwaysAbove);
-    EXPECT_FALSE(plan.targets[0].best.has_value());
+    EXPECT_EQ(plan.targets[0].best.state, BestState::kNoDarkness);
     EXPECT_EQ(plan.targets[0].darkHoursAboveLimit, 0.0);
     // The sun never sets: the samples cover the whole span.
-    EXPECT_NEAR(plan.samples.front().when.jd, plan.night.from.jd, 1e-9);
-    EXPECT_NEAR(plan.samples.back().when.jd, plan.night.to.jd, 1e-9);
+    const double stepDays = plan.stepMinutes / 1440.0;
+    EXPECT_GE(plan.samples.front().when.jd, plan.night.from.jd);
+    EXPECT_LT(plan.samples.front().when.jd, plan.night.from.jd + stepDays);
+    EXPECT_LE(plan.samples.back().when.jd, plan.night.to.jd);
+    EXPECT_GT(plan.samples.back().when.jd, plan.night.to.jd - stepDays);
 }
 
 TEST(PlanNight, AirMassOnlyAboveTheHorizon) {

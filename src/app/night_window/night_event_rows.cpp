@@ -102,14 +102,26 @@ void AddMoonRows(std::vector<EventRow>& rows, const night::MoonReport& moon) {
     rows.push_back({"Moon illuminated", FixedText(moon.illuminationMidnight.fraction * 100.0, 0) + "% at midnight"});
 }
 
+// "02:10:00, 74.7°", or why there is no best time, in words.
+std::string BestText(const night::BestInstant& best, double twilightAltitudeDeg) {
+    switch (best.state) {
+        case night::BestState::kInstant:
+            return ClockText(best.when) + ", " + DegreesText(best.altitudeDeg, 1);
+        case night::BestState::kNoDarkness:
+            break;
+        case night::BestState::kNotAboveHorizonInDarkness:
+            return "below the horizon in darkness";
+    }
+    return "sun stays above " + DegreesText(twilightAltitudeDeg, 0);
+}
+
 void AddTargetRows(std::vector<EventRow>& rows, const night::NightPlan& plan) {
     if (plan.targets.empty()) return;
     const night::TargetReport& target = plan.targets.front();
     rows.push_back({"Target rise", TargetEventText(target.rise)});
     rows.push_back({"Transit", TransitText(target.transit)});
     rows.push_back({"Target set", TargetEventText(target.set)});
-    rows.push_back({"Best", target.best ? ClockText(target.best->when) + ", " + DegreesText(target.best->altitudeDeg, 1)
-                                        : "sun stays above " + DegreesText(plan.twilightAltitudeDeg, 0)});
+    rows.push_back({"Best", BestText(target.best, plan.twilightAltitudeDeg)});
     rows.push_back(
         {"Dark hours above " + DegreesText(plan.minAltitudeDeg, 0), FixedText(target.darkHoursAboveLimit, 1) + " h"});
 }
