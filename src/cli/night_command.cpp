@@ -141,9 +141,9 @@ bool Typed(const NightOptions& options, int field) {
 }
 
 // The request of the field texts and the options: the fields' target,
-// named "target", unless --targets names a targets file.
+// named by --name, unless --targets names a targets file.
 night::NightRequest NightRequestOf(const NightOptions& options, const FieldTexts& texts) {
-    night::NightRequest request = NightRequestOfFields(texts, "target");
+    night::NightRequest request = NightRequestOfFields(texts, options.name);
     request.tzName = options.tz;
     request.timeTyped = TimeCountsAsTyped(texts, Typed(options, kTimeField));
     request.heightM = options.heightM;
@@ -175,8 +175,12 @@ CLI::App* AddNightCommand(CLI::App& app, NightOptions& options) {
     night
         ->add_option("--min-altitude", options.minAltitudeDeg, "Altitude limit of the dark hours, degrees (default 30)")
         ->type_name("DEG");
+    auto* nameOption =
+        night->add_option("--name", options.name, "Name of the target of --ra and --dec (default \"target\")")
+            ->type_name("TEXT");
     night->add_option("--targets", options.targets, "CSV of targets: name,ra,dec,epoch; replaces --ra/--dec")
-        ->type_name("FILE");
+        ->type_name("FILE")
+        ->excludes(nameOption);
     night->add_option("--clock", options.clock,
                       "Fix the clock a date of 0 reads, as the site's local time: \"MM-DD-YYYY HH:MM:SS\"");
     auto* csvFlag = night->add_flag("--csv", options.csv, "Print the samples as CSV, one row per instant and target");

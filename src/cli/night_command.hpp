@@ -14,6 +14,9 @@
 
 namespace orrivane {
 
+// What the target of the fields is called without --name.
+inline constexpr const char* kFieldTargetName = "target";
+
 // The options of the night subcommand, as typed.
 struct NightOptions {
     FriendlyTexts friendly;  // --location ... --twilight
@@ -22,6 +25,7 @@ struct NightOptions {
     std::optional<std::string> tz;
     std::optional<std::string> targets;
     std::optional<std::string> clock;
+    std::string name = kFieldTargetName;  // the fields' target, unless --targets names a file
     double heightM = 0.0;
     double stepMinutes = night::kDefaultStepMinutes;
     double minAltitudeDeg = night::kDefaultMinAltitudeDeg;

@@ -64,6 +64,16 @@ std::filesystem::path WriteFile(const std::string& name, const std::string& text
     return path;
 }
 
+TEST(NightCommand, NameNamesTheTargetOfTheFields) {
+    const NightResult json = RunNight(Palomar({"--json", "--name", "Orion Nebula"}));
+    ASSERT_EQ(json.status, 0) << json.err;
+    EXPECT_EQ(nlohmann::json::parse(json.out)["targets"][0]["name"], "Orion Nebula");
+    const NightResult summary = RunNight(Palomar({"--name", "M42"}));
+    EXPECT_NE(summary.out.find("Target M42\n"), std::string::npos) << summary.out;
+    const NightResult unnamed = RunNight(Palomar({"--json"}));
+    EXPECT_EQ(nlohmann::json::parse(unnamed.out)["targets"][0]["name"], "target");
+}
+
 TEST(NightCommand, JsonHasTheNamedShape) {
     const NightResult r = RunNight(Palomar({"--json", "--height", "1712"}));
     ASSERT_EQ(r.status, 0) << r.err;
