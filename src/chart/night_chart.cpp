@@ -7,6 +7,7 @@
 #include <QAreaSeries>
 #include <QCategoryAxis>
 #include <QChart>
+#include <QFont>
 #include <QLegendMarker>
 #include <QLineSeries>
 #include <QPen>
@@ -29,8 +30,13 @@ constexpr int kAltitudeTickCount = 10;  // every 10 degrees from 0 to 90
 // that 24 labels do not crowd the axis; the longest nights with their hour
 // before and after stay below this.
 constexpr double kLongChartHours = 20.0;
-// Where the twilight line's label stands, degrees of altitude.
+// Where the twilight line's label stands: degrees of altitude, and the
+// fraction of the chart's span it keeps beside the line, on the dark side.
 constexpr double kTwilightLabelAltitudeDeg = 84.0;
+constexpr double kTwilightLabelShift = 0.03;
+// Where a night without sunset or sunrise says so, degrees of altitude.
+constexpr double kSunStateLabelAltitudeDeg = 50.0;
+constexpr double kSunStatePointSize = 16.0;
 
 // The right axis: round air masses at the altitudes where a plane-parallel
 // atmosphere gives them (sec z).
@@ -49,9 +55,13 @@ struct BandLook {
 constexpr std::array<BandLook, 4> kBandLooks{{
     {SunState::kCivil, "Civil", qRgb(214, 224, 243)},
     {SunState::kNautical, "Nautical", qRgb(158, 178, 220)},
-    {SunState::kAstronomical, "Astronomical", qRgb(98, 118, 178)},
+    {SunState::kAstronomical, "Astronomical", qRgb(84, 102, 164)},
     {SunState::kNight, "Night", qRgb(44, 54, 104)},
 }};
+
+constexpr QRgb kDayColour = qRgb(255, 255, 255);
+constexpr QRgb kLightTextColour = qRgb(255, 255, 255);
+constexpr QRgb kDarkTextColour = qRgb(0, 60, 25);
 
 constexpr QRgb kTargetColour = qRgb(214, 72, 0);
 constexpr QRgb kMoonColour = qRgb(150, 150, 150);
@@ -76,6 +86,49 @@ QString SexagesimalText(const QString& packed, bool hours) {
     } catch (const std::exception&) {
         return packed;
     }
+}
+
+// The band's colour of a state of the sun; white by day.
+QRgb BandColour(SunState state) {
+    for (const BandLook& look : kBandLooks) {
+        if (look.state == state) return look.colour;
+    }
+    return kDayColour;
+}
+
+// Relative luminance of a colour (WCAG 2), 0 for black to 1 for white.
+double Luminance(QRgb colour) {
+    const auto linear = [](int channel) {
+        const double c = channel / 255.0;
+        return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * linear(qRed(colour)) + 0.7152 * linear(qGreen(colour)) + 0.0722 * linear(qBlue(colour));
+}
+
+// Text on a background: white or dark green, whichever stands out more.
+QColor TextColourOn(QRgb background) {
+    const double l = Luminance(background);
+    const double onLight = (l + 0.05) / (Luminance(kDarkTextColour) + 0.05);
+    const double onDark = (Luminance(kLightTextColour) + 0.05) / (l + 0.05);
+    return QColor(onDark > onLight ? kLightTextColour : kDarkTextColour);
+}
+
+// A text written inside the plot at a place: the label of an invisible point.
+QScatterSeries* AddPlotText(QChart& chart, const char* objectName, const QString& text, const QColor& colour,
+                            double pointSize) {
+    auto* labels = new QScatterSeries(&chart);
+    labels->setObjectName(QString::fromLatin1(objectName));
+    labels->setMarkerSize(1.0);
+    labels->setColor(Qt::transparent);
+    labels->setBorderColor(Qt::transparent);
+    labels->setPointLabelsFormat(text);
+    labels->setPointLabelsColor(colour);
+    QFont font = labels->pointLabelsFont();
+    font.setBold(true);
+    if (pointSize > 0.0) font.setPointSizeF(pointSize);
+    labels->setPointLabelsFont(font);
+    labels->setPointLabelsVisible(true);
+    return labels;
 }
 
 QLineSeries* AddLine(QChart& chart, const char* objectName, const QString& legend, const QPen& pen) {
@@ -128,19 +181,16 @@ void AddBands(QChart& chart, const std::vector<SunBand>& bands) {
 }
 
 // The user's twilight altitude at dusk and at dawn: a dotted line with its
-// altitude written at the top.
-void AddTwilightLines(QChart& chart, const night::NightPlan& plan) {
+// altitude written at the top, beside the line on its dark side, in the
+// colour that stands out on the band there.
+void AddTwilightLines(QChart& chart, const night::NightPlan& plan, double spanHours) {
     // The altitude with a minus sign, as the events table writes it.
     const QString label = QStringLiteral("%1°").arg(plan.twilightAltitudeDeg).replace(QLatin1Char('-'), QChar(0x2212));
     QPen pen(QColor(kTwilightColour), 2.0, Qt::DotLine);
-    auto* labels = new QScatterSeries(&chart);
-    labels->setObjectName(QStringLiteral("twilightLabels"));
-    labels->setMarkerSize(1.0);
-    labels->setColor(Qt::transparent);
-    labels->setBorderColor(Qt::transparent);
-    labels->setPointLabelsFormat(label);
-    labels->setPointLabelsColor(QColor(kTwilightColour).darker(150));
-    labels->setPointLabelsVisible(true);
+    // Just past dusk the sun is a little below the twilight altitude.
+    const SunState darkSide = SunStateAt(plan.twilightAltitudeDeg - 0.01);
+    QScatterSeries* labels = AddPlotText(chart, kTwilightLabelsName, label, TextColourOn(BandColour(darkSide)), 0.0);
+    const double shift = kTwilightLabelShift * spanHours;
     bool first = true;
     for (const night::NightEvent* event : {&plan.sun.twilightDusk, &plan.sun.twilightDawn}) {
         if (event->state != night::EventState::kInstant) continue;
@@ -148,11 +198,30 @@ void AddTwilightLines(QChart& chart, const night::NightPlan& plan) {
         QLineSeries* line =
             AddVerticalLine(chart, kTwilightSeriesName, QStringLiteral("%1 twilight").arg(label), pen, hours);
         if (!first) HideFromLegend(chart, line);
+        labels->append(first ? hours + shift : hours - shift, kTwilightLabelAltitudeDeg);
         first = false;
-        labels->append(hours, kTwilightLabelAltitudeDeg);
     }
     chart.addSeries(labels);
     HideFromLegend(chart, labels);
+}
+
+// On a night whose sun does not set, or does not rise, the plot says so in
+// its middle, on whatever band lies there.
+void AddSunStateText(QChart& chart, const night::NightPlan& plan, const std::vector<SunBand>& bands,
+                     double middleHours) {
+    QString text;
+    if (plan.sun.sunset.state == night::EventState::kAlwaysAbove) text = QStringLiteral("The sun does not set");
+    if (plan.sun.sunrise.state == night::EventState::kAlwaysBelow) text = QStringLiteral("The sun does not rise");
+    if (text.isEmpty()) return;
+    SunState state = SunState::kDay;
+    for (const SunBand& band : bands) {
+        if (band.fromHours <= middleHours && middleHours <= band.toHours) state = band.state;
+    }
+    QScatterSeries* label =
+        AddPlotText(chart, kSunStateTextName, text, TextColourOn(BandColour(state)), kSunStatePointSize);
+    label->append(middleHours, kSunStateLabelAltitudeDeg);
+    chart.addSeries(label);
+    HideFromLegend(chart, label);
 }
 
 QCategoryAxis* TimeAxis(const night::NightPlan& plan, double fromHours, double toHours) {
@@ -208,7 +277,9 @@ void DrawNightChart(QChart& chart, const night::NightPlan& plan, const QString& 
     const double fromHours = HoursSinceStart(plan, plan.samples.front().when);
     const double toHours = HoursSinceStart(plan, plan.samples.back().when);
 
-    AddBands(chart, SunBands(plan));
+    const std::vector<SunBand> bands = SunBands(plan);
+    AddBands(chart, bands);
+    AddSunStateText(chart, plan, bands, 0.5 * (fromHours + toHours));
 
     const QString moonLegend =
         QStringLiteral("Moon (%1% lit)").arg(std::lround(plan.moon.illuminationMidnight.fraction * 100.0));
@@ -225,7 +296,7 @@ void DrawNightChart(QChart& chart, const night::NightPlan& plan, const QString& 
         if (target != nullptr && !sample.targets.empty()) target->append(hours, sample.targets.front().altDeg);
     }
 
-    AddTwilightLines(chart, plan);
+    AddTwilightLines(chart, plan, toHours - fromHours);
     const double observation = HoursSinceStart(plan, plan.observation);
     if (observation >= fromHours && observation <= toHours) {
         AddVerticalLine(

@@ -20,6 +20,8 @@ inline constexpr const char* kMoonSeriesName = "moonAltitude";
 inline constexpr const char* kTwilightSeriesName = "twilightLine";
 inline constexpr const char* kObservationSeriesName = "observationLine";
 inline constexpr const char* kBandSeriesPrefix = "sunBand";
+inline constexpr const char* kTwilightLabelsName = "twilightLabels";
+inline constexpr const char* kSunStateTextName = "sunStateText";
 
 // The target's coordinates as typed, for the chart's title.
 struct TargetCoordinates {

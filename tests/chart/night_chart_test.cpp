@@ -11,6 +11,7 @@
 #include <QImage>
 #include <QLineSeries>
 #include <QPainter>
+#include <QScatterSeries>
 #include <QSvgRenderer>
 #include <QTemporaryDir>
 #include <QValueAxis>
@@ -52,6 +53,20 @@ night::NightPlan WinterPlan() {
     plan.sun.twilightDawn = {night::EventState::kInstant, FixtureInstant(fixture, 16.0)};
     plan.moon.illuminationMidnight.fraction = 0.43;
     return plan;
+}
+
+// The contrast ratio of two colours, 1 to 21, as WCAG 2 defines it from
+// their relative luminances in sRGB.
+double Contrast(QRgb a, QRgb b) {
+    const auto luminance = [](QRgb c) {
+        const auto channel = [](int v) {
+            const double s = v / 255.0;
+            return s <= 0.03928 ? s / 12.92 : std::pow((s + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * channel(qRed(c)) + 0.7152 * channel(qGreen(c)) + 0.0722 * channel(qBlue(c));
+    };
+    const double la = luminance(a), lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }
 
 // The picture in a saved chart file: the PNG image, or the SVG drawing
@@ -134,6 +149,71 @@ private slots:
         QVERIFY(observation);
         QVERIFY(qAbs(observation->at(0).x() - 17.0) < 1e-6);
         QCOMPARE(chart.legend()->alignment(), Qt::AlignBottom);
+    }
+
+    // The twilight labels once stood under the dotted line in dark green,
+    // unreadable on the navy of the night band at -18 degrees.  Each stands
+    // beside its line on the dark side, with a contrast of at least 4.5:1
+    // (WCAG's figure for small text) on the band there.
+    void twilightLabelsAreLegibleOnTheirBand_data() {
+        QTest::addColumn<double>("twilightDeg");
+        QTest::addColumn<QString>("band");
+        QTest::newRow("civil") << -3.0 << QStringLiteral("sunBand1");
+        QTest::newRow("nautical") << -10.0 << QStringLiteral("sunBand2");
+        QTest::newRow("astronomical") << -15.0 << QStringLiteral("sunBand3");
+        QTest::newRow("night") << -18.0 << QStringLiteral("sunBand4");
+    }
+
+    void twilightLabelsAreLegibleOnTheirBand() {
+        QFETCH(double, twilightDeg);
+        QFETCH(QString, band);
+        night::NightPlan plan = WinterPlan();
+        plan.twilightAltitudeDeg = twilightDeg;
+        QChart chart;
+        DrawNightChart(chart, plan, QString());
+        auto* labels = SeriesNamed<QScatterSeries>(chart, kTwilightLabelsName);
+        QAreaSeries* under = nullptr;
+        for (QAbstractSeries* series : chart.series()) {
+            if (series->objectName() == band) under = qobject_cast<QAreaSeries*>(series);
+        }
+        QVERIFY(labels && under);
+        QVERIFY2(Contrast(labels->pointLabelsColor().rgb(), under->brush().color().rgb()) >= 4.5,
+                 qPrintable(labels->pointLabelsColor().name()));
+        QCOMPARE(labels->count(), 2);
+        QVERIFY(labels->at(0).x() > 8.0 + 0.1 && labels->at(1).x() < 16.0 - 0.1);
+    }
+
+    // A night whose sun never sets, or never rises, says so inside the plot
+    // instead of showing a chart of one blank band.
+    void aNightWithoutSunsetOrSunriseSaysSo_data() {
+        QTest::addColumn<double>("sunAltDeg");
+        QTest::addColumn<int>("which");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("midnight sun") << 10.0 << 0 << QStringLiteral("The sun does not set");
+        QTest::newRow("polar night") << -30.0 << 1 << QStringLiteral("The sun does not rise");
+    }
+
+    void aNightWithoutSunsetOrSunriseSaysSo() {
+        QFETCH(double, sunAltDeg);
+        QFETCH(int, which);
+        QFETCH(QString, text);
+        FixtureNight fixture;
+        fixture.sunAltDeg = [sunAltDeg](double) { return sunAltDeg; };
+        night::NightPlan plan = FixturePlan(fixture);
+        const night::EventState state = which == 0 ? night::EventState::kAlwaysAbove : night::EventState::kAlwaysBelow;
+        plan.sun.sunset.state = plan.sun.sunrise.state = state;
+        QChart chart;
+        DrawNightChart(chart, plan, QString());
+        auto* label = SeriesNamed<QScatterSeries>(chart, kSunStateTextName);
+        QVERIFY(label);
+        QCOMPARE(label->pointLabelsFormat(), text);
+        QVERIFY(label->pointLabelsVisible());
+        const QRgb background = which == 0 ? qRgb(255, 255, 255) : qRgb(44, 54, 104);
+        QVERIFY(Contrast(label->pointLabelsColor().rgb(), background) >= 4.5);
+
+        QChart ordinary;
+        DrawNightChart(ordinary, WinterPlan(), QString());
+        QVERIFY(SeriesNamed<QScatterSeries>(ordinary, kSunStateTextName) == nullptr);
     }
 
     void observationOutsideTheChartHasNoMarker() {
