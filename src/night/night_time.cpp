@@ -1,7 +1,8 @@
 // Instants, zones and their texts.
 #include "night/night_time.hpp"
 
-#include <date/tz.h>
+#include <cctz/civil_time.h>
+#include <cctz/time_zone.h>
 
 #include <chrono>
 #include <cmath>
@@ -10,9 +11,14 @@
 
 #include "night/night_plan.hpp"
 #include "night/night_request.hpp"
+#include "night/zone_names.hpp"
 #include "numeric/time_units.hpp"
 
 namespace orrivane::night {
+
+struct ZoneRules {
+    cctz::time_zone zone;
+};
 
 namespace {
 
@@ -28,13 +34,16 @@ std::int64_t LocalSeconds(const LocalDateTime& local) {
            local.minute * kWholeSecondsPerMinute + local.second;
 }
 
-// "+05:30" for an offset east of Greenwich in seconds.
+// "+05:30" for an offset east of Greenwich in seconds; "-00:44:30" when
+// the offset has seconds, so that the local text reads back to its instant.
 std::string OffsetText(std::int64_t offsetEastS) {
-    const std::int64_t minutes = std::llabs(offsetEastS) / kWholeSecondsPerMinute;
-    char text[48];
-    std::snprintf(text, sizeof text, "%c%02lld:%02lld", offsetEastS < 0 ? '-' : '+',
-                  static_cast<long long>(minutes / kWholeMinutesPerHour),
-                  static_cast<long long>(minutes % kWholeMinutesPerHour));
+    const long long magnitude = std::llabs(offsetEastS);
+    const long long seconds = magnitude % kWholeSecondsPerMinute;
+    char text[64];
+    const int length =
+        std::snprintf(text, sizeof text, "%c%02lld:%02lld", offsetEastS < 0 ? '-' : '+',
+                      magnitude / kWholeSecondsPerHour, magnitude / kWholeSecondsPerMinute % kWholeMinutesPerHour);
+    if (seconds != 0) std::snprintf(text + length, sizeof text - static_cast<std::size_t>(length), ":%02lld", seconds);
     return text;
 }
 
@@ -54,14 +63,29 @@ std::string DateTimeText(std::int64_t seconds) {
 // Whole seconds of an instant, rounded to the nearest.
 std::int64_t RoundedUnix(double jd) { return static_cast<std::int64_t>(std::llround(UnixOfJd(jd))); }
 
+// The zone library's instant of seconds since 1970-01-01 0h UTC.
+cctz::time_point<cctz::seconds> ZoneInstant(std::int64_t unixSeconds) {
+    return cctz::time_point<cctz::seconds>(cctz::seconds(unixSeconds));
+}
+
+// Why a zone name was refused, or where zone names come from.
+std::string UnknownZoneReason(const std::string& name, const std::vector<std::string>& names) {
+    std::string reason = "unknown time zone \"" + name + "\"";
+    if (names.empty()) return reason + " (the zone list " + SystemZoneListPath() + " cannot be read)";
+    return reason + " (use an IANA name like Europe/Madrid)";
+}
+
 }  // namespace
 
 SiteZone NamedZone(const std::string& name) {
-    try {
-        return SiteZone{date::locate_zone(name), 0};
-    } catch (const std::exception&) {
-        throw NightInputError("tz", "unknown time zone \"" + name + "\" (use an IANA name like Europe/Madrid)");
+    // Only the database's own names: no file paths, and none of the zone
+    // library's other forms ("localtime", fixed offsets).
+    const std::vector<std::string>& names = SystemZoneNames();
+    cctz::time_zone zone;
+    if (!HasZoneName(names, name) || !cctz::load_time_zone(name, &zone)) {
+        throw NightInputError("tz", UnknownZoneReason(name, names));
     }
+    return SiteZone{std::make_shared<const ZoneRules>(ZoneRules{zone}), 0};
 }
 
 SiteZone FixedZone(double hoursWest) {
@@ -69,30 +93,33 @@ SiteZone FixedZone(double hoursWest) {
 }
 
 std::string ZoneName(const SiteZone& zone) {
-    if (zone.named) return std::string(zone.named->name());
+    if (zone.named) return zone.named->zone.name();
     return "UTC" + OffsetText(zone.fixedOffsetEastS);
 }
 
 std::int64_t OffsetEastAt(const SiteZone& zone, std::int64_t unixSeconds) {
     if (!zone.named) return zone.fixedOffsetEastS;
-    const date::sys_seconds instant{std::chrono::seconds{unixSeconds}};
-    return zone.named->get_info(instant).offset.count();
+    return zone.named->zone.lookup(ZoneInstant(unixSeconds)).offset;
 }
 
 LocalToUtc UtcOfLocal(const SiteZone& zone, const LocalDateTime& local) {
     const std::int64_t seconds = LocalSeconds(local);
     if (!zone.named) return {seconds - zone.fixedOffsetEastS, LocalTimeFit::kUnique};
-    const date::local_seconds localTime{std::chrono::seconds{seconds}};
-    const date::local_info info = zone.named->get_info(localTime);
-    switch (info.result) {
-        case date::local_info::unique:
-            return {seconds - info.first.offset.count(), LocalTimeFit::kUnique};
-        case date::local_info::ambiguous:
-            return {seconds - info.first.offset.count(), LocalTimeFit::kLater};
-        case date::local_info::nonexistent:
+    const cctz::civil_second clock = cctz::civil_second(1970, 1, 1, 0, 0, 0) + seconds;
+    const cctz::time_zone::civil_lookup found = zone.named->zone.lookup(clock);
+    const auto unixOf = [](cctz::time_point<cctz::seconds> instant) {
+        return static_cast<std::int64_t>(instant.time_since_epoch().count());
+    };
+    switch (found.kind) {
+        case cctz::time_zone::civil_lookup::UNIQUE:
+            return {unixOf(found.pre), LocalTimeFit::kUnique};
+        case cctz::time_zone::civil_lookup::REPEATED:
+            // the offset before the change: the first occurrence
+            return {unixOf(found.pre), LocalTimeFit::kLater};
+        case cctz::time_zone::civil_lookup::SKIPPED:
             break;
     }
-    return {info.second.begin.time_since_epoch().count(), LocalTimeFit::kNonexistent};
+    return {unixOf(found.trans), LocalTimeFit::kNonexistent};
 }
 
 double JdOfUnix(double unixSeconds) { return kUnixEpochJd + unixSeconds / kSecondsPerDay; }
@@ -100,13 +127,13 @@ double JdOfUnix(double unixSeconds) { return kUnixEpochJd + unixSeconds / kSecon
 double UnixOfJd(double jd) { return (jd - kUnixEpochJd) * kSecondsPerDay; }
 
 std::int64_t DaysFromCivil(int year, int month, int day) {
-    const date::sys_days days =
-        date::year{year} / date::month{static_cast<unsigned>(month)} / date::day{static_cast<unsigned>(day)};
+    const std::chrono::sys_days days = std::chrono::year{year} / std::chrono::month{static_cast<unsigned>(month)} /
+                                       std::chrono::day{static_cast<unsigned>(day)};
     return days.time_since_epoch().count();
 }
 
 LocalDateTime CivilFromDays(std::int64_t days) {
-    const date::year_month_day ymd{date::sys_days{date::days{days}}};
+    const std::chrono::year_month_day ymd{std::chrono::sys_days{std::chrono::days{days}}};
     return LocalDateTime{static_cast<int>(ymd.year()),
                          static_cast<int>(static_cast<unsigned>(ymd.month())),
                          static_cast<int>(static_cast<unsigned>(ymd.day())),
@@ -116,7 +143,8 @@ LocalDateTime CivilFromDays(std::int64_t days) {
 }
 
 int DaysInMonth(int year, int month) {
-    const date::year_month_day_last last{date::year{year} / date::month{static_cast<unsigned>(month)} / date::last};
+    const std::chrono::year_month_day_last last{std::chrono::year{year} /
+                                                std::chrono::month{static_cast<unsigned>(month)} / std::chrono::last};
     return static_cast<int>(static_cast<unsigned>(last.day()));
 }
 

@@ -5,11 +5,8 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
-
-namespace date {
-class time_zone;
-}
 
 namespace orrivane::night {
 
@@ -21,14 +18,19 @@ struct LocalDateTime {
     int hour = 0, minute = 0, second = 0;
 };
 
+// The rules of a named zone, as the zone library reads them from the
+// system's zone files: the listed changes and the rule that follows them.
+struct ZoneRules;
+
 // The site's zone: a named zone of the time-zone database, or a fixed
 // offset (seconds east of Greenwich) when `named` is null.
 struct SiteZone {
-    const date::time_zone* named = nullptr;
+    std::shared_ptr<const ZoneRules> named;
     std::int64_t fixedOffsetEastS = 0;
 };
 
-// The named zone; throws NightInputError("tz") when the database has no such name.
+// The named zone; throws NightInputError("tz") when the database has no
+// such name, suggesting the names that may have been meant.
 SiteZone NamedZone(const std::string& name);
 
 // A fixed zone of `hoursWest` hours west of Greenwich (5.5 works).
@@ -68,7 +70,8 @@ LocalDateTime CivilFromDays(std::int64_t days);
 int DaysInMonth(int year, int month);
 
 // "2024-03-05T18:01:20-08:00" and "2024-03-06T02:01:20Z" for an instant
-// rounded to the nearest second.
+// rounded to the nearest second; an offset with seconds is written in full
+// ("1960-07-15T11:15:30-00:44:30").
 std::string LocalText(const SiteZone& zone, double jd);
 std::string UtcText(double jd);
 

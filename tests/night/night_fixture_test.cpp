@@ -5,13 +5,12 @@
 
 #include <algorithm>
 #include <cmath>
-#include <fstream>
 #include <map>
 #include <numbers>
-#include <sstream>
 #include <string>
 #include <vector>
 
+#include "fixture_table.hpp"
 #include "night/plan_night.hpp"
 #include "numeric/time_units.hpp"
 
@@ -30,40 +29,17 @@ constexpr double kHourAngleS = 0.5;
 constexpr double kSiderealS = 0.05;
 constexpr double kSameInstantDays = 1e-6;
 
-using Row = std::map<std::string, std::string>;
-
-// The rows of a fixture table, keyed by its header.
-std::vector<Row> ReadTable(const std::string& name) {
-    std::ifstream file(std::string(ORRIVANE_NIGHT_FIXTURES) + "/" + name);
-    std::vector<Row> rows;
-    std::string line;
-    std::vector<std::string> header;
-    while (std::getline(file, line)) {
-        std::vector<std::string> cells;
-        std::stringstream stream(line);
-        std::string cell;
-        while (std::getline(stream, cell, ',')) cells.push_back(cell);
-        if (line.ends_with(',')) cells.emplace_back();
-        if (header.empty()) {
-            header = cells;
-            continue;
-        }
-        Row row;
-        for (std::size_t i = 0; i < header.size() && i < cells.size(); ++i) row[header[i]] = cells[i];
-        rows.push_back(row);
-    }
-    return rows;
-}
+using Row = FixtureRow;
 
 std::vector<std::string> CaseNames() {
     std::vector<std::string> names;
-    for (const Row& row : ReadTable("cases.csv")) names.push_back(row.at("case"));
+    for (const Row& row : ReadFixtureTable("cases.csv")) names.push_back(row.at("case"));
     return names;
 }
 
 NightRequest RequestFor(const std::string& name) {
     NightRequest request;
-    for (const Row& row : ReadTable("cases.csv")) {
+    for (const Row& row : ReadFixtureTable("cases.csv")) {
         if (row.at("case") != name) continue;
         request.siteName = name;
         request.longitude = row.at("longitude");
@@ -75,7 +51,7 @@ NightRequest RequestFor(const std::string& name) {
         request.time = row.at("time");
         request.twilight = row.at("twilight");
     }
-    for (const Row& row : ReadTable("targets.csv")) {
+    for (const Row& row : ReadFixtureTable("targets.csv")) {
         if (row.at("case") == name)
             request.targets.push_back({row.at("name"), row.at("ra"), row.at("dec"), row.at("epoch")});
     }
@@ -153,8 +129,8 @@ double AzimuthArcsecOnSky(double a, double b, double altDeg) {
 class NightAgainstAstropy : public testing::TestWithParam<std::string> {
 protected:
     static void SetUpTestSuite() {
-        events_ = new std::vector<Row>(ReadTable("events.csv"));
-        quantities_ = new std::vector<Row>(ReadTable("quantities.csv"));
+        events_ = new std::vector<Row>(ReadFixtureTable("events.csv"));
+        quantities_ = new std::vector<Row>(ReadFixtureTable("quantities.csv"));
     }
     static void TearDownTestSuite() {
         delete events_;

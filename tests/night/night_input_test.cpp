@@ -148,6 +148,7 @@ TEST(ZoneTexts, NamesAndOffsetsInForce) {
     EXPECT_EQ(ZoneName(FixedZone(8)), "UTC-08:00");
     EXPECT_EQ(ZoneName(FixedZone(-9.5)), "UTC+09:30");
     EXPECT_EQ(ZoneName(FixedZone(0)), "UTC+00:00");
+    EXPECT_EQ(ZoneName(FixedZone(44.5 / 60.0)), "UTC-00:44:30");  // Liberia's offset until 1972
     const SiteZone madrid = NamedZone("Europe/Madrid");
     EXPECT_EQ(ZoneName(madrid), "Europe/Madrid");
     // The same wall-clock evening either side of the spring change.
