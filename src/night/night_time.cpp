@@ -68,11 +68,16 @@ cctz::time_point<cctz::seconds> ZoneInstant(std::int64_t unixSeconds) {
     return cctz::time_point<cctz::seconds>(cctz::seconds(unixSeconds));
 }
 
-// Why a zone name was refused, or where zone names come from.
+// Why a zone name was refused: the names it may have meant, or where zone
+// names come from.
 std::string UnknownZoneReason(const std::string& name, const std::vector<std::string>& names) {
     std::string reason = "unknown time zone \"" + name + "\"";
     if (names.empty()) return reason + " (the zone list " + SystemZoneListPath() + " cannot be read)";
-    return reason + " (use an IANA name like Europe/Madrid)";
+    const std::vector<std::string> suggestions = ZoneSuggestions(names, name);
+    if (suggestions.empty()) return reason + " (use an IANA name like Europe/Madrid)";
+    reason += suggestions.size() == 1 ? "; did you mean " : "; did you mean one of ";
+    for (std::size_t i = 0; i < suggestions.size(); ++i) reason += (i == 0 ? "" : ", ") + suggestions[i];
+    return reason + "?";
 }
 
 }  // namespace

@@ -1,5 +1,5 @@
 // The names of the system's time-zone database, read from its text form
-// (tzdata.zi).
+// (tzdata.zi), and the names a mistyped zone may have meant.
 #pragma once
 
 #include <istream>
@@ -21,5 +21,11 @@ const std::vector<std::string>& SystemZoneNames();
 
 // True when the sorted `names` hold `name` as it is written.
 bool HasZoneName(const std::vector<std::string>& names, std::string_view name);
+
+// The names of `names` that `text` may have meant: those equal to it without
+// regard to case (a blank taken as "_"); when there are none, those a
+// few letters away from it or whose last part ("Madrid") it names; nearest
+// first, at most a handful.
+std::vector<std::string> ZoneSuggestions(const std::vector<std::string>& names, std::string_view text);
 
 }  // namespace orrivane::night

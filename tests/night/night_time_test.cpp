@@ -1,7 +1,8 @@
 // The planner's time zones against zdump and Python's zoneinfo: offsets in
 // force and local times around the clock changes of 2040, 2070 and 2099,
 // from the reference tables that fixtures/make_zone_fixtures.py writes;
-// zone names read from the database's list.
+// zone names read from the database's list, and the names suggested for a
+// mistyped one.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -53,12 +54,17 @@ TEST(NamedZone, LocalTimesAroundClockChangesAgreeWithZoneinfo) {
     }
 }
 
-TEST(NamedZone, RefusesNamesOutsideTheList) {
+TEST(NamedZone, RefusesNamesOutsideTheListAndSuggestsTheMeantOnes) {
     struct Case {
         const char* name;
         const char* reasonEnd;
     };
     for (const Case& c : {
+             Case{"europe/madrid", "; did you mean Europe/Madrid?"},
+             Case{"EUROPE/MADRID", "; did you mean Europe/Madrid?"},
+             Case{"Europe/Madird", "; did you mean Europe/Madrid?"},
+             Case{"madrid", "; did you mean Europe/Madrid?"},
+             Case{"america/new york", "; did you mean America/New_York?"},
              Case{"Mars/Olympus_Mons", " (use an IANA name like Europe/Madrid)"},
              // the zone library's own forms and paths are not names of the list
              Case{"localtime", " (use an IANA name like Europe/Madrid)"},
@@ -92,6 +98,25 @@ TEST(ZoneNamesOf, ReadsTheZoneAndLinkLinesOfTheList) {
         EXPECT_TRUE(HasZoneName(system, name)) << name;
     }
     EXPECT_TRUE(std::is_sorted(system.begin(), system.end()));
+}
+
+TEST(ZoneSuggestions, CaseFirstThenCloseNamesNearestFirst) {
+    const std::vector<std::string> names{"America/Sao_Paulo", "Asia/Dubai",  "Europe/Madrid", "Europe/Malta",
+                                         "Europe/Riga",       "Europe/Rome", "US/Pacific"};
+    struct Case {
+        const char* text;
+        std::vector<std::string> suggestions;
+    };
+    for (const Case& c : {
+             Case{"EUROPE/MALTA", {"Europe/Malta"}},
+             Case{"Europe/Rime", {"Europe/Rome", "Europe/Riga"}},
+             Case{"sao paulo", {"America/Sao_Paulo"}},
+             Case{"Asia/Dubia", {"Asia/Dubai"}},
+             Case{"Mars", {}},
+             Case{"", {}},
+         }) {
+        EXPECT_EQ(ZoneSuggestions(names, c.text), c.suggestions) << c.text;
+    }
 }
 
 }  // namespace
