@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <ctime>
+#include <string>
 
 #include "night/night_scene.hpp"
 #include "numeric/time_units.hpp"
@@ -15,6 +16,24 @@ namespace {
 
 constexpr int kNoonHour = 12;
 constexpr double kDegreesPerDay = 360.0;
+constexpr int kFirstLeapSecondYear = 1960;  // UTC with leap seconds, ERFA's table's first year
+
+// What a year outside ERFA's leap-second table leaves unknown, and roughly
+// how much.  Before 1960 TT - UTC is taken as 32.184 s while the clocks kept
+// UT, TT - UT being about -3 s in 1900 and 33 s in 1960.  After the table
+// leap seconds may still come until they stop by 2035, and UT1 - UTC, taken
+// as 0, drifts by tens of seconds a century.
+std::string LeapSecondWarning(int year) {
+    const std::string yearText = std::to_string(year);
+    if (year < kFirstLeapSecondYear) {
+        return "ERFA's leap-second table starts in 1960: for " + yearText +
+               " TT - UTC is taken as 32.184 s, which may be off by up to about 35 s (most near 1900)";
+    }
+    return "ERFA's leap-second table does not vouch for " + yearText +
+           ": TT - UTC is held at the table's last value, which leap seconds added before they stop (by 2035) "
+           "would change by a few seconds at most; UT1 - UTC, taken as 0 here, is unknown and may grow to about a "
+           "minute by 2100";
+}
 
 // The UTC instant of a local date and hour; a time skipped by the clocks
 // gives the instant where the gap ends.
@@ -123,10 +142,7 @@ NightPlan PlanNight(const NightRequest& request) {
     }
     plan.samples = PlanSamples(scene, plan.sun, targets);
 
-    if (scene.sky.leapSecondsDubious) {
-        plan.warnings.push_back("ERFA's leap-second table does not vouch for " + std::to_string(local.year) +
-                                "; TT - UTC may be off by a few seconds");
-    }
+    if (scene.sky.leapSecondsDubious) plan.warnings.push_back(LeapSecondWarning(local.year));
     if (UtcOfLocal(input.zone, local).fit == LocalTimeFit::kLater) {
         plan.warnings.push_back("the local time occurs twice in " + ZoneName(input.zone) +
                                 "; the earlier offset (the first occurrence) was taken");

@@ -184,10 +184,26 @@ TEST(PlanNight, AirMassOnlyAboveTheHorizon) {
     }
 }
 
-TEST(PlanNight, YearsBeyondLeapSecondTableWarn) {
-    const NightPlan plan = PlanNight(PalomarRequest("2090.0305", "22"));
-    ASSERT_EQ(plan.warnings.size(), 1u);
-    EXPECT_NE(plan.warnings[0].find("2090"), std::string::npos);
+// The warning says what is unknown and how large it may be: before the
+// table, TT - UT; after it, the leap seconds still to come and UT1 - UTC.
+TEST(PlanNight, YearsOutsideTheLeapSecondTableWarn) {
+    struct Case {
+        const char* date;
+        const char* warning;
+    };
+    for (const Case& c : {
+             Case{"2090.0305",
+                  "ERFA's leap-second table does not vouch for 2090: TT - UTC is held at the table's last value, "
+                  "which leap seconds added before they stop (by 2035) would change by a few seconds at most; "
+                  "UT1 - UTC, taken as 0 here, is unknown and may grow to about a minute by 2100"},
+             Case{"1950.0305",
+                  "ERFA's leap-second table starts in 1960: for 1950 TT - UTC is taken as 32.184 s, which may "
+                  "be off by up to about 35 s (most near 1900)"},
+         }) {
+        const NightPlan plan = PlanNight(PalomarRequest(c.date, "22"));
+        ASSERT_EQ(plan.warnings.size(), 1u) << c.date;
+        EXPECT_EQ(plan.warnings[0], c.warning);
+    }
     EXPECT_TRUE(PlanNight(PalomarRequest("2024.0305", "22")).warnings.empty());
 }
 
