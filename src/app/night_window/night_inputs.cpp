@@ -3,6 +3,7 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <string>
 
 #include "app/run/field_names.hpp"
 #include "app/run/night_request_fields.hpp"
@@ -16,6 +17,9 @@ namespace {
 constexpr std::string_view kUtc = "UTC";
 constexpr std::string_view kMinusSign = "\xE2\x88\x92";  // U+2212
 constexpr double kMaxOffsetHours = 14.0;
+constexpr std::size_t kHourDigits = 2;    // the H of UTC+H:MM, one digit or two
+constexpr std::size_t kMinuteDigits = 2;  // the MM, always two
+constexpr int kDecimalBase = 10;
 
 // A planner input and where the night window's user finds it.
 struct InputPlace {
@@ -46,34 +50,57 @@ std::string OffsetMagnitudeText(double hours) {
     return text;
 }
 
-// Reads digits at the front of text into value; false when there are none.
-bool ReadNumber(std::string_view& text, int& value) {
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc() || end == text.data()) return false;
-    text.remove_prefix(static_cast<std::size_t>(end - text.data()));
-    return true;
+// Reads up to `width` digits at the front of text into value; false when there are none.
+bool ReadDigits(std::string_view& text, int& value, std::size_t width) {
+    std::size_t count = 0;
+    value = 0;
+    while (count < width && count < text.size() && text[count] >= '0' && text[count] <= '9') {
+        value = value * kDecimalBase + (text[count] - '0');
+        ++count;
+    }
+    text.remove_prefix(count);
+    return count > 0;
+}
+
+// The refusal of a time-zone box text that starts as a fixed offset but is none.
+[[noreturn]] void RefuseOffset(std::string_view text) {
+    throw night::NightInputError("tz", "\"" + std::string(text) +
+                                           "\" is not a fixed offset UTC+H, UTC-H, UTC+H:MM or UTC-H:MM "
+                                           "(such as UTC-8 or UTC+05:30)");
 }
 
 }  // namespace
 
 std::optional<double> FixedOffsetHoursWest(std::string_view text) {
     if (!text.starts_with(kUtc)) return std::nullopt;
-    text.remove_prefix(kUtc.size());
-    if (text.empty()) return 0.0;
-    const bool minusSign = text.starts_with(kMinusSign);
-    const int eastSign = text.front() == '+' ? 1 : (text.front() == '-' || minusSign ? -1 : 0);
-    if (eastSign == 0) return std::nullopt;
-    text.remove_prefix(minusSign ? kMinusSign.size() : 1);
+    std::string_view rest = text.substr(kUtc.size());
+    if (rest.empty()) return 0.0;
+    int eastSign = 0;
+    if (rest.starts_with(kMinusSign)) {
+        eastSign = -1;
+        rest.remove_prefix(kMinusSign.size());
+    } else if (rest.front() == '+' || rest.front() == '-') {
+        eastSign = rest.front() == '+' ? 1 : -1;
+        rest.remove_prefix(1);
+    } else {
+        RefuseOffset(text);
+    }
     int hours = 0;
     int minutes = 0;
-    if (!ReadNumber(text, hours)) return std::nullopt;
-    if (!text.empty()) {
-        if (text.front() != ':') return std::nullopt;
-        text.remove_prefix(1);
-        if (text.size() != 2 || !ReadNumber(text, minutes) || minutes >= kWholeMinutesPerHour) return std::nullopt;
+    if (!ReadDigits(rest, hours, kHourDigits)) RefuseOffset(text);
+    if (rest.starts_with(':')) {
+        rest.remove_prefix(1);
+        const std::size_t typed = rest.size();
+        if (!ReadDigits(rest, minutes, kMinuteDigits) || typed - rest.size() != kMinuteDigits) RefuseOffset(text);
+        if (minutes >= kWholeMinutesPerHour) RefuseOffset(text);
     }
+    if (!rest.empty()) RefuseOffset(text);
     const double east = hours + minutes / kMinutesPerHour;
-    if (!text.empty() || east > kMaxOffsetHours) return std::nullopt;
+    if (east > kMaxOffsetHours) {
+        throw night::NightInputError("tz", "\"" + std::string(text) +
+                                               "\" is beyond +-14 hours; use an IANA name, such as "
+                                               "Pacific/Kiritimati for UTC+14");
+    }
     return -eastSign * east;
 }
 

@@ -22,9 +22,11 @@ struct NightWindowSettings {
     double minAltitudeDeg = night::kDefaultMinAltitudeDeg;
 };
 
-// A fixed offset typed as "UTC+05:30", "UTC-8" or "UTC−03:30" (with a minus
-// sign) as hours positive west, the main window's sense: "UTC+05:30" is
-// -5.5.  None when the text has another form or lies beyond 14 hours.
+// A fixed offset typed in the time-zone box, UTC+H[:MM] or UTC-H[:MM] ("UTC",
+// "UTC-8", "UTC+05:30", "UTC−03:30" with a minus sign), as hours positive
+// west, the main window's sense: "UTC+05:30" is -5.5.  None for a text that
+// does not start with "UTC", a zone name.  Throws NightInputError("tz") for
+// any other text that starts with "UTC" and for offsets beyond 14 hours.
 std::optional<double> FixedOffsetHoursWest(std::string_view text);
 
 // The main window's zone in the time-zone box: "From the main window

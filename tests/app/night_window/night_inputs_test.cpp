@@ -13,15 +13,39 @@ TEST(FixedOffsetHoursWest, ReadsUtcOffsetsAsHoursWest) {
         const char* text;
         std::optional<double> hoursWest;
     };
-    for (const Case& c :
-         {Case{"UTC+05:30", -5.5}, Case{"UTC-8", 8.0},
-          Case{"UTC\xE2\x88\x92"
-               "03:30",
-               3.5},
-          Case{"UTC+14", -14.0}, Case{"UTC", 0.0}, Case{"UTC+14:30", std::nullopt}, Case{"UTC+5:75", std::nullopt},
-          Case{"UTC+05:3", std::nullopt}, Case{"UTC5", std::nullopt}, Case{"Europe/Madrid", std::nullopt},
-          Case{"UTC+", std::nullopt}, Case{"UTC+05:30x", std::nullopt}}) {
+    for (const Case& c : {Case{"UTC+05:30", -5.5}, Case{"UTC-8", 8.0},
+                          Case{"UTC\xE2\x88\x92"
+                               "03:30",
+                               3.5},
+                          Case{"UTC+14", -14.0}, Case{"UTC-14:00", 14.0}, Case{"UTC+5:45", -5.75}, Case{"UTC", 0.0},
+                          Case{"Europe/Madrid", std::nullopt}, Case{"Etc/GMT+5", std::nullopt}}) {
         EXPECT_EQ(FixedOffsetHoursWest(c.text), c.hoursWest) << c.text;
+    }
+}
+
+// Any other text that starts as an offset is refused by the time-zone box,
+// not passed on as a zone name or to the main window's TIME ZONE.
+TEST(FixedOffsetHoursWest, RefusesEveryOtherOffsetText) {
+    struct Case {
+        const char* text;
+        const char* reasonEnd;
+    };
+    constexpr const char* kNotAnOffset =
+        " is not a fixed offset UTC+H, UTC-H, UTC+H:MM or UTC-H:MM (such as UTC-8 or UTC+05:30)";
+    constexpr const char* kTooFar = " is beyond +-14 hours; use an IANA name, such as Pacific/Kiritimati for UTC+14";
+    for (const Case& c : {Case{"UTC--5", kNotAnOffset}, Case{"UTC+-5:30", kNotAnOffset}, Case{"UTC+5:-1", kNotAnOffset},
+                          Case{"UTC+-15", kNotAnOffset}, Case{"UTC+-99", kNotAnOffset}, Case{"UTC+5:75", kNotAnOffset},
+                          Case{"UTC+05:3", kNotAnOffset}, Case{"UTC+05:300", kNotAnOffset},
+                          Case{"UTC+005", kNotAnOffset}, Case{"UTC5", kNotAnOffset}, Case{"UTC+", kNotAnOffset},
+                          Case{"UTC+ 5", kNotAnOffset}, Case{"UTC+05:30x", kNotAnOffset}, Case{"UTC+14:30", kTooFar},
+                          Case{"UTC-15", kTooFar}, Case{"UTC+99", kTooFar}}) {
+        try {
+            FixedOffsetHoursWest(c.text);
+            ADD_FAILURE() << c.text << ": accepted";
+        } catch (const night::NightInputError& e) {
+            EXPECT_EQ(e.field(), "tz") << c.text;
+            EXPECT_EQ(e.reason(), "\"" + std::string(c.text) + "\"" + c.reasonEnd);
+        }
     }
 }
 

@@ -144,6 +144,35 @@ private slots:
         QCOMPARE(valueOf(QStringLiteral("Dark hours above 45°")).endsWith(QStringLiteral(" h")), true);
     }
 
+    // A zone the box cannot take is told about the box, never about the
+    // main window's TIME ZONE, and no night is shown for it.
+    void refusedZoneNamesTheZoneBox_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("line");
+        QTest::newRow("doubled sign") << "UTC+-99"
+                                      << "Time-zone box: \"UTC+-99\" is not a fixed offset";
+        QTest::newRow("beyond 14 hours") << "UTC+15"
+                                         << "Time-zone box: \"UTC+15\" is beyond +-14 hours; use an IANA name";
+        QTest::newRow("misspelt name") << "Europe/Madird"
+                                       << "Time-zone box: unknown time zone \"Europe/Madird\"; did you mean "
+                                          "Europe/Madrid?";
+    }
+
+    void refusedZoneNamesTheZoneBox() {
+        QFETCH(QString, text);
+        QFETCH(QString, line);
+        auto* zone = child<QComboBox>("cboZone");
+        zone->setEditText(text);
+        emit zone->lineEdit()->editingFinished();
+        auto* problem = child<QLabel>("lblProblem");
+        QVERIFY(problem->isVisible());
+        QVERIFY2(problem->text().startsWith(line), qPrintable(problem->text()));
+        QVERIFY(!window_->plan().has_value());
+        zone->setCurrentIndex(0);
+        emit zone->lineEdit()->editingFinished();
+        QVERIFY(!problem->isVisible());
+    }
+
     void badInputShowsOneLineAndClearsTheChart_data() {
         QTest::addColumn<int>("field");
         QTest::addColumn<QString>("text");
