@@ -15,7 +15,6 @@
 #include <QPushButton>
 #include <QShowEvent>
 #include <QTableWidget>
-#include <QTimeZone>
 #include <QVBoxLayout>
 
 #include "app/form_style.hpp"
@@ -25,6 +24,7 @@
 #include "chart/night_chart.hpp"
 #include "night/night_csv.hpp"
 #include "night/plan_night.hpp"
+#include "night/zone_names.hpp"
 
 namespace orrivane {
 
@@ -100,8 +100,9 @@ void NightWindow::buildControls() {
     zone_->setInsertPolicy(QComboBox::NoInsert);
     zone_->setMinimumContentsLength(kZoneBoxCharacters);
     zone_->addItem(ToQString(MainWindowZoneChoice(fields_)));
-    for (const QByteArray& name : QTimeZone::availableTimeZoneIds()) {
-        if (name.contains('/')) zone_->addItem(QString::fromLatin1(name));
+    // The names of the system's zone list that have a region ("Europe/Madrid").
+    for (const std::string& name : night::SystemZoneNames()) {
+        if (name.find('/') != std::string::npos) zone_->addItem(ToQString(name));
     }
     height_ =
         AddNumberBox(this, "txtHeight", kLowestHeightM, kHighestHeightM, 0.0, QStringLiteral(" m"), kHeightDecimals);

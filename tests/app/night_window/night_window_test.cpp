@@ -173,6 +173,16 @@ private slots:
         QVERIFY(!problem->isVisible());
     }
 
+    // The box lists the names of the system's zone list, links included.
+    void zoneBoxListsTheDatabaseNames() {
+        auto* zone = child<QComboBox>("cboZone");
+        for (const char* name :
+             {"Europe/Berlin", "Australia/Lord_Howe", "America/Argentina/Buenos_Aires", "US/Eastern"}) {
+            QVERIFY2(zone->findText(QString::fromLatin1(name)) > 0, name);
+        }
+        QCOMPARE(zone->findText(QStringLiteral("UTC")), -1);
+    }
+
     void badInputShowsOneLineAndClearsTheChart_data() {
         QTest::addColumn<int>("field");
         QTest::addColumn<QString>("text");
