@@ -1,8 +1,10 @@
 // A night's plan as a readable summary.
 #include "night/night_summary.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "night/night_json.hpp"
 #include "numeric/fixed_point_text.hpp"
@@ -14,6 +16,7 @@ namespace {
 constexpr std::size_t kLabelWidth = 24;
 constexpr std::size_t kColumnWidth = 10;
 constexpr std::size_t kLocalTimeColumns = 16;  // "2024-03-05 18:05"
+constexpr std::size_t kOffsetStart = 19;       // "2024-03-05T18:05:01" comes before the offset
 constexpr double kHourSlack = 1e-6;            // hours: a sample on a whole hour counts as on it
 
 // "2024-03-05 18:05:01-08:00" from the local ISO text.
@@ -113,22 +116,49 @@ void WriteTarget(std::ostream& out, const NightPlan& plan, const TargetReport& t
         << FixedPointText(at.barycentricCorrectionS, 3) << " s)\n";
 }
 
-// One sample per hour: the first at or after each whole hour counted from the local noon of the evening's date.
-void WriteHourlyTable(std::ostream& out, const NightPlan& plan) {
-    out << "Hourly\n  " << Padded("local", kLocalTimeColumns + 2) << RightAligned("sun", kColumnWidth)
-        << RightAligned("moon", kColumnWidth);
-    for (const TargetReport& target : plan.targets) {
-        out << RightAligned(target.name.substr(0, kColumnWidth - 1), kColumnWidth)
-            << RightAligned("airmass", kColumnWidth);
-    }
-    out << '\n';
+// The samples of the hourly table: the first at or after each whole hour
+// counted from the local noon of the evening's date.
+std::vector<const NightSample*> HourlySamples(const NightPlan& plan) {
+    std::vector<const NightSample*> rows;
     double nextHour = -1.0;
     for (const NightSample& sample : plan.samples) {
         const double hours = (sample.when.jd - plan.night.gridOrigin.jd) * 24.0 + kHourSlack;
         if (nextHour < 0.0) nextHour = std::ceil(hours - 2.0 * kHourSlack);
         if (hours < nextHour) continue;
         nextHour = std::floor(hours) + 1.0;
-        out << "  " << Padded(LocalShown(sample.when).substr(0, kLocalTimeColumns), kLocalTimeColumns + 2)
+        rows.push_back(&sample);
+    }
+    return rows;
+}
+
+// The local hour of each row, "2024-10-27 02:00"; where the clocks going back
+// show a local hour on two rows, each of them with its offset,
+// "2024-10-27 02:00+02:00".
+std::vector<std::string> HourlyLocalTexts(const std::vector<const NightSample*>& rows) {
+    std::vector<std::string> hours;
+    for (const NightSample* row : rows) hours.push_back(LocalShown(row->when).substr(0, kLocalTimeColumns));
+    std::vector<std::string> shown = hours;
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        if (std::count(hours.begin(), hours.end(), hours[i]) > 1) shown[i] += rows[i]->when.local.substr(kOffsetStart);
+    }
+    return shown;
+}
+
+void WriteHourlyTable(std::ostream& out, const NightPlan& plan) {
+    const std::vector<const NightSample*> rows = HourlySamples(plan);
+    const std::vector<std::string> locals = HourlyLocalTexts(rows);
+    std::size_t localColumns = kLocalTimeColumns;
+    for (const std::string& local : locals) localColumns = std::max(localColumns, local.size());
+    out << "Hourly\n  " << Padded("local", localColumns + 2) << RightAligned("sun", kColumnWidth)
+        << RightAligned("moon", kColumnWidth);
+    for (const TargetReport& target : plan.targets) {
+        out << RightAligned(target.name.substr(0, kColumnWidth - 1), kColumnWidth)
+            << RightAligned("airmass", kColumnWidth);
+    }
+    out << '\n';
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const NightSample& sample = *rows[i];
+        out << "  " << Padded(locals[i], localColumns + 2)
             << RightAligned(FixedPointText(sample.sunAltDeg, 1), kColumnWidth)
             << RightAligned(FixedPointText(sample.moonAltDeg, 1), kColumnWidth);
         for (const TargetPlace& place : sample.targets) {
