@@ -16,8 +16,10 @@ namespace {
 constexpr std::size_t kLabelWidth = 24;
 constexpr std::size_t kColumnWidth = 10;
 constexpr std::size_t kLocalTimeColumns = 16;  // "2024-03-05 18:05"
-constexpr std::size_t kOffsetStart = 19;       // "2024-03-05T18:05:01" comes before the offset
-constexpr double kHourSlack = 1e-6;            // hours: a sample on a whole hour counts as on it
+constexpr std::size_t kEveningColumns = 28;    // "2024-03-05 18:05:01-08:00" and a gap
+constexpr std::size_t kColumnGap = 3;
+constexpr std::size_t kOffsetStart = 19;  // "2024-03-05T18:05:01" comes before the offset
+constexpr double kHourSlack = 1e-6;       // hours: a sample on a whole hour counts as on it
 
 // "2024-03-05 18:05:01-08:00" from the local ISO text.
 std::string LocalShown(const NightInstant& instant) {
@@ -52,9 +54,16 @@ std::string SettingText(double value) {
 
 void WriteSun(std::ostream& out, const NightPlan& plan) {
     const SunEvents& sun = plan.sun;
-    out << "Sun" << std::string(kLabelWidth - 3, ' ') << Padded("evening", 28) << "morning\n";
+    // The evening column holds its longest text and a gap: an offset with
+    // seconds ("-00:44:30") makes it wider than the usual one.
+    std::size_t evening = kEveningColumns;
+    for (const NightEvent* dusk :
+         {&sun.sunset, &sun.civilDusk, &sun.nauticalDusk, &sun.astronomicalDusk, &sun.twilightDusk}) {
+        evening = std::max(evening, EventShown(*dusk).size() + kColumnGap);
+    }
+    out << "Sun" << std::string(kLabelWidth - 3, ' ') << Padded("evening", evening) << "morning\n";
     const auto row = [&](const std::string& label, const NightEvent& dusk, const NightEvent& dawn) {
-        out << "  " << Padded(label, kLabelWidth - 2) << Padded(EventShown(dusk), 28) << EventShown(dawn) << '\n';
+        out << "  " << Padded(label, kLabelWidth - 2) << Padded(EventShown(dusk), evening) << EventShown(dawn) << '\n';
     };
     row("set / rise (-0.8333)", sun.sunset, sun.sunrise);
     row("civil (-6)", sun.civilDusk, sun.civilDawn);

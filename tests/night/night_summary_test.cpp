@@ -1,5 +1,6 @@
-// The summary's hourly table on the night the clocks go back: the local
-// hour that shows twice carries its offset on both rows.
+// The summary's columns of local times: on the night the clocks go back the
+// local hour that shows twice carries its offset on both rows, and an
+// offset with seconds widens the evening column instead of running on.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -53,6 +54,20 @@ TEST(NightSummary, HourlyTableGivesTheOffsetOfARepeatedLocalHour) {
     // A night without a repeated hour keeps its hours bare.
     request.date = "2024.1025";
     for (const std::string& line : HourlyLines(request)) EXPECT_EQ(line.find('+'), std::string::npos) << line;
+}
+
+TEST(NightSummary, AnOffsetWithSecondsKeepsTheSunColumnsApart) {
+    NightRequest request = PalomarRequest("1960.0715", "18.1251");
+    request.longitude = "10.48";  // Monrovia, on -00:44:30 until 1972
+    request.latitude = "6.18";
+    request.tzName = "Africa/Monrovia";
+    std::ostringstream out;
+    WriteNightSummary(out, PlanNight(request));
+    const std::string text = out.str();
+    EXPECT_NE(text.find("observation at 1960-07-15 18:12:51-00:44:30\n"), std::string::npos) << text;
+    const std::size_t sunset = text.find("\n  set / rise (-0.8333)  1960-07-15 ");
+    ASSERT_NE(sunset, std::string::npos) << text;
+    EXPECT_EQ(text.substr(sunset + 44, 15), "-00:44:30   196") << text;
 }
 
 }  // namespace
