@@ -3,18 +3,11 @@
 #include <algorithm>
 #include <functional>
 
+#include "numeric/name_distance.hpp"
+
 namespace orrivane {
 
 namespace {
-
-// The text with ASCII capitals made small; other bytes, UTF-8 among them, unchanged.
-std::string AsciiLower(std::string_view text) {
-    std::string lower(text);
-    for (char& c : lower) {
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    }
-    return lower;
-}
 
 // The rows whose name satisfies fits, one row per distinct name (the first
 // of each), in table order.
@@ -35,24 +28,6 @@ std::vector<std::string> NamesOf(const std::vector<const Location*>& sites) {
     std::vector<std::string> names;
     for (std::size_t i = 0; i < sites.size() && i < kCloseNameCount; ++i) names.push_back(sites[i]->name);
     return names;
-}
-
-// The fewest single-byte insertions, deletions and substitutions that turn
-// typed into name (the Levenshtein distance), or, when anywhere, into some
-// part of name: the parts of name before and after cost nothing.
-std::size_t EditDistance(std::string_view typed, std::string_view name, bool anywhere) {
-    std::vector<std::size_t> row(name.size() + 1);
-    for (std::size_t j = 0; j <= name.size(); ++j) row[j] = anywhere ? 0 : j;
-    for (std::size_t i = 1; i <= typed.size(); ++i) {
-        std::size_t diagonal = row[0];
-        row[0] = i;
-        for (std::size_t j = 1; j <= name.size(); ++j) {
-            const std::size_t above = row[j];
-            row[j] = std::min({row[j] + 1, row[j - 1] + 1, diagonal + (typed[i - 1] == name[j - 1] ? 0 : 1)});
-            diagonal = above;
-        }
-    }
-    return anywhere ? *std::min_element(row.begin(), row.end()) : row[name.size()];
 }
 
 // The names nearest the typed one, case aside: first by the edits that

@@ -7,6 +7,8 @@
 #include <sstream>
 #include <utility>
 
+#include "numeric/name_distance.hpp"
+
 namespace orrivane::night {
 
 namespace {
@@ -15,17 +17,14 @@ constexpr const char* kDefaultZoneFolder = "/usr/share/zoneinfo";
 constexpr const char* kZoneListFile = "/tzdata.zi";
 constexpr std::size_t kMaxSuggestions = 5;
 constexpr std::size_t kMaxEdits = 2;
-// A text this many times longer than its edits counts as close: "Mdrid"
-// suggests Madrid, "xyz" suggests nothing.
+// A name counts as close within one edit for every three letters typed, at
+// most kMaxEdits: "Madird" suggests Europe/Madrid, "xyz" suggests nothing.
 constexpr std::size_t kLettersPerEdit = 3;
 
 // The text as compared without regard to case: ASCII letters in lower case, blanks as "_".
 std::string Folded(std::string_view text) {
-    std::string folded(text);
-    for (char& c : folded) {
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-        if (c == ' ') c = '_';
-    }
+    std::string folded = AsciiLower(text);
+    std::replace(folded.begin(), folded.end(), ' ', '_');
     return folded;
 }
 
@@ -33,22 +32,6 @@ std::string Folded(std::string_view text) {
 std::string_view LastPart(std::string_view name) {
     const std::size_t slash = name.rfind('/');
     return slash == std::string_view::npos ? name : name.substr(slash + 1);
-}
-
-// Letters inserted, deleted or replaced to turn a into b (Levenshtein distance).
-std::size_t EditDistance(std::string_view a, std::string_view b) {
-    std::vector<std::size_t> row(b.size() + 1);
-    for (std::size_t j = 0; j <= b.size(); ++j) row[j] = j;
-    for (std::size_t i = 1; i <= a.size(); ++i) {
-        std::size_t diagonal = row[0];
-        row[0] = i;
-        for (std::size_t j = 1; j <= b.size(); ++j) {
-            const std::size_t above = row[j];
-            row[j] = std::min({row[j] + 1, row[j - 1] + 1, diagonal + (a[i - 1] == b[j - 1] ? 0 : 1)});
-            diagonal = above;
-        }
-    }
-    return row[b.size()];
 }
 
 }  // namespace
@@ -100,8 +83,9 @@ std::vector<std::string> ZoneSuggestions(const std::vector<std::string>& names, 
     const std::size_t maxEdits = std::min(kMaxEdits, wanted.size() / kLettersPerEdit);
     std::vector<std::pair<std::size_t, const std::string*>> near;
     for (const std::string& name : names) {
-        const std::string folded = Folded(name);
-        const std::size_t edits = Folded(LastPart(name)) == wanted ? 0 : EditDistance(folded, wanted);
+        // the whole name or its last part ("Madrid")
+        const std::size_t edits =
+            std::min(EditDistance(wanted, Folded(name), false), EditDistance(wanted, Folded(LastPart(name)), false));
         if (edits <= maxEdits) near.emplace_back(edits, &name);
     }
     std::stable_sort(near.begin(), near.end(), [](const auto& a, const auto& b) { return a.first < b.first; });

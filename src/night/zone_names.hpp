@@ -23,8 +23,8 @@ const std::vector<std::string>& SystemZoneNames();
 bool HasZoneName(const std::vector<std::string>& names, std::string_view name);
 
 // The names of `names` that `text` may have meant: those equal to it without
-// regard to case (a blank taken as "_"); when there are none, those a
-// few letters away from it or whose last part ("Madrid") it names; nearest
+// regard to case (a blank taken as "_"); when there are none, those that
+// it, or their last part ("Madrid"), lies a letter or two from; nearest
 // first, at most a handful.
 std::vector<std::string> ZoneSuggestions(const std::vector<std::string>& names, std::string_view text);
 

@@ -112,6 +112,7 @@ TEST(ZoneSuggestions, CaseFirstThenCloseNamesNearestFirst) {
              Case{"Europe/Rime", {"Europe/Rome", "Europe/Riga"}},
              Case{"sao paulo", {"America/Sao_Paulo"}},
              Case{"Asia/Dubia", {"Asia/Dubai"}},
+             Case{"madird", {"Europe/Madrid"}},
              Case{"Mars", {}},
              Case{"", {}},
          }) {
