@@ -37,6 +37,8 @@ set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION science)
 # Run-time dependencies (libc, libstdc++, the Qt 6 libraries) from the
-# executables' own linkage, as dpkg-shlibdeps finds them.
+# executables' own linkage, as dpkg-shlibdeps finds them, and the zone files
+# and their list of names that the night planner reads.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_PACKAGE_DEPENDS tzdata)
 include(CPack)
