@@ -194,7 +194,7 @@ int RunNightCommand(const NightOptions& options, const std::filesystem::path& ex
     try {
         const night::NightRequest request = NightRequestOf(options, NightFieldTexts(options, executableDir));
         const night::NightPlan plan = night::PlanNight(request);
-        DrawNightChartIfAsked(options.chart, plan, request.targets.front(), executableDir);
+        DrawNightChartIfAsked(options.chart, plan, executableDir);
         if (options.json) {
             night::WriteNightJson(out, plan);
         } else if (options.csv) {

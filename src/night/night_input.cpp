@@ -126,9 +126,7 @@ TargetInput ReadTarget(const TargetText& target, const std::string& row) {
     const double epoch = LeadingNumberValue(target.epoch);
     CheckedRange(epoch, kFirstEpoch, kLastEpoch, field("epoch"),
                  prefix + "epoch \"" + target.epoch + "\" is outside 1000 to 3000");
-    input.raRad = raHours * kDegreesPerHour * kRadPerDeg;
-    input.decRad = decDeg * kRadPerDeg;
-    input.epochYears = epoch;
+    input.place = MeanPlace{raHours * kDegreesPerHour, decDeg, epoch};
     return input;
 }
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "night/body_places.hpp"
+#include "night/night_plan.hpp"
 #include "night/night_request.hpp"
 #include "night/night_time.hpp"
 
@@ -19,9 +20,7 @@ inline constexpr double kMaxStepMinutes = 120.0;
 // A target in the frame of its epoch: mean equator and equinox of a Julian epoch.
 struct TargetInput {
     std::string name;
-    double raRad = 0.0;
-    double decRad = 0.0;
-    double epochYears = 2000.0;
+    MeanPlace place;
 };
 
 struct NightInput {

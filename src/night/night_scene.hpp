@@ -26,7 +26,7 @@ struct Interval {
     double toJd = 0.0;
 };
 
-// The instant with its local and UTC texts.
+// The instant with the zone's offset in force at it.
 NightInstant InstantOf(const NightScene& scene, double jd);
 
 // An event of one instant.

@@ -1,14 +1,12 @@
-// Instants, zones and their texts.
+// Instants and zones.
 #include "night/night_time.hpp"
 
 #include <date/tz.h>
 
 #include <chrono>
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
 
-#include "night/night_plan.hpp"
+#include "night/instant_text.hpp"
 #include "night/night_request.hpp"
 #include "numeric/time_units.hpp"
 
@@ -16,43 +14,11 @@ namespace orrivane::night {
 
 namespace {
 
-// Floor division of seconds by a positive divisor.
-std::int64_t FloorDiv(std::int64_t value, std::int64_t divisor) {
-    const std::int64_t quotient = value / divisor;
-    return (value % divisor != 0 && value < 0) ? quotient - 1 : quotient;
-}
-
 // Local seconds counted from 1970-01-01 0h of a local date and time.
 std::int64_t LocalSeconds(const LocalDateTime& local) {
     return DaysFromCivil(local.year, local.month, local.day) * kWholeSecondsPerDay + local.hour * kWholeSecondsPerHour +
            local.minute * kWholeSecondsPerMinute + local.second;
 }
-
-// "+05:30" for an offset east of Greenwich in seconds.
-std::string OffsetText(std::int64_t offsetEastS) {
-    const std::int64_t minutes = std::llabs(offsetEastS) / kWholeSecondsPerMinute;
-    char text[48];
-    std::snprintf(text, sizeof text, "%c%02lld:%02lld", offsetEastS < 0 ? '-' : '+',
-                  static_cast<long long>(minutes / kWholeMinutesPerHour),
-                  static_cast<long long>(minutes % kWholeMinutesPerHour));
-    return text;
-}
-
-// "2024-03-05T18:01:20" of local seconds counted from 1970-01-01 0h.
-std::string DateTimeText(std::int64_t seconds) {
-    const std::int64_t day = FloorDiv(seconds, kWholeSecondsPerDay);
-    const std::int64_t ofDay = seconds - day * kWholeSecondsPerDay;
-    const LocalDateTime date = CivilFromDays(day);
-    char text[96];
-    std::snprintf(text, sizeof text, "%sT%02lld:%02lld:%02lld", DateText(date.year, date.month, date.day).c_str(),
-                  static_cast<long long>(ofDay / kWholeSecondsPerHour),
-                  static_cast<long long>(ofDay / kWholeSecondsPerMinute % kWholeMinutesPerHour),
-                  static_cast<long long>(ofDay % kWholeSecondsPerMinute));
-    return text;
-}
-
-// Whole seconds of an instant, rounded to the nearest.
-std::int64_t RoundedUnix(double jd) { return static_cast<std::int64_t>(std::llround(UnixOfJd(jd))); }
 
 }  // namespace
 
@@ -118,27 +84,6 @@ LocalDateTime CivilFromDays(std::int64_t days) {
 int DaysInMonth(int year, int month) {
     const date::year_month_day_last last{date::year{year} / date::month{static_cast<unsigned>(month)} / date::last};
     return static_cast<int>(static_cast<unsigned>(last.day()));
-}
-
-std::string LocalText(const SiteZone& zone, double jd) {
-    const std::int64_t unix = RoundedUnix(jd);
-    const std::int64_t offset = OffsetEastAt(zone, unix);
-    return DateTimeText(unix + offset) + OffsetText(offset);
-}
-
-std::string_view LocalClockText(const NightInstant& instant) {
-    constexpr std::size_t kClockStart = 11;  // "YYYY-MM-DDT" comes before the clock
-    constexpr std::size_t kClockLength = 8;  // "HH:MM:SS"
-    const std::string_view local = instant.local;
-    return local.size() < kClockStart + kClockLength ? local : local.substr(kClockStart, kClockLength);
-}
-
-std::string UtcText(double jd) { return DateTimeText(RoundedUnix(jd)) + "Z"; }
-
-std::string DateText(int year, int month, int day) {
-    char text[48];
-    std::snprintf(text, sizeof text, "%04d-%02d-%02d", year, month, day);
-    return text;
 }
 
 }  // namespace orrivane::night

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <ctime>
 
+#include "night/angle_units.hpp"
 #include "night/night_scene.hpp"
 #include "numeric/time_units.hpp"
 
@@ -103,7 +104,7 @@ NightPlan PlanNight(const NightRequest& request) {
     plan.site = SiteReport{input.siteName, input.site.longitudeWestDeg, input.site.latitudeDeg, input.site.heightM,
                            ZoneName(input.zone)};
     const LocalDateTime eveningDate = CivilFromDays(evening);
-    plan.night = NightSpan{DateText(eveningDate.year, eveningDate.month, eveningDate.day),
+    plan.night = NightSpan{{eveningDate.year, eveningDate.month, eveningDate.day},
                            InstantOf(scene, scene.fromJd), InstantOf(scene, scene.toJd),
                            InstantOf(scene, scene.midnightJd), InstantOf(scene, scene.gridOriginJd)};
     plan.observation = InstantOf(scene, input.observationJd);
@@ -118,7 +119,9 @@ NightPlan PlanNight(const NightRequest& request) {
     std::vector<SkyTarget> targets;
     const ObservationSky atTime = SkyAtObservation(scene);
     for (const TargetInput& target : input.targets) {
-        targets.push_back(PrepareTarget(scene.sky, target.raRad, target.decRad, target.epochYears));
+        const MeanPlace& place = target.place;
+        targets.push_back(
+            PrepareTarget(scene.sky, place.raDeg * kRadPerDeg, place.decDeg * kRadPerDeg, place.epochYears));
         plan.targets.push_back(PlanTarget(scene, target, targets.back(), sun.dark, atTime));
     }
     plan.samples = PlanSamples(scene, plan.sun, targets);

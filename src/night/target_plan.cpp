@@ -136,6 +136,7 @@ TargetReport PlanTarget(const NightScene& scene, const TargetInput& input, const
 
     TargetReport report;
     report.name = input.name;
+    report.place = input.place;
     const double startAltitude = altitude(scene.fromJd);
     const std::vector<Crossing> horizon =
         FindCrossings(altitude, kStarRiseAltitudeDeg, scene.fromJd, scene.toJd, extrema);
