@@ -26,7 +26,8 @@ SiteZone NamedZone(const std::string& name) {
     try {
         return SiteZone{date::locate_zone(name), 0};
     } catch (const std::exception&) {
-        throw NightInputError("tz", "unknown time zone \"" + name + "\" (use an IANA name like Europe/Madrid)");
+        throw NightInputError(NightInputKind::kTz,
+                              "unknown time zone \"" + name + "\" (use an IANA name like Europe/Madrid)");
     }
 }
 

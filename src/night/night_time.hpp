@@ -28,7 +28,7 @@ struct SiteZone {
     std::int64_t fixedOffsetEastS = 0;
 };
 
-// The named zone; throws NightInputError("tz") when the database has no such name.
+// The named zone; throws NightInputError(kTz) when the database has no such name.
 SiteZone NamedZone(const std::string& name);
 
 // A fixed zone of `hoursWest` hours west of Greenwich (5.5 works).

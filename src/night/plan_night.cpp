@@ -4,7 +4,6 @@
 #include "night/plan_night.hpp"
 
 #include <cmath>
-#include <ctime>
 
 #include "night/angle_units.hpp"
 #include "night/night_scene.hpp"
@@ -86,9 +85,7 @@ const char* EventStateName(EventState state) {
 
 NightPlan PlanNight(const NightRequest& request) {
     NightScene scene;
-    // The clock a date of 0 reads in the calculation run, so that both read
-    // the same second.
-    scene.input = ReadNightInput(request, std::time(nullptr));
+    scene.input = ReadNightInput(request);
     const NightInput& input = scene.input;
     const LocalDateTime& local = input.observationLocal;
 
@@ -108,6 +105,7 @@ NightPlan PlanNight(const NightRequest& request) {
                            InstantOf(scene, scene.fromJd), InstantOf(scene, scene.toJd),
                            InstantOf(scene, scene.midnightJd), InstantOf(scene, scene.gridOriginJd)};
     plan.observation = InstantOf(scene, input.observationJd);
+    plan.observationIsPresent = input.observationIsPresent;
     plan.twilightAltitudeDeg = input.twilightDeg;
     plan.minAltitudeDeg = input.minAltitudeDeg;
     plan.stepMinutes = input.stepMinutes;
@@ -130,7 +128,7 @@ NightPlan PlanNight(const NightRequest& request) {
         plan.warnings.push_back("ERFA's leap-second table does not vouch for " + std::to_string(local.year) +
                                 "; TT - UTC may be off by a few seconds");
     }
-    if (UtcOfLocal(input.zone, local).fit == LocalTimeFit::kLater) {
+    if (input.observationFit == LocalTimeFit::kLater) {
         plan.warnings.push_back("the local time occurs twice in " + ZoneName(input.zone) +
                                 "; the earlier offset (the first occurrence) was taken");
     }

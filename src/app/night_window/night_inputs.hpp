@@ -32,14 +32,18 @@ std::optional<double> FixedOffsetHoursWest(std::string_view text);
 std::string MainWindowZoneChoice(const FieldTexts& fields);
 
 // The planner's request for the night of the fields' date and time, at the
-// fields' site and target.  A date of 0 takes the clock's reading as the
-// site's local time.
+// fields' site and target, in the zone box's zone (a fixed offset handed on
+// as hours).  A date of 0 plans the clock's present instant.
 night::NightRequest NightRequestFromFields(const FieldTexts& fields, const NightWindowSettings& settings,
                                            const Clock& clock);
 
-// The one line that says which input the planner refused and why, the
-// main window's caption for its fields ("LATITUDE (+ to N): ...") and the
-// night window's box for its own.
+// Where the night window's user finds a planner input: the main window's
+// caption for its fields ("LATITUDE (+ to N)") and the night window's box
+// for its own ("Height box").
+std::string_view NightInputCaption(night::NightInputKind input);
+
+// The one line that says which input the planner refused and why:
+// "LATITUDE (+ to N): ...".
 std::string RefusalLine(const night::NightInputError& refusal);
 
 }  // namespace orrivane
