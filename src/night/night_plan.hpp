@@ -33,6 +33,7 @@ struct NightDate {
     int year = 0;
     int month = 0;  // 1 to 12
     int day = 0;    // 1 to 31
+    friend bool operator==(const NightDate&, const NightDate&) = default;
 };
 
 // An event is an instant, or a state when the crossing does not happen.

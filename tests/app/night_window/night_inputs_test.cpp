@@ -48,7 +48,7 @@ TEST(MainWindowZoneChoice, ShowsTheTimeZoneFieldAsAnOffsetFromUtc) {
 TEST(NightRequestFromFields, TakesTheFieldsTheBoxesAndTheClock) {
     FieldTexts fields = DefaultFieldTexts();
     fields[kDateField] = "2024.0305";
-    const FixedClock clock({"03-05-2024", "21:05:34"});
+    const FixedClock clock({2024, 3, 5, 21, 5, 34});
     const night::NightRequest plain = NightRequestFromFields(fields, {"", 120.0, 40.0}, clock);
     EXPECT_EQ(plain.longitude, "122.50514");
     EXPECT_EQ(plain.latitude, "53.45289");

@@ -51,7 +51,7 @@ class FaultyClock final : public Clock {
 public:
     ClockReading Now() const override {
         if (fault) fault();
-        return {"03-05-2024", "21:05:34"};
+        return {2024, 3, 5, 21, 5, 34};
     }
     std::function<void()> fault;
 };
@@ -274,7 +274,7 @@ private:
         return QStringLiteral("(no row %1)").arg(event);
     }
 
-    const FixedClock clock_{{"03-05-2024", "21:05:34"}};
+    const FixedClock clock_{{2024, 3, 5, 21, 5, 34}};
     FieldTexts fields_;
     std::unique_ptr<QPushButton> calculate_;
     std::unique_ptr<NightWindow> window_;
