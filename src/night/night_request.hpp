@@ -73,6 +73,7 @@ enum class NightInputKind {
     kClock,  // the fixed clock reading of a date of 0
 };
 
+// Every kind, in the enum's order.
 inline constexpr NightInputKind kNightInputKinds[] = {
     NightInputKind::kLongitude, NightInputKind::kLatitude,    NightInputKind::kZone,     NightInputKind::kTz,
     NightInputKind::kDate,      NightInputKind::kTime,        NightInputKind::kTwilight, NightInputKind::kRa,
