@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "night/night_time.hpp"
+#include "night/internal/night_time.hpp"
 #include "numeric/time_units.hpp"
 
 namespace orrivane::night {

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "night/instant_text.hpp"
-#include "night/night_text.hpp"
+#include "night/internal/night_text.hpp"
 #include "numeric/csv.hpp"
 #include "numeric/fixed_point_text.hpp"
 

@@ -6,7 +6,7 @@
 #include <cmath>
 
 #include "night/instant_text.hpp"
-#include "night/night_text.hpp"
+#include "night/internal/night_text.hpp"
 
 namespace orrivane::night {
 

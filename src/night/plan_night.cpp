@@ -5,8 +5,12 @@
 
 #include <cmath>
 
-#include "night/angle_units.hpp"
-#include "night/night_scene.hpp"
+#include "night/internal/angle_units.hpp"
+#include "night/internal/moon_plan.hpp"
+#include "night/internal/night_samples.hpp"
+#include "night/internal/night_scene.hpp"
+#include "night/internal/sun_plan.hpp"
+#include "night/internal/target_plan.hpp"
 #include "numeric/time_units.hpp"
 
 namespace orrivane::night {
@@ -102,8 +106,10 @@ NightPlan PlanNight(const NightRequest& request) {
                            ZoneName(input.zone)};
     const LocalDateTime eveningDate = CivilFromDays(evening);
     plan.night = NightSpan{{eveningDate.year, eveningDate.month, eveningDate.day},
-                           InstantOf(scene, scene.fromJd), InstantOf(scene, scene.toJd),
-                           InstantOf(scene, scene.midnightJd), InstantOf(scene, scene.gridOriginJd)};
+                           InstantOf(scene, scene.fromJd),
+                           InstantOf(scene, scene.toJd),
+                           InstantOf(scene, scene.midnightJd),
+                           InstantOf(scene, scene.gridOriginJd)};
     plan.observation = InstantOf(scene, input.observationJd);
     plan.observationIsPresent = input.observationIsPresent;
     plan.twilightAltitudeDeg = input.twilightDeg;

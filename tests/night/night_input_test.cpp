@@ -5,7 +5,7 @@
 #include <functional>
 
 #include "night/instant_text.hpp"
-#include "night/night_input.hpp"
+#include "night/internal/night_input.hpp"
 #include "night/plan_night.hpp"
 #include "palomar_request.hpp"
 #include "support/machine_zone.hpp"

@@ -5,8 +5,8 @@
 #include <cstdio>
 #include <string>
 
-#include "night/body_places.hpp"
 #include "night/instant_text.hpp"
+#include "night/internal/body_places.hpp"
 #include "night/plan_night.hpp"
 #include "palomar_request.hpp"
 

@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "night/body_places.hpp"
+#include "night/internal/body_places.hpp"
+#include "night/internal/night_time.hpp"
 #include "night/night_plan.hpp"
 #include "night/night_request.hpp"
-#include "night/night_time.hpp"
 
 namespace orrivane::night {
 

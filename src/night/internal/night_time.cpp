@@ -1,5 +1,5 @@
 // Instants and zones.
-#include "night/night_time.hpp"
+#include "night/internal/night_time.hpp"
 
 #include <date/tz.h>
 

@@ -1,6 +1,6 @@
 // Shared pieces of a night's plan: instants, the sun's and Moon's altitude
 // curves, and spans above a level.
-#include "night/night_scene.hpp"
+#include "night/internal/night_scene.hpp"
 
 #include "night/instant_text.hpp"
 

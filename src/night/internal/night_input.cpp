@@ -1,5 +1,5 @@
 // Reading and checking a night request.
-#include "night/night_input.hpp"
+#include "night/internal/night_input.hpp"
 
 #include <cmath>
 #include <ctime>
@@ -7,8 +7,8 @@
 
 #include "clock/clock.hpp"
 #include "clock/date_reads_clock.hpp"
-#include "night/angle_units.hpp"
 #include "night/instant_text.hpp"
+#include "night/internal/angle_units.hpp"
 #include "numeric/int16.hpp"
 #include "numeric/leading_number.hpp"
 #include "numeric/number_text.hpp"

@@ -4,8 +4,8 @@
 #include <cmath>
 #include <numbers>
 
-#include "night/angle_units.hpp"
-#include "night/night_scene.hpp"
+#include "night/internal/angle_units.hpp"
+#include "night/internal/target_plan.hpp"
 #include "numeric/time_units.hpp"
 
 namespace orrivane::night {
