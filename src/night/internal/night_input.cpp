@@ -65,6 +65,14 @@ LocalDateTime TypedTime(const NightRequest& request) {
     return local;
 }
 
+// The date of `date` with the time of day of `time`.
+LocalDateTime WithTimeOf(LocalDateTime date, const LocalDateTime& time) {
+    date.hour = time.hour;
+    date.minute = time.minute;
+    date.second = time.second;
+    return date;
+}
+
 // The typed local date (packed YYYY.MMDD) and time (packed H.MMSS).
 LocalDateTime TypedLocal(const NightRequest& request) {
     const std::string notADate = "\"" + request.date + "\" is not a date YYYY.MMDD";
@@ -81,21 +89,12 @@ LocalDateTime TypedLocal(const NightRequest& request) {
     local.month = date.minutes;
     local.day = static_cast<int>(std::lround(date.seconds));
     if (!ValidDate(local.year, local.month, local.day)) Refuse(NightInputKind::kDate, notADate);
-    const LocalDateTime time = TypedTime(request);
-    local.hour = time.hour;
-    local.minute = time.minute;
-    local.second = time.second;
-    return local;
+    return WithTimeOf(local, TypedTime(request));
 }
 
 // The typed time of day kept on a date the clock gave, when it was typed.
-LocalDateTime WithTypedTime(LocalDateTime local, const NightRequest& request) {
-    if (!request.timeTyped) return local;
-    const LocalDateTime typed = TypedTime(request);
-    local.hour = typed.hour;
-    local.minute = typed.minute;
-    local.second = typed.second;
-    return local;
+LocalDateTime WithTypedTime(const LocalDateTime& local, const NightRequest& request) {
+    return request.timeTyped ? WithTimeOf(local, TypedTime(request)) : local;
 }
 
 // The fixed clock's reading of a date of 0, as the site's local date and time.
