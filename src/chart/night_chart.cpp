@@ -267,9 +267,9 @@ QCategoryAxis* AirMassAxis() {
 }  // namespace
 
 QString NightChartTitle(const night::NightPlan& plan) {
-    const QString siteAndNight = QStringLiteral("%1 — night of %2")
-                              .arg(QString::fromStdString(plan.site.name),
-                                   QString::fromStdString(night::DateText(plan.night.date)));
+    const QString siteAndNight =
+        QStringLiteral("%1 — night of %2")
+            .arg(QString::fromStdString(plan.site.name), QString::fromStdString(night::DateText(plan.night.date)));
     if (plan.targets.empty()) return siteAndNight;
     const night::MeanPlace& place = plan.targets.front().place;
     return QStringLiteral("%1 — RA %2, Dec %3 (%4)")

@@ -166,7 +166,7 @@ struct NightSpan {
 struct NightPlan {
     SiteReport site;
     NightSpan night;
-    NightInstant observation;  // the typed (or clock's) instant
+    NightInstant observation;           // the typed (or clock's) instant
     bool observationIsPresent = false;  // a date of 0 planned the present instant
     double twilightAltitudeDeg = 0.0;
     double minAltitudeDeg = 0.0;

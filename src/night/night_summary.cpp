@@ -140,8 +140,8 @@ void WriteNightSummary(std::ostream& out, const NightPlan& plan) {
     out << "Night of " << DateText(plan.night.date) << (site.name.empty() ? "" : " at " + site.name) << ": longitude "
         << FixedPointText(site.longitudeWestDeg, 4) << " W, latitude " << FixedPointText(site.latitudeDeg, 4)
         << ", height " << FixedPointText(site.heightM, 0) << " m, time zone " << site.timeZone << '\n';
-    out << "From " << LocalReadableText(plan.night.from) << " to " << LocalReadableText(plan.night.to) << "; observation at "
-        << LocalReadableText(plan.observation) << '\n';
+    out << "From " << LocalReadableText(plan.night.from) << " to " << LocalReadableText(plan.night.to)
+        << "; observation at " << LocalReadableText(plan.observation) << '\n';
     out << kTimeScalesNote << "; altitudes in degrees, geometric unless called apparent\n";
     for (const std::string& warning : plan.warnings) out << "Warning: " << warning << '\n';
     out << '\n';

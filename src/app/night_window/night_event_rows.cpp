@@ -93,7 +93,8 @@ void AddSunRows(std::vector<EventRow>& rows, const night::NightPlan& plan) {
 
 void AddMoonRows(std::vector<EventRow>& rows, const night::MoonReport& moon) {
     for (const night::MoonEvent& event : moon.events) {
-        rows.push_back({event.kind == night::MoonEventKind::kRise ? "Moonrise" : "Moonset", night::ClockText(event.when)});
+        rows.push_back(
+            {event.kind == night::MoonEventKind::kRise ? "Moonrise" : "Moonset", night::ClockText(event.when)});
     }
     if (moon.events.empty()) {
         rows.push_back({"Moon", moon.state == night::EventState::kAlwaysAbove ? "up all night" : "down all night"});
