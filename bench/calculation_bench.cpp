@@ -26,7 +26,7 @@ const BoundaryTable& ShippedBoundaries() {
 
 // One press of "Calculate" on the default texts, the clock fixed.
 void BM_Calculate(benchmark::State& state) {
-    const FixedClock clock({"03-05-2024", "21:05:34"});
+    const FixedClock clock({2024, 3, 5, 21, 5, 34});
     const FieldTexts fields = DefaultFieldTexts();
     const BoundaryTable& boundaries = ShippedBoundaries();
     for (auto _ : state) {

@@ -1,8 +1,8 @@
 #include "chart/hour_ticks.hpp"
 
 #include <cstdio>
-#include <string_view>
 
+#include "night/instant_text.hpp"
 #include "numeric/time_units.hpp"
 
 namespace orrivane::chart {
@@ -11,14 +11,10 @@ namespace {
 
 constexpr double kHalfSecondHours = 0.5 / kSecondsPerHour;
 
-// Seconds of the local clock (0 to 86399) at an instant; 0 when its local
-// text holds no clock.
+// Seconds of the local clock (0 to 86399) at an instant, to the nearest second.
 long LocalClockSeconds(const night::NightInstant& instant) {
-    constexpr std::size_t kClockLength = 8;  // "HH:MM:SS"
-    const std::string_view clock = night::LocalClockText(instant);
-    if (clock.size() != kClockLength) return 0;
-    const auto twoDigits = [clock](std::size_t at) { return (clock[at] - '0') * 10L + (clock[at + 1] - '0'); };
-    return (twoDigits(0) * kWholeMinutesPerHour + twoDigits(3)) * kWholeSecondsPerMinute + twoDigits(6);
+    const night::LocalClock clock = night::LocalClockOf(instant);
+    return (clock.hour * kWholeMinutesPerHour + clock.minute) * kWholeSecondsPerMinute + clock.second;
 }
 
 std::string HourLabel(long clockSeconds) {
@@ -42,7 +38,7 @@ std::vector<HourTick> LocalHourTicks(const night::NightPlan& plan, int everyHour
     for (std::size_t i = 0; i < samples.size(); ++i) {
         const double from = HoursSinceStart(plan, samples[i].when);
         const bool last = i + 1 == samples.size();
-        // The local texts are rounded to the second: a tick within half a
+        // The local clock is read to the second: a tick within half a
         // second of the next sample belongs to that sample.
         const double to =
             last ? from + kHalfSecondHours : HoursSinceStart(plan, samples[i + 1].when) - kHalfSecondHours;

@@ -1,5 +1,5 @@
 // The hour ticks of the night chart's time axis: where the site's local
-// clock shows a whole hour, read from the planner's local times.
+// clock shows a whole hour, from the planner's instants and their offsets.
 #pragma once
 
 #include <string>

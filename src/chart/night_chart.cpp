@@ -16,8 +16,8 @@
 
 #include "chart/hour_ticks.hpp"
 #include "chart/sun_bands.hpp"
-#include "numeric/leading_number.hpp"
-#include "numeric/packed_dms.hpp"
+#include "night/instant_text.hpp"
+#include "numeric/number_text.hpp"
 #include "numeric/time_units.hpp"
 
 namespace orrivane::chart {
@@ -68,24 +68,26 @@ constexpr QRgb kMoonColour = qRgb(150, 150, 150);
 constexpr QRgb kTwilightColour = qRgb(0, 150, 60);
 constexpr QRgb kObservationColour = qRgb(200, 0, 140);
 
-// "12h34m00s" or "+56°28′00″" from a packed text, to the nearest second;
-// the text itself when it does not unpack.
-QString SexagesimalText(const QString& packed, bool hours) {
-    try {
-        const double value = UnpackDmsValue(LeadingNumberValue(packed.toStdString()));
-        const long total = std::lround(std::fabs(value) * kSecondsPerHour);
-        const long whole = total / kWholeSecondsPerHour;
-        const long minutes = total / kWholeSecondsPerMinute % kWholeMinutesPerHour;
-        const long seconds = total % kWholeSecondsPerMinute;
-        const auto two = [](long part) { return QStringLiteral("%1").arg(part, 2, 10, QLatin1Char('0')); };
-        if (hours) return QStringLiteral("%1h%2m%3s").arg(whole).arg(two(minutes), two(seconds));
-        return QStringLiteral("%1%2°%3′%4″")
-            .arg(value < 0.0 ? QStringLiteral("−") : QStringLiteral("+"))
-            .arg(whole)
-            .arg(two(minutes), two(seconds));
-    } catch (const std::exception&) {
-        return packed;
-    }
+// "12h34m00s" of hours or "+56°28′00″" of degrees, to the nearest second.
+QString SexagesimalText(double value, bool hours) {
+    const long total = std::lround(std::fabs(value) * kSecondsPerHour);
+    const long whole = total / kWholeSecondsPerHour;
+    const long minutes = total / kWholeSecondsPerMinute % kWholeMinutesPerHour;
+    const long seconds = total % kWholeSecondsPerMinute;
+    const auto two = [](long part) { return QStringLiteral("%1").arg(part, 2, 10, QLatin1Char('0')); };
+    if (hours) return QStringLiteral("%1h%2m%3s").arg(whole).arg(two(minutes), two(seconds));
+    return QStringLiteral("%1%2°%3′%4″")
+        .arg(value < 0.0 ? QStringLiteral("−") : QStringLiteral("+"))
+        .arg(whole)
+        .arg(two(minutes), two(seconds));
+}
+
+// A Julian epoch in years with at least one decimal, as astronomers write
+// it ("2000.0", "1950.25").
+QString EpochText(double years) {
+    std::string text = PlainNumberText(years);
+    if (text.find_first_of(".E") == std::string::npos) text += ".0";
+    return QString::fromStdString(text);
 }
 
 // The band's colour of a state of the sun; white by day.
@@ -264,10 +266,15 @@ QCategoryAxis* AirMassAxis() {
 
 }  // namespace
 
-QString NightChartTitle(const night::NightPlan& plan, const TargetCoordinates& target) {
-    return QStringLiteral("%1 — night of %2 — RA %3, Dec %4 (%5)")
-        .arg(QString::fromStdString(plan.site.name), QString::fromStdString(plan.night.date),
-             SexagesimalText(target.ra, true), SexagesimalText(target.dec, false), target.epoch);
+QString NightChartTitle(const night::NightPlan& plan) {
+    const QString siteAndNight =
+        QStringLiteral("%1 — night of %2")
+            .arg(QString::fromStdString(plan.site.name), QString::fromStdString(night::DateText(plan.night.date)));
+    if (plan.targets.empty()) return siteAndNight;
+    const night::MeanPlace& place = plan.targets.front().place;
+    return QStringLiteral("%1 — RA %2, Dec %3 (%4)")
+        .arg(siteAndNight, SexagesimalText(place.raDeg / kDegreesPerHour, true), SexagesimalText(place.decDeg, false),
+             EpochText(place.epochYears));
 }
 
 void DrawNightChart(QChart& chart, const night::NightPlan& plan, const QString& title) {
@@ -299,11 +306,11 @@ void DrawNightChart(QChart& chart, const night::NightPlan& plan, const QString& 
     AddTwilightLines(chart, plan, toHours - fromHours);
     const double observation = HoursSinceStart(plan, plan.observation);
     if (observation >= fromHours && observation <= toHours) {
-        AddVerticalLine(
-            chart, kObservationSeriesName,
-            QStringLiteral("%1 observation")
-                .arg(QString::fromStdString(std::string(night::LocalClockText(plan.observation).substr(0, 5)))),
-            QPen(QColor(kObservationColour), 2.0), observation);
+        const QString clock = QString::fromStdString(night::ClockMinuteText(plan.observation));
+        AddVerticalLine(chart, kObservationSeriesName,
+                        plan.observationIsPresent ? QStringLiteral("%1 observation (now)").arg(clock)
+                                                  : QStringLiteral("%1 observation").arg(clock),
+                        QPen(QColor(kObservationColour), 2.0), observation);
     }
 
     QCategoryAxis* time = TimeAxis(plan, fromHours, toHours);

@@ -23,17 +23,11 @@ inline constexpr const char* kBandSeriesPrefix = "sunBand";
 inline constexpr const char* kTwilightLabelsName = "twilightLabels";
 inline constexpr const char* kSunStateTextName = "sunStateText";
 
-// The target's coordinates as typed, for the chart's title.
-struct TargetCoordinates {
-    QString ra;     // packed hours, H.MMSS
-    QString dec;    // packed degrees, D.MMSS
-    QString epoch;  // years
-};
-
-// The chart's title: the site's name, the night's date and the target's
-// coordinates ("Kestrel Ridge — night of 2024-03-05 — RA 12h34m00s,
-// Dec +56°28′00″ (2000)").
-QString NightChartTitle(const night::NightPlan& plan, const TargetCoordinates& target);
+// The chart's title: the site's name, the night's date and the mean place
+// the first target was planned at, to the nearest second ("Kestrel Ridge —
+// night of 2024-03-05 — RA 12h34m00s, Dec +56°28′00″ (2000.0)"); without
+// the place when the plan has no target.
+QString NightChartTitle(const night::NightPlan& plan);
 
 // Replaces what the chart shows by the plan's night for its first target:
 // bands, curves, twilight lines, the observation marker, the axes, the title

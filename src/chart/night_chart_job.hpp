@@ -16,11 +16,6 @@ inline constexpr int kDefaultChartHeightPx = 700;
 
 struct NightChartJob {
     const night::NightPlan* plan = nullptr;
-    // The target's coordinates as typed, for the title: packed hours,
-    // packed degrees, and the epoch in years.
-    std::string ra;
-    std::string dec;
-    std::string epoch;
     std::string path;  // ends in .png or .svg
     int widthPx = kDefaultChartWidthPx;
     int heightPx = kDefaultChartHeightPx;

@@ -28,8 +28,7 @@ void KeepCriticalMessages(QtMsgType type, const QMessageLogContext&, const QStri
 QString WriteChart(const NightChartJob& job) {
     QChartView view(new QChart);
     view.setRenderHint(QPainter::Antialiasing);
-    const orrivane::chart::TargetCoordinates target{ToQString(job.ra), ToQString(job.dec), ToQString(job.epoch)};
-    orrivane::chart::DrawNightChart(*view.chart(), *job.plan, orrivane::chart::NightChartTitle(*job.plan, target));
+    orrivane::chart::DrawNightChart(*view.chart(), *job.plan, orrivane::chart::NightChartTitle(*job.plan));
     orrivane::chart::LayOutAtSize(view, QSize(job.widthPx, job.heightPx));
     return orrivane::chart::SaveChartFile(view, ToQString(job.path));
 }

@@ -7,7 +7,6 @@ void AddNightChartOptions(CLI::App&, NightChartOptions&) {}
 
 std::string NightChartExamples() { return ""; }
 
-void DrawNightChartIfAsked(const NightChartOptions&, const night::NightPlan&, const night::TargetText&,
-                           const std::filesystem::path&) {}
+void DrawNightChartIfAsked(const NightChartOptions&, const night::NightPlan&, const std::filesystem::path&) {}
 
 }  // namespace orrivane

@@ -102,11 +102,10 @@ std::string NightChartExamples() {
 }
 
 void DrawNightChartIfAsked(const NightChartOptions& options, const night::NightPlan& plan,
-                           const night::TargetText& target, const std::filesystem::path& executableDir) {
+                           const std::filesystem::path& executableDir) {
     if (!options.path) return;
     const ChartSize size = options.size ? ParseChartSize(*options.size).value_or(ChartSize{}) : ChartSize{};
-    WriteNightChart({&plan, target.ra, target.dec, target.epoch, *options.path, size.width, size.height},
-                    executableDir);
+    WriteNightChart({&plan, *options.path, size.width, size.height}, executableDir);
 }
 
 }  // namespace orrivane

@@ -12,7 +12,7 @@
 #include <string_view>
 
 #include "chart/night_chart_job.hpp"
-#include "night/night_request.hpp"
+#include "night/night_plan.hpp"
 
 namespace orrivane {
 
@@ -31,11 +31,10 @@ void AddNightChartOptions(CLI::App& night, NightChartOptions& options);
 // and a command line, ending in a line break; none in builds without Qt.
 std::string NightChartExamples();
 
-// When --chart was given, draws the plan's chart for its first target
-// (whose typed coordinates go in the title) and writes it.  Throws
-// ChartWriteError when it cannot.
+// When --chart was given, draws the plan's chart for its first target and
+// writes it.  Throws ChartWriteError when it cannot.
 void DrawNightChartIfAsked(const NightChartOptions& options, const night::NightPlan& plan,
-                           const night::TargetText& target, const std::filesystem::path& executableDir);
+                           const std::filesystem::path& executableDir);
 
 // A chart's size in pixels.
 struct ChartSize {

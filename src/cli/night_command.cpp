@@ -10,6 +10,7 @@
 #include "app/run/field_texts.hpp"
 #include "app/run/night_request_fields.hpp"
 #include "cli/exit_status.hpp"
+#include "cli/night_input_option.hpp"
 #include "cli/site_lookup.hpp"
 #include "cli/tool_run.hpp"
 #include "cli/trimmed_text.hpp"
@@ -39,9 +40,9 @@ constexpr const char* kNightDescription =
     "Without --tz the zone is the TIME ZONE text in hours west of Greenwich, not rounded (5.5 works). "
     "Years 1900 to 2100.\n\n"
     "--targets FILE: CSV with a header of name, ra, dec, epoch (packed, as the fields); one result per row.\n\n"
-    "A date of 0 (the default) reads the machine's clock, its local date and time, as the site's local time, "
-    "as the single run does; --clock fixes that reading, and a typed --time keeps its time on the clock's "
-    "date.\n\n"
+    "A date of 0 (the default) plans the present instant, from the machine's clock, shown in the site's zone; "
+    "--clock fixes a reading of the site's local clock instead, and a typed --time keeps its time on the "
+    "present or the clock's date.\n\n"
     "Output: a readable summary with an hourly table, or --json, or --csv (the samples, one row per instant "
     "and target).\n\nExit status: 0 success; 1 the output or the chart could not be written; 2 usage error (the "
     "message names the option).";
@@ -68,7 +69,7 @@ constexpr const char* kNightExamples =
 constexpr std::string_view kCellBlanks = " \t";
 
 // The next record of the targets file at path into fields, past blank
-// lines; false at the end of the file.  Throws NightInputError("targets")
+// lines; false at the end of the file.  Throws NightInputError(kTargets)
 // for a quoted value never closed or a line past the longest line.
 bool NextTargetsRecord(std::istream& in, const std::string& path, std::vector<std::string>& fields) {
     for (;;) {
@@ -80,23 +81,25 @@ bool NextTargetsRecord(std::istream& in, const std::string& path, std::vector<st
             case CsvRead::kEnd:
                 return false;
             case CsvRead::kOpenQuote:
-                throw night::NightInputError("targets", "\"" + path + "\" ends inside a quoted value");
+                throw night::NightInputError(night::NightInputKind::kTargets,
+                                             "\"" + path + "\" ends inside a quoted value");
             case CsvRead::kTooLong:
                 throw night::NightInputError(
-                    "targets", "\"" + path + "\" has a line longer than " + std::to_string(kLongestLine) + " bytes");
+                    night::NightInputKind::kTargets,
+                    "\"" + path + "\" has a line longer than " + std::to_string(kLongestLine) + " bytes");
         }
     }
 }
 
 // The rows of a targets file: header name, ra, dec and optionally epoch
-// (else the --epoch text), the header's cells and the names trimmed.  Throws NightInputError("targets") when the
+// (else the --epoch text), the header's cells and the names trimmed.  Throws NightInputError(kTargets) when the
 // file cannot be read or lacks a column.
 std::vector<night::TargetText> ReadTargetsFile(const std::string& path, const std::string& defaultEpoch) {
     std::ifstream file(path, std::ios::binary);
-    if (!file) throw night::NightInputError("targets", "cannot open \"" + path + "\"");
+    if (!file) throw night::NightInputError(night::NightInputKind::kTargets, "cannot open \"" + path + "\"");
     std::vector<std::string> header;
     if (!NextTargetsRecord(file, path, header)) {
-        throw night::NightInputError("targets", "\"" + path + "\" is empty");
+        throw night::NightInputError(night::NightInputKind::kTargets, "\"" + path + "\" is empty");
     }
     DropByteOrderMark(header[0]);
     for (std::string& cell : header) cell = std::string(TrimmedText(cell, kCellBlanks));
@@ -109,7 +112,8 @@ std::vector<night::TargetText> ReadTargetsFile(const std::string& path, const st
     const std::optional<std::size_t> name = column("name"), ra = column("ra"), dec = column("dec"),
                                      epoch = column("epoch");
     if (!name || !ra || !dec) {
-        throw night::NightInputError("targets", "the header must name the columns name, ra, dec (and epoch)");
+        throw night::NightInputError(night::NightInputKind::kTargets,
+                                     "the header must name the columns name, ra, dec (and epoch)");
     }
     std::vector<night::TargetText> targets;
     std::vector<std::string> fields;
@@ -118,7 +122,8 @@ std::vector<night::TargetText> ReadTargetsFile(const std::string& path, const st
         targets.push_back({std::string(TrimmedText(fields[*name], kCellBlanks)), fields[*ra], fields[*dec],
                            epoch ? fields[*epoch] : defaultEpoch});
     }
-    if (targets.empty()) throw night::NightInputError("targets", "\"" + path + "\" has no target rows");
+    if (targets.empty())
+        throw night::NightInputError(night::NightInputKind::kTargets, "\"" + path + "\" has no target rows");
     return targets;
 }
 
@@ -142,8 +147,9 @@ bool Typed(const NightOptions& options, int field) {
 
 // The request of the field texts and the options: the fields' target,
 // named by --name, unless --targets names a targets file.
-night::NightRequest NightRequestOf(const NightOptions& options, const FieldTexts& texts) {
+night::NightRequest NightRequestOf(const NightOptions& options, const FieldTexts& texts, const Clock& clock) {
     night::NightRequest request = NightRequestOfFields(texts, options.name);
+    request.presentInstant = clock.PresentInstant();
     request.tzName = options.tz;
     request.timeTyped = TimeCountsAsTyped(texts, Typed(options, kTimeField));
     request.heightM = options.heightM;
@@ -182,19 +188,19 @@ CLI::App* AddNightCommand(CLI::App& app, NightOptions& options) {
         ->type_name("FILE")
         ->excludes(nameOption);
     night->add_option("--clock", options.clock,
-                      "Fix the clock a date of 0 reads, as the site's local time: \"MM-DD-YYYY HH:MM:SS\"");
+                      "Fix the site's local clock a date of 0 reads: \"MM-DD-YYYY HH:MM:SS\"");
     auto* csvFlag = night->add_flag("--csv", options.csv, "Print the samples as CSV, one row per instant and target");
     night->add_flag("--json", options.json, "Print the whole plan as JSON")->excludes(csvFlag);
     AddNightChartOptions(*night, options.chart);
     return night;
 }
 
-int RunNightCommand(const NightOptions& options, const std::filesystem::path& executableDir, std::ostream& out,
-                    std::ostream& err) {
+int RunNightCommand(const NightOptions& options, const std::filesystem::path& executableDir, const Clock& clock,
+                    std::ostream& out, std::ostream& err) {
     try {
-        const night::NightRequest request = NightRequestOf(options, NightFieldTexts(options, executableDir));
+        const night::NightRequest request = NightRequestOf(options, NightFieldTexts(options, executableDir), clock);
         const night::NightPlan plan = night::PlanNight(request);
-        DrawNightChartIfAsked(options.chart, plan, request.targets.front(), executableDir);
+        DrawNightChartIfAsked(options.chart, plan, executableDir);
         if (options.json) {
             night::WriteNightJson(out, plan);
         } else if (options.csv) {
@@ -204,7 +210,7 @@ int RunNightCommand(const NightOptions& options, const std::filesystem::path& ex
         }
         for (const std::string& warning : plan.warnings) err << "orrivane-calc night: warning: " << warning << '\n';
     } catch (const night::NightInputError& e) {
-        err << "orrivane-calc night: " << e.what() << '\n';
+        err << "orrivane-calc night: " << NightInputOption(e.input()) << ": " << e.reason() << '\n';
         return kExitUsage;
     } catch (const SiteLookupError& e) {
         err << "orrivane-calc night: --site: " << e.what() << '\n';

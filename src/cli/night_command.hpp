@@ -10,6 +10,7 @@
 
 #include "cli/field_options.hpp"
 #include "cli/night_chart_option.hpp"
+#include "clock/clock.hpp"
 #include "night/night_request.hpp"
 
 namespace orrivane {
@@ -38,10 +39,11 @@ struct NightOptions {
 CLI::App* AddNightCommand(CLI::App& app, NightOptions& options);
 
 // Plans the night, draws its chart when --chart asks for one, and writes
-// the summary, JSON or CSV to `out`.  Returns the exit status: 0; 1 with a
-// message on `err` when the chart cannot be written; or 2 with a message
-// naming the option for bad input.
-int RunNightCommand(const NightOptions& options, const std::filesystem::path& executableDir, std::ostream& out,
-                    std::ostream& err);
+// the summary, JSON or CSV to `out`; a date of 0 without --clock plans the
+// clock's present instant.  Returns the exit status: 0; 1 with a message on
+// `err` when the chart cannot be written; or 2 with a message naming the
+// option for bad input.
+int RunNightCommand(const NightOptions& options, const std::filesystem::path& executableDir, const Clock& clock,
+                    std::ostream& out, std::ostream& err);
 
 }  // namespace orrivane

@@ -60,14 +60,6 @@ std::string ReadValueText(double value) {
     return std::isfinite(value) ? PlainNumberText(value) : "a number too large to compute with";
 }
 
-// Whether a text reads as 1 or more in magnitude, told without reading it:
-// a signed decimal whose first digit, after the sign, is not 0, as typed
-// dates are ("2024.0305").
-bool ReadsAtLeastOne(std::string_view text) {
-    const std::size_t first = text.starts_with('-') || text.starts_with('+') ? 1 : 0;
-    return first < text.size() && text[first] >= '1' && text[first] <= '9' && IsSignedDecimal(text);
-}
-
 // The note for an input whose text is not wholly its leading number: a text
 // read in part, one with no number, or a blank one, each read as a number.
 // A time that a date of 0 replaces by the clock's is said to be unused.
@@ -188,11 +180,6 @@ void AddHorizonNotes(const Observation& o, std::vector<Note>& notes) {
 }
 
 }  // namespace
-
-bool DateReadsClock(const FieldTexts& typed) {
-    const std::string& date = typed[kDateField];
-    return !ReadsAtLeastOne(date) && LeadingNumberValue(date) == 0;
-}
 
 std::vector<Note> RunNotes(const FieldTexts& typed, bool dateReadsClock, const RunOutcome& outcome,
                            std::vector<Note> earlier) {

@@ -17,14 +17,11 @@ struct Note {
     std::string text;
 };
 
-// Whether the run reads the clock for the date and time: a date that reads
-// as 0, blank and non-numeric texts included.
-bool DateReadsClock(const FieldTexts& typed);
-
 // The notes on a run from the typed texts, in field order: those given
 // (earlier), those on the inputs (each numeric input whose text, blanks
 // aside, is not wholly a number, or is blank), and, when the run went
-// through, those on its results.  dateReadsClock is DateReadsClock(typed).
+// through, those on its results.  dateReadsClock tells whether the typed
+// date reads the clock (DateReadsClock of its text).
 std::vector<Note> RunNotes(const FieldTexts& typed, bool dateReadsClock, const RunOutcome& outcome,
                            std::vector<Note> earlier);
 

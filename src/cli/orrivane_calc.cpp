@@ -233,7 +233,7 @@ int RunTool(int argc, char** argv) {
         return kExitUsage;
     }
     const std::filesystem::path executableDir = ExecutableDir();
-    if (nightCommand->parsed()) return RunNightCommand(night, executableDir, std::cout, std::cerr);
+    if (nightCommand->parsed()) return RunNightCommand(night, executableDir, SystemClock(), std::cout, std::cerr);
     if (options.version) {
         std::cout << "orrivane-calc " << ORRIVANE_VERSION << '\n';
         return 0;

@@ -1,6 +1,7 @@
 #include "cli/tool_run.hpp"
 
 #include "app/run/read_inputs.hpp"
+#include "clock/date_reads_clock.hpp"
 #include "locations/site_texts.hpp"
 #include "numeric/leading_number.hpp"
 
@@ -25,9 +26,9 @@ bool TimeCountsAsTyped(const FieldTexts& texts, bool timeGiven) {
 ToolRun RunWithNotes(FieldTexts& typed, bool timeGiven, const Clock& clock, const BoundaryTable& boundaries) {
     std::vector<Note> earlier;
     // The date first: most dates are not 0, and then the time need not be cut.
-    bool dateReadsClock = DateReadsClock(typed);
+    bool dateReadsClock = DateReadsClock(typed[kDateField]);
     if (dateReadsClock && TimeCountsAsTyped(typed, timeGiven)) {
-        typed[kDateField] = DateTextFromClock(clock.Now().date);
+        typed[kDateField] = DateTextFromClock(clock.Now());
         earlier.push_back(ClockDateNote(typed[kDateField]));
         dateReadsClock = false;  // the clock's date is never 0
     }

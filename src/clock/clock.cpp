@@ -1,24 +1,32 @@
 #include "clock/clock.hpp"
 
 #include <cctype>
+#include <chrono>
 #include <ctime>
-#include <utility>
+#include <string_view>
 
 namespace orrivane {
 
 ClockReading MachineReadingAt(std::time_t instant) {
+    constexpr int kTmFirstYear = 1900;
     std::tm local{};
     localtime_r(&instant, &local);
-    char date[16];
-    char time[16];
-    std::strftime(date, sizeof date, "%m-%d-%Y", &local);
-    std::strftime(time, sizeof time, "%H:%M:%S", &local);
-    return {date, time};
+    return {local.tm_year + kTmFirstYear, local.tm_mon + 1, local.tm_mday, local.tm_hour, local.tm_min, local.tm_sec};
 }
 
-ClockReading SystemClock::Now() const { return MachineReadingAt(std::time(nullptr)); }
+std::time_t SystemClock::PresentInstant() const { return std::time(nullptr); }
 
-FixedClock::FixedClock(ClockReading reading) : reading_(std::move(reading)) {}
+ClockReading SystemClock::Now() const { return MachineReadingAt(PresentInstant()); }
+
+FixedClock::FixedClock(ClockReading reading) : reading_(reading) {}
+
+std::time_t FixedClock::PresentInstant() const {
+    using namespace std::chrono;
+    const sys_days day = year_month_day(year(reading_.year), month(static_cast<unsigned>(reading_.month)),
+                                        std::chrono::day(static_cast<unsigned>(reading_.day)));
+    const sys_seconds instant = day + hours(reading_.hour) + minutes(reading_.minute) + seconds(reading_.second);
+    return static_cast<std::time_t>(instant.time_since_epoch().count());
+}
 
 ClockReading FixedClock::Now() const { return reading_; }
 
@@ -34,16 +42,16 @@ int DaysInMonth(int month, int year) {
     return month == 2 && leap ? 29 : kDays[month - 1];
 }
 
-// True when the digits name a real date and time: month 1 to 12, a day that
-// the month has, hours 0 to 23, minutes and seconds 0 to 59.
-bool IsRealDateAndTime(const std::string& text) {
+// True when the reading names a real date and time: month 1 to 12, a day
+// that the month has, hours 0 to 23, minutes and seconds 0 to 59.
+bool IsRealDateAndTime(const ClockReading& reading) {
     constexpr int kLastHour = 23;
     constexpr int kLastMinute = 59;
-    const int month = TwoDigits(text, 0);
-    const int day = TwoDigits(text, 3);
-    const int year = TwoDigits(text, 6) * 100 + TwoDigits(text, 8);
-    if (month < 1 || month > 12 || day < 1 || day > DaysInMonth(month, year)) return false;
-    return TwoDigits(text, 11) <= kLastHour && TwoDigits(text, 14) <= kLastMinute && TwoDigits(text, 17) <= kLastMinute;
+    if (reading.month < 1 || reading.month > 12 || reading.day < 1 ||
+        reading.day > DaysInMonth(reading.month, reading.year)) {
+        return false;
+    }
+    return reading.hour <= kLastHour && reading.minute <= kLastMinute && reading.second <= kLastMinute;
 }
 
 }  // namespace
@@ -56,8 +64,15 @@ bool ParseClockReading(const std::string& text, ClockReading& reading) {
         const bool digit = std::isdigit(static_cast<unsigned char>(text[i])) != 0;
         if (kShape[i] == 'D' ? !digit : text[i] != kShape[i]) return false;
     }
-    if (!IsRealDateAndTime(text)) return false;
-    reading = {text.substr(0, 10), text.substr(11)};
+    // The parts at their places in the shape.
+    const ClockReading read{TwoDigits(text, 6) * 100 + TwoDigits(text, 8),
+                            TwoDigits(text, 0),
+                            TwoDigits(text, 3),
+                            TwoDigits(text, 11),
+                            TwoDigits(text, 14),
+                            TwoDigits(text, 17)};
+    if (!IsRealDateAndTime(read)) return false;
+    reading = read;
     return true;
 }
 

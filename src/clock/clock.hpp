@@ -1,4 +1,5 @@
-// The system clock as the calculation run reads it when the date is 0.
+// The system clock as the calculation run reads it when the date is 0, and
+// the present instant the night planner takes for a date of 0.
 #pragma once
 
 #include <ctime>
@@ -6,16 +7,26 @@
 
 namespace orrivane {
 
-// The local date and time, read together so they belong to one instant.
+// A date and time of day as a clock shows them, read together so they
+// belong to one instant.
 struct ClockReading {
-    std::string date;  // "MM-DD-YYYY"
-    std::string time;  // "HH:MM:SS", 24-hour
+    int year = 0;
+    int month = 0;  // 1 to 12
+    int day = 0;    // 1 to 31
+    int hour = 0;   // 0 to 23
+    int minute = 0;
+    int second = 0;
 };
 
-// A source of the local date and time; tests and the command-line tool fix it.
+// A source of the present instant and of the date and time the machine's
+// clock shows for it; tests and the command-line tool fix it.
 class Clock {
 public:
     virtual ~Clock() = default;
+    // The present instant, whole seconds since 1970-01-01 00:00 UTC.
+    virtual std::time_t PresentInstant() const = 0;
+    // The date and time of day the machine's clock shows at the present
+    // instant, in the machine's own zone.
     virtual ClockReading Now() const = 0;
 };
 
@@ -23,16 +34,19 @@ public:
 // (seconds since 1970-01-01 00:00 UTC), in the machine's own zone (TZ).
 ClockReading MachineReadingAt(std::time_t instant);
 
-// The system's local date and time: the machine's reading of the present instant.
+// The system's clock: the present instant and the machine's reading of it.
 class SystemClock final : public Clock {
 public:
+    std::time_t PresentInstant() const override;
     ClockReading Now() const override;
 };
 
-// A clock that always reads the same date and time.
+// A clock that always reads the same date and time, on a machine whose
+// zone is UTC: its present instant is that reading taken as UTC.
 class FixedClock final : public Clock {
 public:
     explicit FixedClock(ClockReading reading);
+    std::time_t PresentInstant() const override;
     ClockReading Now() const override;
 
 private:

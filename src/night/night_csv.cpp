@@ -4,7 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "night/night_text.hpp"
+#include "night/instant_text.hpp"
+#include "night/internal/night_text.hpp"
 #include "numeric/csv.hpp"
 #include "numeric/fixed_point_text.hpp"
 
@@ -15,8 +16,8 @@ void WriteNightCsv(std::ostream& out, const NightPlan& plan) {
         out, {"local", "utc", "jd", "last_hours", "sun_alt_deg", "moon_alt_deg", "target", "alt_deg",
               "apparent_alt_deg", "az_deg", "airmass", "hour_angle_hours", "parallactic_deg", "moon_separation_deg"});
     for (const NightSample& sample : plan.samples) {
-        const std::vector<std::string> instant{sample.when.local,
-                                               sample.when.utc,
+        const std::vector<std::string> instant{LocalIsoText(sample.when),
+                                               UtcIsoText(sample.when),
                                                FixedPointText(sample.when.jd, kJdDecimals),
                                                FixedPointText(sample.lastHours, kHourDecimals),
                                                FixedPointText(sample.sunAltDeg, kAngleDecimals),

@@ -5,7 +5,8 @@
 
 #include <cmath>
 
-#include "night/night_text.hpp"
+#include "night/instant_text.hpp"
+#include "night/internal/night_text.hpp"
 
 namespace orrivane::night {
 
@@ -32,7 +33,7 @@ double Rounded(double value, int decimals) {
 }
 
 json InstantJson(const NightInstant& instant) {
-    return {{"local", instant.local}, {"utc", instant.utc}, {"jd", Rounded(instant.jd, kJdDecimals)}};
+    return {{"local", LocalIsoText(instant)}, {"utc", UtcIsoText(instant)}, {"jd", Rounded(instant.jd, kJdDecimals)}};
 }
 
 json EventJson(const NightEvent& event) {
@@ -150,7 +151,7 @@ void WriteNightJson(std::ostream& out, const NightPlan& plan) {
           {"height_m", plan.site.heightM},
           {"time_zone", plan.site.timeZone}}},
         {"night",
-         {{"date", plan.night.date},
+         {{"date", DateText(plan.night.date)},
           {"from", InstantJson(plan.night.from)},
           {"to", InstantJson(plan.night.to)},
           {"midnight", InstantJson(plan.night.midnight)}}},

@@ -1,12 +1,12 @@
 // What the night planner answers: the night's span, the sun's and the Moon's
 // events, each target's events and place at the observation instant, and
 // samples through the night.  Angles are degrees, times are UTC Julian Dates
-// with their local and UTC texts.
+// with the zone's offset in force; the writers make their texts.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
-#include <string_view>
 #include <vector>
 
 namespace orrivane::night {
@@ -20,17 +20,21 @@ inline constexpr double kCivilDeg = -6.0;
 inline constexpr double kNauticalDeg = -12.0;
 inline constexpr double kAstronomicalDeg = -18.0;
 
-// An instant with its texts: local "2024-03-05T18:01:20-08:00" (the offset in
-// force at that instant) and UTC "2024-03-06T02:01:20Z", rounded to the second.
+// An instant of the night: its UTC Julian Date and the site zone's offset
+// from UTC in force at the instant's nearest whole second, the second its
+// texts show.
 struct NightInstant {
-    double jd = 0.0;  // Julian Date, UTC
-    std::string local;
-    std::string utc;
+    double jd = 0.0;               // Julian Date, UTC
+    std::int64_t offsetEastS = 0;  // seconds, east of Greenwich positive
 };
 
-// The local clock "HH:MM:SS" of an instant's local text; the whole text when
-// it is too short to hold one.
-std::string_view LocalClockText(const NightInstant& instant);
+// A date of the site's calendar (Gregorian).
+struct NightDate {
+    int year = 0;
+    int month = 0;  // 1 to 12
+    int day = 0;    // 1 to 31
+    friend bool operator==(const NightDate&, const NightDate&) = default;
+};
 
 // An event is an instant, or a state when the crossing does not happen.
 enum class EventState {
@@ -118,8 +122,17 @@ struct AtTime {
     double barycentricCorrectionS = 0.0;  // BJD(TDB) - JD(TDB), seconds
 };
 
+// A target's mean place as it was planned: right ascension and declination
+// (degrees) on the mean equator and equinox of the Julian epoch.
+struct MeanPlace {
+    double raDeg = 0.0;  // 0 to 360
+    double decDeg = 0.0;
+    double epochYears = 2000.0;
+};
+
 struct TargetReport {
     std::string name;
+    MeanPlace place;
     TargetEvent rise, transit, set;  // rise/set at geometric -0.5667 deg
     double darkHoursAboveLimit = 0.0;
     BestInstant best;
@@ -143,7 +156,7 @@ struct SiteReport {
 };
 
 struct NightSpan {
-    std::string date;         // "YYYY-MM-DD", the evening's local date
+    NightDate date;           // the evening's local date
     NightInstant from;        // the sun's upper transit at the site that starts the night
     NightInstant to;          // the next upper transit
     NightInstant midnight;    // local midnight inside the span (its middle where the zone is far from solar time)
@@ -153,7 +166,8 @@ struct NightSpan {
 struct NightPlan {
     SiteReport site;
     NightSpan night;
-    NightInstant observation;  // the typed (or clock's) instant
+    NightInstant observation;           // the typed (or clock's) instant
+    bool observationIsPresent = false;  // a date of 0 planned the present instant
     double twilightAltitudeDeg = 0.0;
     double minAltitudeDeg = 0.0;
     double stepMinutes = 0.0;

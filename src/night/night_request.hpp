@@ -4,6 +4,7 @@
 // read by the leading-number rule); the planner's own options are numbers.
 #pragma once
 
+#include <ctime>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -25,44 +26,71 @@ inline constexpr double kDefaultStepMinutes = 10.0;
 inline constexpr double kDefaultMinAltitudeDeg = 30.0;
 
 struct NightRequest {
-    std::string siteName;               // shown in the output only
-    std::string longitude;              // packed degrees, positive west
-    std::string latitude;               // packed degrees, positive north
-    std::string zone;                   // hours, positive west, not rounded (5.5 works); unused with tzName
-    std::optional<std::string> tzName;  // IANA zone name ("Europe/Madrid"); replaces zone
-    std::string date;                   // packed YYYY.MMDD, local; 0 reads the clock
-    std::string time;                   // packed H.MMSS, local time of the observation instant
-    std::string twilight;               // sun altitude that defines twilight, degrees
+    std::string siteName;                 // shown in the output only
+    std::string longitude;                // packed degrees, positive west
+    std::string latitude;                 // packed degrees, positive north
+    std::string zone;                     // hours, positive west, not rounded (5.5 works); unused with tzName
+    std::optional<double> zoneHoursWest;  // a fixed zone chosen as a number, hours west; replaces zone
+    std::optional<std::string> tzName;    // IANA zone name ("Europe/Madrid"); replaces zone and zoneHoursWest
+    std::string date;                     // packed YYYY.MMDD, local; 0 reads the clock
+    std::string time;                     // packed H.MMSS, local time of the observation instant
+    std::string twilight;                 // sun altitude that defines twilight, degrees
     std::vector<TargetText> targets;
     double heightM = 0.0;                            // site height above sea level, metres
     double stepMinutes = kDefaultStepMinutes;        // sample step, 1 to 120 minutes
     double minAltitudeDeg = kDefaultMinAltitudeDeg;  // limit for dark_hours_above_limit, degrees
-    // "MM-DD-YYYY HH:MM:SS" read as the site's local time when the date is 0;
-    // without it a date of 0 takes the machine's clock as it reads (its date
-    // and time of day in the machine's own zone) as the site's local time.
+    // "MM-DD-YYYY HH:MM:SS" read as the site's local clock when the date is
+    // 0; without it a date of 0 plans the present instant.
     std::optional<std::string> clock;
+    // The present instant, seconds since 1970-01-01 00:00 UTC, from the
+    // caller's clock.
+    std::time_t presentInstant = 0;
     // True when the targets come from a targets file: refusals then name
-    // "targets" and the row instead of "ra", "dec" or "epoch".
+    // the targets file and the row instead of the ra, dec or epoch.
     bool targetsFromFile = false;
     // True when the time was typed (not a default): with a date of 0 the
-    // clock then gives only the date, and the typed time is kept.
+    // clock or the present instant then gives only the date, and the typed
+    // time is kept.
     bool timeTyped = false;
 };
 
-// Refusal of a request: `field` names the input at fault with the name of
-// its command-line option without the dashes ("latitude", "tz", "step",
-// "date", "height", "min-altitude", "clock", "ra", ...); the reason says
-// why, and the message is "--field: reason", as the command line says it.
+// The planner's inputs, as a refusal names the one at fault.
+enum class NightInputKind {
+    kLongitude,
+    kLatitude,
+    kZone,  // the zone in hours west, text or number
+    kTz,    // the IANA zone name
+    kDate,
+    kTime,
+    kTwilight,
+    kRa,
+    kDec,
+    kEpoch,
+    kTargets,  // a targets file or one of its rows
+    kHeight,
+    kStep,
+    kMinAltitude,
+    kClock,  // the fixed clock reading of a date of 0
+};
+
+// Every kind, in the enum's order.
+inline constexpr NightInputKind kNightInputKinds[] = {
+    NightInputKind::kLongitude, NightInputKind::kLatitude,    NightInputKind::kZone,     NightInputKind::kTz,
+    NightInputKind::kDate,      NightInputKind::kTime,        NightInputKind::kTwilight, NightInputKind::kRa,
+    NightInputKind::kDec,       NightInputKind::kEpoch,       NightInputKind::kTargets,  NightInputKind::kHeight,
+    NightInputKind::kStep,      NightInputKind::kMinAltitude, NightInputKind::kClock,
+};
+
+// Refusal of a request: the input at fault and the reason, which what()
+// gives alone; each edge names the input in its own words.
 class NightInputError : public std::invalid_argument {
 public:
-    NightInputError(std::string field, std::string reason)
-        : std::invalid_argument("--" + field + ": " + reason), field_(std::move(field)), reason_(std::move(reason)) {}
-    const std::string& field() const noexcept { return field_; }
-    const std::string& reason() const noexcept { return reason_; }
+    NightInputError(NightInputKind input, const std::string& reason) : std::invalid_argument(reason), input_(input) {}
+    NightInputKind input() const noexcept { return input_; }
+    const char* reason() const noexcept { return what(); }
 
 private:
-    std::string field_;
-    std::string reason_;
+    NightInputKind input_;
 };
 
 }  // namespace orrivane::night

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "night/instant_text.hpp"
 #include "night/night_json.hpp"
 #include "numeric/fixed_point_text.hpp"
 
@@ -18,18 +19,10 @@ constexpr std::size_t kColumnWidth = 10;
 constexpr std::size_t kLocalTimeColumns = 16;  // "2024-03-05 18:05"
 constexpr std::size_t kEveningColumns = 28;    // "2024-03-05 18:05:01-08:00" and a gap
 constexpr std::size_t kColumnGap = 3;
-constexpr std::size_t kOffsetStart = 19;  // "2024-03-05T18:05:01" comes before the offset
 constexpr double kHourSlack = 1e-6;       // hours: a sample on a whole hour counts as on it
 
-// "2024-03-05 18:05:01-08:00" from the local ISO text.
-std::string LocalShown(const NightInstant& instant) {
-    std::string text = instant.local;
-    if (text.size() > 10) text[10] = ' ';
-    return text;
-}
-
 std::string EventShown(const NightEvent& event) {
-    if (event.state == EventState::kInstant) return LocalShown(event.when);
+    if (event.state == EventState::kInstant) return LocalReadableText(event.when);
     return EventStateName(event.state);
 }
 
@@ -77,7 +70,7 @@ void WriteMoon(std::ostream& out, const MoonReport& moon) {
     if (moon.events.empty()) out << "  " << EventStateName(moon.state) << " all night\n";
     for (const MoonEvent& event : moon.events) {
         out << "  " << Padded(event.kind == MoonEventKind::kRise ? "rise" : "set", kLabelWidth - 2)
-            << LocalShown(event.when) << '\n';
+            << LocalReadableText(event.when) << '\n';
     }
     out << "  illuminated " << FixedPointText(moon.illuminationMidnight.fraction * 100.0, 1)
         << "% at midnight (phase angle " << Degrees(moon.illuminationMidnight.phaseAngleDeg, 1) << "), "
@@ -88,7 +81,7 @@ void WriteMoon(std::ostream& out, const MoonReport& moon) {
 std::string TargetEventShown(const TargetEvent& event, bool withAltitude) {
     std::string text = EventShown(event.event);
     if (withAltitude && event.event.state == EventState::kInstant) text += " at " + Degrees(event.altitudeDeg, 3);
-    for (const NightInstant& other : event.also) text += " (also " + LocalShown(other) + ")";
+    for (const NightInstant& other : event.also) text += " (also " + LocalReadableText(other) + ")";
     return text;
 }
 
@@ -96,7 +89,7 @@ std::string TargetEventShown(const TargetEvent& event, bool withAltitude) {
 std::string BestShown(const BestInstant& best) {
     switch (best.state) {
         case BestState::kInstant:
-            return LocalShown(best.when) + " at " + Degrees(best.altitudeDeg, 3);
+            return LocalReadableText(best.when) + " at " + Degrees(best.altitudeDeg, 3);
         case BestState::kNoDarkness:
             break;
         case BestState::kNotAboveHorizonInDarkness:
@@ -115,7 +108,7 @@ void WriteTarget(std::ostream& out, const NightPlan& plan, const TargetReport& t
     out << "  " << Padded("best", kLabelWidth - 2) << BestShown(target.best) << '\n';
     const AtTime& at = target.atTime;
     const TargetPlace& p = at.place;
-    out << "  at " << LocalShown(at.when) << ": altitude " << Degrees(p.altDeg, 4) << " (apparent "
+    out << "  at " << LocalReadableText(at.when) << ": altitude " << Degrees(p.altDeg, 4) << " (apparent "
         << Degrees(p.apparentAltDeg, 4) << "), azimuth " << Degrees(p.azDeg, 4) << ", air mass "
         << (p.airmass ? FixedPointText(*p.airmass, 3) : std::string("none")) << '\n';
     out << "     hour angle " << FixedPointText(p.hourAngleHours, 4) << " h, parallactic angle "
@@ -145,10 +138,10 @@ std::vector<const NightSample*> HourlySamples(const NightPlan& plan) {
 // "2024-10-27 02:00+02:00".
 std::vector<std::string> HourlyLocalTexts(const std::vector<const NightSample*>& rows) {
     std::vector<std::string> hours;
-    for (const NightSample* row : rows) hours.push_back(LocalShown(row->when).substr(0, kLocalTimeColumns));
+    for (const NightSample* row : rows) hours.push_back(LocalMinuteText(row->when));
     std::vector<std::string> shown = hours;
     for (std::size_t i = 0; i < rows.size(); ++i) {
-        if (std::count(hours.begin(), hours.end(), hours[i]) > 1) shown[i] += rows[i]->when.local.substr(kOffsetStart);
+        if (std::count(hours.begin(), hours.end(), hours[i]) > 1) shown[i] += OffsetText(rows[i]->when.offsetEastS);
     }
     return shown;
 }
@@ -182,11 +175,11 @@ void WriteHourlyTable(std::ostream& out, const NightPlan& plan) {
 
 void WriteNightSummary(std::ostream& out, const NightPlan& plan) {
     const SiteReport& site = plan.site;
-    out << "Night of " << plan.night.date << (site.name.empty() ? "" : " at " + site.name) << ": longitude "
+    out << "Night of " << DateText(plan.night.date) << (site.name.empty() ? "" : " at " + site.name) << ": longitude "
         << FixedPointText(site.longitudeWestDeg, 4) << " W, latitude " << FixedPointText(site.latitudeDeg, 4)
         << ", height " << FixedPointText(site.heightM, 0) << " m, time zone " << site.timeZone << '\n';
-    out << "From " << LocalShown(plan.night.from) << " to " << LocalShown(plan.night.to) << "; observation at "
-        << LocalShown(plan.observation) << '\n';
+    out << "From " << LocalReadableText(plan.night.from) << " to " << LocalReadableText(plan.night.to)
+        << "; observation at " << LocalReadableText(plan.observation) << '\n';
     out << kTimeScalesNote << "; altitudes in degrees, geometric unless called apparent\n";
     for (const std::string& warning : plan.warnings) out << "Warning: " << warning << '\n';
     out << '\n';

@@ -4,10 +4,14 @@
 #include "night/plan_night.hpp"
 
 #include <cmath>
-#include <ctime>
 #include <string>
 
-#include "night/night_scene.hpp"
+#include "night/internal/angle_units.hpp"
+#include "night/internal/moon_plan.hpp"
+#include "night/internal/night_samples.hpp"
+#include "night/internal/night_scene.hpp"
+#include "night/internal/sun_plan.hpp"
+#include "night/internal/target_plan.hpp"
 #include "numeric/time_units.hpp"
 
 namespace orrivane::night {
@@ -104,9 +108,7 @@ const char* EventStateName(EventState state) {
 
 NightPlan PlanNight(const NightRequest& request) {
     NightScene scene;
-    // The clock a date of 0 reads in the calculation run, so that both read
-    // the same second.
-    scene.input = ReadNightInput(request, std::time(nullptr));
+    scene.input = ReadNightInput(request);
     const NightInput& input = scene.input;
     const LocalDateTime& local = input.observationLocal;
 
@@ -122,10 +124,13 @@ NightPlan PlanNight(const NightRequest& request) {
     plan.site = SiteReport{input.siteName, input.site.longitudeWestDeg, input.site.latitudeDeg, input.site.heightM,
                            ZoneName(input.zone)};
     const LocalDateTime eveningDate = CivilFromDays(evening);
-    plan.night = NightSpan{DateText(eveningDate.year, eveningDate.month, eveningDate.day),
-                           InstantOf(scene, scene.fromJd), InstantOf(scene, scene.toJd),
-                           InstantOf(scene, scene.midnightJd), InstantOf(scene, scene.gridOriginJd)};
+    plan.night = NightSpan{{eveningDate.year, eveningDate.month, eveningDate.day},
+                           InstantOf(scene, scene.fromJd),
+                           InstantOf(scene, scene.toJd),
+                           InstantOf(scene, scene.midnightJd),
+                           InstantOf(scene, scene.gridOriginJd)};
     plan.observation = InstantOf(scene, input.observationJd);
+    plan.observationIsPresent = input.observationIsPresent;
     plan.twilightAltitudeDeg = input.twilightDeg;
     plan.minAltitudeDeg = input.minAltitudeDeg;
     plan.stepMinutes = input.stepMinutes;
@@ -137,13 +142,15 @@ NightPlan PlanNight(const NightRequest& request) {
     std::vector<SkyTarget> targets;
     const ObservationSky atTime = SkyAtObservation(scene);
     for (const TargetInput& target : input.targets) {
-        targets.push_back(PrepareTarget(scene.sky, target.raRad, target.decRad, target.epochYears));
+        const MeanPlace& place = target.place;
+        targets.push_back(
+            PrepareTarget(scene.sky, place.raDeg * kRadPerDeg, place.decDeg * kRadPerDeg, place.epochYears));
         plan.targets.push_back(PlanTarget(scene, target, targets.back(), sun.dark, atTime));
     }
     plan.samples = PlanSamples(scene, plan.sun, targets);
 
     if (scene.sky.leapSecondsDubious) plan.warnings.push_back(LeapSecondWarning(local.year));
-    if (UtcOfLocal(input.zone, local).fit == LocalTimeFit::kLater) {
+    if (input.observationFit == LocalTimeFit::kLater) {
         plan.warnings.push_back("the local time occurs twice in " + ZoneName(input.zone) +
                                 "; the earlier offset (the first occurrence) was taken");
     }

@@ -216,6 +216,27 @@ private slots:
         QVERIFY(SeriesNamed<QScatterSeries>(ordinary, kSunStateTextName) == nullptr);
     }
 
+    // The legend gives the observation's local clock, 17 hours after the
+    // starting noon, and says when it is the present instant.
+    void observationLegendGivesItsLocalClock_data() {
+        QTest::addColumn<bool>("present");
+        QTest::addColumn<QString>("legend");
+        QTest::newRow("typed") << false << QStringLiteral("05:00 observation");
+        QTest::newRow("present") << true << QStringLiteral("05:00 observation (now)");
+    }
+
+    void observationLegendGivesItsLocalClock() {
+        QFETCH(bool, present);
+        QFETCH(QString, legend);
+        night::NightPlan plan = WinterPlan();
+        plan.observationIsPresent = present;
+        QChart chart;
+        DrawNightChart(chart, plan, QString());
+        auto* observation = SeriesNamed<QLineSeries>(chart, kObservationSeriesName);
+        QVERIFY(observation);
+        QCOMPARE(observation->name(), legend);
+    }
+
     void observationOutsideTheChartHasNoMarker() {
         night::NightPlan plan = WinterPlan();
         plan.observation = plan.night.from;  // noon, before the first sample
@@ -258,10 +279,30 @@ private slots:
         QVERIFY(chart.title().isEmpty());
     }
 
-    void titleNamesSiteDateAndCoordinates() {
-        const QString title = NightChartTitle(
-            WinterPlan(), {QStringLiteral("12.34"), QStringLiteral("-5.0730"), QStringLiteral("2000.0")});
-        QCOMPARE(title, QStringLiteral("Test site — night of 2024-03-05 — RA 12h34m00s, Dec −5°07′30″ (2000.0)"));
+    // The title shows the mean place the plan used, to the nearest second,
+    // and the epoch with at least one decimal.
+    void titleNamesSiteDateAndThePlannedPlace_data() {
+        QTest::addColumn<double>("raDeg");
+        QTest::addColumn<double>("decDeg");
+        QTest::addColumn<double>("epoch");
+        QTest::addColumn<QString>("place");
+        QTest::newRow("south") << 188.5 << -5.125 << 2000.0 << QStringLiteral("RA 12h34m00s, Dec −5°07′30″ (2000.0)");
+        QTest::newRow("north") << 84.0 << 56.466666666666667 << 1950.25
+                               << QStringLiteral("RA 5h36m00s, Dec +56°28′00″ (1950.25)");
+        QTest::newRow("nearest second, south of the equator by less than a degree")
+            << 15.0025 << -0.5 << 2000.0 << QStringLiteral("RA 1h00m01s, Dec −0°30′00″ (2000.0)");
+    }
+
+    void titleNamesSiteDateAndThePlannedPlace() {
+        QFETCH(double, raDeg);
+        QFETCH(double, decDeg);
+        QFETCH(double, epoch);
+        QFETCH(QString, place);
+        night::NightPlan plan = WinterPlan();
+        plan.targets.front().place = {raDeg, decDeg, epoch};
+        QCOMPARE(NightChartTitle(plan), QStringLiteral("Test site — night of 2024-03-05 — ") + place);
+        plan.targets.clear();
+        QCOMPARE(NightChartTitle(plan), QStringLiteral("Test site — night of 2024-03-05"));
     }
 
     void aViewNeverShownSavesAPngOfItsSizeAndAWellFormedSvg() {
@@ -308,8 +349,7 @@ private slots:
         QTemporaryDir folder;
         QChartView view(new QChart);
         const night::NightPlan plan = WinterPlan();
-        const TargetCoordinates target{QStringLiteral("12.34"), QStringLiteral("56.28"), QStringLiteral("2000")};
-        DrawNightChart(*view.chart(), plan, NightChartTitle(plan, target));
+        DrawNightChart(*view.chart(), plan, NightChartTitle(plan));
         LayOutAtSize(view, size);
         const QString path = folder.filePath(name);
         QCOMPARE(SaveChartFile(view, path), QString());

@@ -11,7 +11,7 @@
 namespace orrivane {
 namespace {
 
-const FixedClock kClock({"03-05-2024", "21:05:34"});
+const FixedClock kClock({2024, 3, 5, 21, 5, 34});
 const BoundaryTable kNoBoundaries;
 const ConstellationNames kNoNames;
 

@@ -39,7 +39,8 @@ NightRun RunNight(const std::optional<std::string>& chart, const std::optional<s
     options.chart = {chart, size};
     std::ostringstream out;
     std::ostringstream err;
-    const int status = RunNightCommand(options, ORRIVANE_CHART_WRITER_DIR, out, err);
+    const FixedClock clock({2024, 3, 5, 21, 5, 34});
+    const int status = RunNightCommand(options, ORRIVANE_CHART_WRITER_DIR, clock, out, err);
     return {status, out.str(), err.str()};
 }
 

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -23,7 +22,11 @@ struct NightResult {
     std::string err;
 };
 
-// Parses the arguments after "night" as the tool does, then runs the subcommand.
+// 2024-03-05 21:05:34 UTC, the present instant of the runs.
+const FixedClock kClock({2024, 3, 5, 21, 5, 34});
+
+// Parses the arguments after "night" as the tool does, then runs the
+// subcommand with the clock kClock.
 NightResult RunNight(std::vector<std::string> arguments) {
     CLI::App app{"test", "orrivane-calc"};
     NightOptions options;
@@ -33,7 +36,7 @@ NightResult RunNight(std::vector<std::string> arguments) {
     app.parse(arguments);
     std::ostringstream out, err;
     NightResult result;
-    result.status = RunNightCommand(options, ORRIVANE_DATA_DIR, out, err);
+    result.status = RunNightCommand(options, ORRIVANE_DATA_DIR, kClock, out, err);
     result.out = out.str();
     result.err = err.str();
     return result;
@@ -192,36 +195,25 @@ TEST(NightCommand, TimeWithoutDateKeepsTheTimeOnTheClocksDate) {
     EXPECT_EQ(nlohmann::json::parse(r.out)["observation"]["local"], "2024-03-05T22:00:00-08:00");
 }
 
-// "2024-03-05T21:05:34" as the machine's clock reads the instant, in its own zone.
-std::string MachineReading(std::time_t instant) {
-    std::tm local{};
-    localtime_r(&instant, &local);
-    char text[32];
-    std::strftime(text, sizeof text, "%Y-%m-%dT%H:%M:%S", &local);
-    return text;
-}
-
-TEST(NightCommand, DateZeroReadsTheMachinesClockAsSiteLocalTime) {
+// A date of 0 plans the clock's present instant, shown in the site's zone
+// whatever the machine's; --clock instead fixes the site's local clock.
+TEST(NightCommand, DateZeroPlansThePresentInstantAtTheSite) {
     const struct {
         const char* machineZone;
         std::vector<std::string> site;
+        const char* local;
     } cases[] = {
-        {"UTC", {"--zone", "8"}},
-        {"America/New_York", {"--tz", "Asia/Tokyo"}},
+        {"UTC", {"--zone", "8"}, "2024-03-05T13:05:34-08:00"},
+        {"America/New_York", {"--tz", "Asia/Tokyo"}, "2024-03-06T06:05:34+09:00"},
+        {"Asia/Tokyo", {"--tz", "America/Phoenix", "--clock", "03-05-2024 21:05:34"}, "2024-03-05T21:05:34-07:00"},
     };
     for (const auto& c : cases) {
         const MachineZone machine(c.machineZone);
         std::vector<std::string> arguments{"--longitude", "116.5154", "--latitude", "33.2123", "--date", "0", "--json"};
         arguments.insert(arguments.end(), c.site.begin(), c.site.end());
-        const std::string before = MachineReading(std::time(nullptr));
         const NightResult r = RunNight(arguments);
-        const std::string after = MachineReading(std::time(nullptr));
         ASSERT_EQ(r.status, 0) << r.err;
-        // The local text without its offset is the clock's reading, taken between the two looks.
-        const std::string local =
-            nlohmann::json::parse(r.out)["observation"]["local"].get<std::string>().substr(0, before.size());
-        EXPECT_GE(local, before) << c.machineZone;
-        EXPECT_LE(local, after) << c.machineZone;
+        EXPECT_EQ(nlohmann::json::parse(r.out)["observation"]["local"], c.local) << c.machineZone;
     }
 }
 

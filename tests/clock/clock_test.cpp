@@ -4,6 +4,7 @@
 #include <ctime>
 #include <optional>
 #include <string>
+#include <tuple>
 
 #include "clock/clock.hpp"
 #include "support/machine_zone.hpp"
@@ -11,11 +12,15 @@
 namespace orrivane {
 namespace {
 
+// The parts of a reading as one tuple, to compare at once.
+auto Parts(const ClockReading& r) { return std::tuple(r.year, r.month, r.day, r.hour, r.minute, r.second); }
+
 TEST(ParseClockReading, TakesOnlyTheMonthDayYearAndTwentyFourHourShape) {
     ClockReading reading;
     ASSERT_TRUE(ParseClockReading("03-05-2024 21:05:34", reading));
-    EXPECT_EQ(reading.date, "03-05-2024");
-    EXPECT_EQ(reading.time, "21:05:34");
+    EXPECT_EQ(Parts(reading), std::tuple(2024, 3, 5, 21, 5, 34));
+    ASSERT_TRUE(ParseClockReading("12-31-0999 00:59:08", reading));
+    EXPECT_EQ(Parts(reading), std::tuple(999, 12, 31, 0, 59, 8));
     for (const char* bad : {"", "3-5-2024 21:05:34", "03-05-2024T21:05:34", "03/05/2024 21:05:34", "03-05-2024 21:05",
                             "03-05-2024 21:05:34 ", "0a-05-2024 21:05:34", "yesterday"}) {
         EXPECT_FALSE(ParseClockReading(bad, reading)) << '"' << bad << '"';
@@ -43,20 +48,17 @@ TEST(MachineReadingAt, ShowsTheInstantInTheMachinesZone) {
     const struct {
         const char* machineZone;
         std::time_t instant;
-        const char* date;
-        const char* time;
+        ClockReading reading;
     } cases[] = {
-        {"UTC", kInstant, "03-05-2024", "21:05:34"},
-        {"Asia/Tokyo", kInstant, "03-06-2024", "06:05:34"},
-        {"America/New_York", kInstant, "03-05-2024", "16:05:34"},
-        {"America/New_York", kSummerInstant, "07-01-2024", "17:05:34"},
-        {"Asia/Kolkata", kInstant, "03-06-2024", "02:35:34"},
+        {"UTC", kInstant, {2024, 3, 5, 21, 5, 34}},
+        {"Asia/Tokyo", kInstant, {2024, 3, 6, 6, 5, 34}},
+        {"America/New_York", kInstant, {2024, 3, 5, 16, 5, 34}},
+        {"America/New_York", kSummerInstant, {2024, 7, 1, 17, 5, 34}},
+        {"Asia/Kolkata", kInstant, {2024, 3, 6, 2, 35, 34}},
     };
     for (const auto& c : cases) {
         const MachineZone machine(c.machineZone);
-        const ClockReading reading = MachineReadingAt(c.instant);
-        EXPECT_EQ(reading.date, c.date) << c.machineZone;
-        EXPECT_EQ(reading.time, c.time) << c.machineZone;
+        EXPECT_EQ(Parts(MachineReadingAt(c.instant)), Parts(c.reading)) << c.machineZone;
     }
 }
 
@@ -70,16 +72,43 @@ TEST(MachineZone, PutsTheZoneBeforeItBack) {
         const MachineZone outer("Asia/Tokyo");
         { const MachineZone inner("UTC"); }
         EXPECT_STREQ(std::getenv("TZ"), "Asia/Tokyo");
-        EXPECT_EQ(MachineReadingAt(kInstant).time, "06:05:34");
+        EXPECT_EQ(MachineReadingAt(kInstant).hour, 6);
     }
     const char* after = std::getenv("TZ");
     EXPECT_EQ(after ? std::optional<std::string>(after) : std::nullopt, before);
 }
 
-TEST(SystemClock, ReadsInTheShapeTheRunExpects) {
-    ClockReading reading;
-    const ClockReading now = SystemClock().Now();
-    EXPECT_TRUE(ParseClockReading(now.date + " " + now.time, reading)) << now.date << " " << now.time;
+// The system clock's reading is the machine's reading of its present
+// instant, in the machine's own zone.
+TEST(SystemClock, ReadsItsPresentInstantInTheMachinesZone) {
+    const MachineZone machine("Asia/Kolkata");
+    const SystemClock clock;
+    const std::time_t before = clock.PresentInstant();
+    const ClockReading reading = clock.Now();
+    const std::time_t after = clock.PresentInstant();
+    const auto shown = Parts(reading);
+    EXPECT_TRUE(shown == Parts(MachineReadingAt(before)) || shown == Parts(MachineReadingAt(after)));
+    EXPECT_LE(after - before, 1);
+}
+
+// A fixed clock reads its reading on a machine whose zone is UTC, the
+// leap day and the years before 1970 included.
+TEST(FixedClock, ItsPresentInstantIsItsReadingTakenAsUtc) {
+    const struct {
+        ClockReading reading;
+        std::time_t instant;
+    } cases[] = {
+        {{2024, 3, 5, 21, 5, 34}, 1709672734},
+        {{2024, 2, 29, 0, 0, 0}, 1709164800},
+        {{1969, 12, 31, 23, 59, 59}, -1},
+    };
+    for (const auto& c : cases) {
+        const FixedClock clock(c.reading);
+        EXPECT_EQ(clock.PresentInstant(), c.instant) << c.instant;
+        EXPECT_EQ(Parts(clock.Now()), Parts(c.reading)) << c.instant;
+        const MachineZone machine("UTC");
+        EXPECT_EQ(Parts(MachineReadingAt(clock.PresentInstant())), Parts(c.reading)) << c.instant;
+    }
 }
 
 }  // namespace

@@ -64,7 +64,7 @@ const BoundaryTable& ShippedBoundaries() {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    static const FixedClock clock({"03-05-2024", "21:05:34"});
+    static const FixedClock clock({2024, 3, 5, 21, 5, 34});
     const FieldTexts typed = FieldsFromInput(std::string_view(reinterpret_cast<const char*>(data), size));
     CheckRun(typed, Calculate(typed, clock, ShippedBoundaries()));
     return 0;

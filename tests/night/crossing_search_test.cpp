@@ -4,7 +4,7 @@
 #include <cmath>
 #include <numbers>
 
-#include "night/crossing_search.hpp"
+#include "night/internal/crossing_search.hpp"
 
 namespace orrivane::night {
 namespace {

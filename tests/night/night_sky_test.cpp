@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-#include "night/night_sky.hpp"
+#include "night/internal/night_sky.hpp"
 
 namespace orrivane::night {
 namespace {

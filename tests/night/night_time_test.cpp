@@ -9,8 +9,9 @@
 #include <sstream>
 
 #include "fixture_table.hpp"
+#include "night/instant_text.hpp"
+#include "night/internal/night_time.hpp"
 #include "night/night_request.hpp"
-#include "night/night_time.hpp"
 #include "night/zone_names.hpp"
 
 namespace orrivane::night {
@@ -39,7 +40,8 @@ TEST(NamedZone, OffsetsAndLocalTextsAgreeWithZdumpAndZoneinfo) {
         const SiteZone zone = NamedZone(row.at("zone"));
         const std::int64_t unix = std::stoll(row.at("unix"));
         EXPECT_EQ(OffsetEastAt(zone, unix), std::stoll(row.at("offset_east_s"))) << row.at("local");
-        EXPECT_EQ(LocalText(zone, JdOfUnix(static_cast<double>(unix))), row.at("local")) << row.at("zone");
+        const NightInstant instant{JdOfUnix(static_cast<double>(unix)), OffsetEastAt(zone, unix)};
+        EXPECT_EQ(LocalIsoText(instant), row.at("local")) << row.at("zone");
     }
 }
 
@@ -76,8 +78,8 @@ TEST(NamedZone, RefusesNamesOutsideTheListAndSuggestsTheMeantOnes) {
             NamedZone(c.name);
             ADD_FAILURE() << c.name << ": accepted";
         } catch (const NightInputError& e) {
-            EXPECT_EQ(e.field(), "tz");
-            EXPECT_EQ(e.reason(), "unknown time zone \"" + std::string(c.name) + "\"" + c.reasonEnd);
+            EXPECT_EQ(e.input(), NightInputKind::kTz);
+            EXPECT_EQ(std::string(e.reason()), "unknown time zone \"" + std::string(c.name) + "\"" + c.reasonEnd);
         }
     }
 }

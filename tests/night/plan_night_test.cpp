@@ -5,7 +5,8 @@
 #include <cstdio>
 #include <string>
 
-#include "night/body_places.hpp"
+#include "night/instant_text.hpp"
+#include "night/internal/body_places.hpp"
 #include "night/plan_night.hpp"
 #include "palomar_request.hpp"
 
@@ -14,9 +15,11 @@ namespace {
 
 TEST(PlanNight, EarlyMorningBelongsToTheEveningsNight) {
     const NightPlan plan = PlanNight(PalomarRequest("2024.0322", "3"));
-    EXPECT_EQ(plan.night.date, "2024-03-21");
-    EXPECT_EQ(plan.observation.local, "2024-03-22T03:00:00-08:00");
-    EXPECT_EQ(PlanNight(PalomarRequest("2024.0322", "12")).night.date, "2024-03-22");
+    EXPECT_EQ(plan.night.date, (NightDate{2024, 3, 21}));
+    EXPECT_EQ(LocalIsoText(plan.observation), "2024-03-22T03:00:00-08:00");
+    EXPECT_EQ(plan.observation.offsetEastS, -8 * 3600);
+    EXPECT_FALSE(plan.observationIsPresent);
+    EXPECT_EQ(PlanNight(PalomarRequest("2024.0322", "12")).night.date, (NightDate{2024, 3, 22}));
 }
 
 // The span runs between two upper transits of the sun at the site: there
@@ -25,8 +28,8 @@ TEST(PlanNight, EarlyMorningBelongsToTheEveningsNight) {
 // degrees west on 21 and 22 March 2024 (astropy's get_body, to the second).
 TEST(PlanNight, TheNightRunsFromOneUpperTransitOfTheSunToTheNext) {
     const NightPlan plan = PlanNight(PalomarRequest("2024.0322", "3"));
-    EXPECT_EQ(plan.night.from.local, "2024-03-21T11:54:22-08:00");
-    EXPECT_EQ(plan.night.to.local, "2024-03-22T11:54:04-08:00");
+    EXPECT_EQ(LocalIsoText(plan.night.from), "2024-03-21T11:54:22-08:00");
+    EXPECT_EQ(LocalIsoText(plan.night.to), "2024-03-22T11:54:04-08:00");
     const Site palomar{116.0 + 51.0 / 60.0 + 54.0 / 3600.0, 33.0 + 21.0 / 60.0 + 23.0 / 3600.0, 0.0};
     for (const double jd : {plan.night.from.jd, plan.night.to.jd}) {
         const double peak = SunAltitudeDeg(palomar, jd);
@@ -62,7 +65,7 @@ TEST(PlanNight, AZoneFarFromTheSitesSolarTimeNeverSplitsTheNight) {
         request.latitude = c.latitude;
         request.tzName = c.tz;
         const NightPlan plan = PlanNight(request);
-        EXPECT_EQ(plan.night.date, c.nightOf) << c.name;
+        EXPECT_EQ(DateText(plan.night.date), c.nightOf) << c.name;
         ASSERT_EQ(plan.sun.sunset.state, EventState::kInstant) << c.name;
         ASSERT_EQ(plan.sun.sunrise.state, EventState::kInstant) << c.name;
         EXPECT_LT(plan.sun.sunset.when.jd, plan.sun.sunrise.when.jd) << c.name;
@@ -92,7 +95,9 @@ TEST(PlanNight, SamplesRunFromAnHourBeforeSunsetToAnHourAfterSunriseOnWholeSteps
         EXPECT_NEAR(steps, std::round(steps), 1e-6);
         ASSERT_EQ(sample.targets.size(), 1u);
     }
-    EXPECT_EQ(plan.samples.front().when.local.substr(14), "00:00-08:00") << plan.samples.front().when.local;
+    const LocalClock first = LocalClockOf(plan.samples.front().when);
+    EXPECT_EQ(first.minute % 15, 0) << LocalIsoText(plan.samples.front().when);
+    EXPECT_EQ(first.second, 0) << LocalIsoText(plan.samples.front().when);
 }
 
 TEST(PlanNight, DarkHoursAndBestAgreeWithTheSamples) {
@@ -177,7 +182,7 @@ TEST(PlanNight, AirMassOnlyAboveTheHorizon) {
     const NightPlan plan = PlanNight(PalomarRequest("2024.0305", "22"));
     for (const NightSample& sample : plan.samples) {
         const TargetPlace& place = sample.targets[0];
-        EXPECT_EQ(place.airmass.has_value(), place.apparentAltDeg >= 0.0) << sample.when.local;
+        EXPECT_EQ(place.airmass.has_value(), place.apparentAltDeg >= 0.0) << LocalIsoText(sample.when);
         if (place.airmass && place.apparentAltDeg > 80.0) {
             EXPECT_NEAR(*place.airmass, 1.0, 0.02);
         }
@@ -205,6 +210,40 @@ TEST(PlanNight, YearsOutsideTheLeapSecondTableWarn) {
         EXPECT_EQ(plan.warnings[0], c.warning);
     }
     EXPECT_TRUE(PlanNight(PalomarRequest("2024.0305", "22")).warnings.empty());
+}
+
+TEST(PlanNight, RecordsTheMeanPlaceEachTargetWasPlannedAt) {
+    NightRequest request = PalomarRequest("2024.0305", "22");
+    request.targets.push_back({"vega", "18.3656", "38.4701", "1950.5"});
+    const NightPlan plan = PlanNight(request);
+    ASSERT_EQ(plan.targets.size(), 2u);
+    EXPECT_NEAR(plan.targets[0].place.raDeg, (5.0 + 35.0 / 60.0 + 17.0 / 3600.0) * 15.0, 1e-9);
+    EXPECT_NEAR(plan.targets[0].place.decDeg, -(5.0 + 23.0 / 60.0 + 28.0 / 3600.0), 1e-9);
+    EXPECT_EQ(plan.targets[0].place.epochYears, 2000.0);
+    EXPECT_NEAR(plan.targets[1].place.raDeg, (18.0 + 36.0 / 60.0 + 56.0 / 3600.0) * 15.0, 1e-9);
+    EXPECT_EQ(plan.targets[1].place.epochYears, 1950.5);
+}
+
+// The present instant is planned as it is: in the hour that the autumn
+// change repeats it is no guess between two offsets, as a typed time is.
+TEST(PlanNight, ThePresentInstantInTheRepeatedHourNeedsNoWarning) {
+    constexpr std::time_t kSecondHalfPast2 = 1729992600;  // 2024-10-27 01:30 UTC, 02:30 at +01:00
+    NightRequest request = PalomarRequest("0", "22");
+    request.tzName = "Europe/Madrid";
+    request.presentInstant = kSecondHalfPast2;
+    const NightPlan present = PlanNight(request);
+    EXPECT_TRUE(present.observationIsPresent);
+    EXPECT_EQ(NearestUnixSecond(present.observation.jd), kSecondHalfPast2);
+    EXPECT_EQ(LocalIsoText(present.observation), "2024-10-27T02:30:00+01:00");
+    EXPECT_TRUE(present.warnings.empty());
+
+    request.date = "2024.1027";
+    request.time = "2.3";
+    const NightPlan typed = PlanNight(request);
+    EXPECT_FALSE(typed.observationIsPresent);
+    EXPECT_EQ(LocalIsoText(typed.observation), "2024-10-27T02:30:00+02:00");
+    ASSERT_EQ(typed.warnings.size(), 1u);
+    EXPECT_NE(typed.warnings[0].find("occurs twice"), std::string::npos);
 }
 
 }  // namespace

@@ -7,8 +7,8 @@
 
 #include "legacy_run.hpp"
 #include "measured_result.hpp"
-#include "night/body_places.hpp"
-#include "night/crossing_search.hpp"
+#include "night/internal/body_places.hpp"
+#include "night/internal/crossing_search.hpp"
 #include "numeric/fixed_point_text.hpp"
 #include "sample_text.hpp"
 #include "sun/sun_position.hpp"

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "night/instant_text.hpp"
 #include "night/night_plan.hpp"
 #include "numeric/fixed_point_text.hpp"
 
@@ -25,8 +26,6 @@ std::string FixedText(double value, int decimals) {
 
 std::string DegreesText(double degrees, int decimals) { return FixedText(degrees, decimals) + kDegree; }
 
-std::string ClockText(const night::NightInstant& instant) { return std::string(night::LocalClockText(instant)); }
-
 // One twilight of the sun with its dusk and dawn.
 struct SunCrossing {
     std::string name;  // "Civil", "Twilight"
@@ -38,7 +37,7 @@ struct SunCrossing {
 std::string SunEventText(const night::NightEvent& event, double altitudeDeg, bool sunriseOrSunset) {
     switch (event.state) {
         case night::EventState::kInstant:
-            return ClockText(event.when);
+            return night::ClockText(event.when);
         case night::EventState::kAlwaysAbove:
             return sunriseOrSunset ? "sun never sets" : "sun stays above " + DegreesText(altitudeDeg, 0);
         case night::EventState::kAlwaysBelow:
@@ -52,7 +51,7 @@ std::string SunEventText(const night::NightEvent& event, double altitudeDeg, boo
 std::string TargetEventText(const night::TargetEvent& event) {
     switch (event.event.state) {
         case night::EventState::kInstant:
-            return ClockText(event.event.when);
+            return night::ClockText(event.event.when);
         case night::EventState::kAlwaysAbove:
             return "circumpolar";
         case night::EventState::kAlwaysBelow:
@@ -67,7 +66,7 @@ std::string TargetEventText(const night::TargetEvent& event) {
 // (a night shortened by the change to summer time), why not.
 std::string TransitText(const night::TargetEvent& transit) {
     if (transit.event.state != night::EventState::kInstant) return TargetEventText(transit);
-    return ClockText(transit.event.when) + ", " + DegreesText(transit.altitudeDeg, 1);
+    return night::ClockText(transit.event.when) + ", " + DegreesText(transit.altitudeDeg, 1);
 }
 
 void AddSunRows(std::vector<EventRow>& rows, const night::NightPlan& plan) {
@@ -94,7 +93,8 @@ void AddSunRows(std::vector<EventRow>& rows, const night::NightPlan& plan) {
 
 void AddMoonRows(std::vector<EventRow>& rows, const night::MoonReport& moon) {
     for (const night::MoonEvent& event : moon.events) {
-        rows.push_back({event.kind == night::MoonEventKind::kRise ? "Moonrise" : "Moonset", ClockText(event.when)});
+        rows.push_back(
+            {event.kind == night::MoonEventKind::kRise ? "Moonrise" : "Moonset", night::ClockText(event.when)});
     }
     if (moon.events.empty()) {
         rows.push_back({"Moon", moon.state == night::EventState::kAlwaysAbove ? "up all night" : "down all night"});
@@ -106,7 +106,7 @@ void AddMoonRows(std::vector<EventRow>& rows, const night::MoonReport& moon) {
 std::string BestText(const night::BestInstant& best, double twilightAltitudeDeg) {
     switch (best.state) {
         case night::BestState::kInstant:
-            return ClockText(best.when) + ", " + DegreesText(best.altitudeDeg, 1);
+            return night::ClockText(best.when) + ", " + DegreesText(best.altitudeDeg, 1);
         case night::BestState::kNoDarkness:
             break;
         case night::BestState::kNotAboveHorizonInDarkness:

@@ -1,11 +1,9 @@
 #include "app/night_window/night_inputs.hpp"
 
-#include <array>
 #include <charconv>
 #include <cmath>
 #include <string>
 
-#include "app/run/field_names.hpp"
 #include "app/run/night_request_fields.hpp"
 #include "numeric/leading_number.hpp"
 #include "numeric/time_units.hpp"
@@ -20,26 +18,6 @@ constexpr double kMaxOffsetHours = 14.0;
 constexpr std::size_t kHourDigits = 2;    // the H of UTC+H:MM, one digit or two
 constexpr std::size_t kMinuteDigits = 2;  // the MM, always two
 constexpr int kDecimalBase = 10;
-
-// A planner input and where the night window's user finds it.
-struct InputPlace {
-    std::string_view input;
-    std::string_view place;
-};
-
-std::string_view InputPlaceName(std::string_view input) {
-    static constexpr std::array<InputPlace, 4> kOwnBoxes{{
-        {"tz", "Time-zone box"},
-        {"height", "Height box"},
-        {"min-altitude", "Minimum-altitude box"},
-        {"clock", "Clock"},
-    }};
-    for (const InputPlace& box : kOwnBoxes) {
-        if (box.input == input) return box.place;
-    }
-    if (const std::optional<int> field = FieldByName(input)) return FieldCaption(*field);
-    return {};
-}
 
 // "8", "5:30": hours and minutes of an offset's magnitude.
 std::string OffsetMagnitudeText(double hours) {
@@ -64,7 +42,7 @@ bool ReadDigits(std::string_view& text, int& value, std::size_t width) {
 
 // The refusal of a time-zone box text that starts as a fixed offset but is none.
 [[noreturn]] void RefuseOffset(std::string_view text) {
-    throw night::NightInputError("tz", "\"" + std::string(text) +
+    throw night::NightInputError(night::NightInputKind::kTz, "\"" + std::string(text) +
                                            "\" is not a fixed offset UTC+H, UTC-H, UTC+H:MM or UTC-H:MM "
                                            "(such as UTC-8 or UTC+05:30)");
 }
@@ -97,7 +75,7 @@ std::optional<double> FixedOffsetHoursWest(std::string_view text) {
     if (!rest.empty()) RefuseOffset(text);
     const double east = hours + minutes / kMinutesPerHour;
     if (east > kMaxOffsetHours) {
-        throw night::NightInputError("tz", "\"" + std::string(text) +
+        throw night::NightInputError(night::NightInputKind::kTz, "\"" + std::string(text) +
                                                "\" is beyond +-14 hours; use an IANA name, such as "
                                                "Pacific/Kiritimati for UTC+14");
     }
@@ -118,24 +96,54 @@ std::string MainWindowZoneChoice(const FieldTexts& fields) {
 night::NightRequest NightRequestFromFields(const FieldTexts& fields, const NightWindowSettings& settings,
                                            const Clock& clock) {
     night::NightRequest request = NightRequestOfFields(fields, "Target");
-    if (const std::optional<double> fixed = FixedOffsetHoursWest(settings.zone)) {
-        char hours[32];
-        const auto result = std::to_chars(hours, hours + sizeof hours, *fixed);
-        request.zone.assign(hours, result.ptr);
-    } else if (!settings.zone.empty()) {
-        request.tzName = settings.zone;
-    }
+    request.zoneHoursWest = FixedOffsetHoursWest(settings.zone);
+    if (!request.zoneHoursWest && !settings.zone.empty()) request.tzName = settings.zone;
     request.heightM = settings.heightM;
     request.minAltitudeDeg = settings.minAltitudeDeg;
-    const ClockReading now = clock.Now();
-    request.clock = now.date + " " + now.time;
+    request.presentInstant = clock.PresentInstant();
     return request;
+}
+
+std::string_view NightInputCaption(night::NightInputKind input) {
+    using Kind = night::NightInputKind;
+    switch (input) {
+        case Kind::kLongitude:
+            return FieldCaption(kLongitudeField);
+        case Kind::kLatitude:
+            return FieldCaption(kLatitudeField);
+        case Kind::kZone:
+            return FieldCaption(kTimeZoneField);
+        case Kind::kTz:
+            return "Time-zone box";
+        case Kind::kDate:
+            return FieldCaption(kDateField);
+        case Kind::kTime:
+            return FieldCaption(kTimeField);
+        case Kind::kTwilight:
+            return FieldCaption(kTwilightAltitudeField);
+        case Kind::kRa:
+            return FieldCaption(kRightAscensionField);
+        case Kind::kDec:
+            return FieldCaption(kDeclinationField);
+        case Kind::kEpoch:
+            return FieldCaption(kAboveEpochField);
+        case Kind::kTargets:
+            return "Targets";
+        case Kind::kHeight:
+            return "Height box";
+        case Kind::kStep:
+            return "Sample step";
+        case Kind::kMinAltitude:
+            return "Minimum-altitude box";
+        case Kind::kClock:
+            return "Clock";
+    }
+    return {};
 }
 
 std::string RefusalLine(const night::NightInputError& refusal) {
     // The window names its field or box where the command line names its option.
-    const std::string_view place = InputPlaceName(refusal.field());
-    return (place.empty() ? std::string("Input") : std::string(place)) + ": " + refusal.reason();
+    return std::string(NightInputCaption(refusal.input())) + ": " + refusal.reason();
 }
 
 }  // namespace orrivane

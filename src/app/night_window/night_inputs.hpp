@@ -25,7 +25,7 @@ struct NightWindowSettings {
 // A fixed offset typed in the time-zone box, UTC+H[:MM] or UTC-H[:MM] ("UTC",
 // "UTC-8", "UTC+05:30", "UTC−03:30" with a minus sign), as hours positive
 // west, the main window's sense: "UTC+05:30" is -5.5.  None for a text that
-// does not start with "UTC", a zone name.  Throws NightInputError("tz") for
+// does not start with "UTC", a zone name.  Throws NightInputError(kTz) for
 // any other text that starts with "UTC" and for offsets beyond 14 hours.
 std::optional<double> FixedOffsetHoursWest(std::string_view text);
 
@@ -34,14 +34,18 @@ std::optional<double> FixedOffsetHoursWest(std::string_view text);
 std::string MainWindowZoneChoice(const FieldTexts& fields);
 
 // The planner's request for the night of the fields' date and time, at the
-// fields' site and target.  A date of 0 takes the clock's reading as the
-// site's local time.
+// fields' site and target, in the zone box's zone (a fixed offset handed on
+// as hours).  A date of 0 plans the clock's present instant.
 night::NightRequest NightRequestFromFields(const FieldTexts& fields, const NightWindowSettings& settings,
                                            const Clock& clock);
 
-// The one line that says which input the planner refused and why, the
-// main window's caption for its fields ("LATITUDE (+ to N): ...") and the
-// night window's box for its own.
+// Where the night window's user finds a planner input: the main window's
+// caption for its fields ("LATITUDE (+ to N)") and the night window's box
+// for its own ("Height box").
+std::string_view NightInputCaption(night::NightInputKind input);
+
+// The one line that says which input the planner refused and why:
+// "LATITUDE (+ to N): ...".
 std::string RefusalLine(const night::NightInputError& refusal);
 
 }  // namespace orrivane

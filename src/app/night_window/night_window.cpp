@@ -205,9 +205,7 @@ void NightWindow::replan() {
 
 void NightWindow::showPlan(const night::NightPlan& plan) {
     problem_->hide();
-    const chart::TargetCoordinates target{ToQString(fields_[kRightAscensionField]),
-                                          ToQString(fields_[kDeclinationField]), ToQString(fields_[kAboveEpochField])};
-    chart::DrawNightChart(*chartView_->chart(), plan, chart::NightChartTitle(plan, target));
+    chart::DrawNightChart(*chartView_->chart(), plan, chart::NightChartTitle(plan));
     const std::vector<EventRow> rows = NightEventRows(plan);
     events_->setRowCount(static_cast<int>(rows.size()));
     for (std::size_t i = 0; i < rows.size(); ++i) {

@@ -1,12 +1,14 @@
 #include "app/run/read_inputs.hpp"
 
 #include <cmath>
+#include <cstdio>
 #include <initializer_list>
 #include <limits>
 #include <string>
 #include <string_view>
 
 #include "app/run/run_refused.hpp"
+#include "clock/date_reads_clock.hpp"
 #include "numeric/int16.hpp"
 #include "numeric/leading_number.hpp"
 #include "numeric/legacy_constants.hpp"
@@ -83,18 +85,20 @@ void ReadSite(FieldTexts& f, Observation& o) {
     f[kTimeZoneField] = std::to_string(o.zone);
 }
 
-// The clock's "HH:MM:SS" as packed hours text, "21.0534".
-std::string TimeTextFromClock(const std::string& time) {
-    return time.substr(0, 2) + "." + time.substr(3, 2) + time.substr(6, 2);
+// The clock's time of day as packed hours text, "21.0534".
+std::string TimeTextFromClock(const ClockReading& reading) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%02d.%02d%02d", reading.hour, reading.minute, reading.second);
+    return text;
 }
 
 // The local date and time, from the fields or from the clock.
 void ReadDateAndTime(FieldTexts& f, Observation& o, const Clock& clock, std::int16_t& hour) {
     const double typedDate = InputValue(f, kDateField);
-    if (typedDate == 0) {
+    if (DateReadsClock(f[kDateField])) {
         const ClockReading now = clock.Now();
-        f[kDateField] = DateTextFromClock(now.date);
-        f[kTimeField] = TimeTextFromClock(now.time);
+        f[kDateField] = DateTextFromClock(now);
+        f[kTimeField] = TimeTextFromClock(now);
     } else {
         WriteBackPlainText(f, kDateField, typedDate);
         NormaliseNumber(f, kTimeField);
@@ -172,8 +176,10 @@ void ReadTargetAndEpochs(FieldTexts& f, Observation& o) {
 
 }  // namespace
 
-std::string DateTextFromClock(const std::string& date) {
-    return date.substr(6, 4) + "." + date.substr(0, 2) + date.substr(3, 2);
+std::string DateTextFromClock(const ClockReading& reading) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%04d.%02d%02d", reading.year, reading.month, reading.day);
+    return text;
 }
 
 Observation ReadInputs(FieldTexts& f, const Clock& clock) {

@@ -10,8 +10,8 @@
 
 namespace orrivane {
 
-// The clock's date "MM-DD-YYYY" as packed year.monthday text, "2024.0305".
-std::string DateTextFromClock(const std::string& date);
+// The clock's date as packed year.monthday text, "2024.0305".
+std::string DateTextFromClock(const ClockReading& reading);
 
 // Reads the site, the local date and time (from the clock when the date
 // reads as 0), the target, the epochs and the twilight altitude; writes the

@@ -66,7 +66,7 @@ protected:
         return found;
     }
 
-    const FixedClock clock_{{"03-05-2024", "21:05:34"}};
+    const FixedClock clock_{{2024, 3, 5, 21, 5, 34}};
     std::unique_ptr<TestFolder> folder_;
     ProgramState state_;
     std::unique_ptr<MainWindow> window_;

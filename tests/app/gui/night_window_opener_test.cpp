@@ -19,7 +19,7 @@ private slots:
     void aMissingModuleIsReportedThenAFoundOneMakesOneWindow() {
         QWidget owner;
         QPushButton calculate(&owner);
-        const FixedClock clock({"03-05-2024", "21:05:34"});
+        const FixedClock clock({2024, 3, 5, 21, 5, 34});
         const NightWindowHost host{[] { return DefaultFieldTexts(); }, &clock, &calculate};
         NightWindowOpener opener(&owner);
         {

@@ -3,6 +3,8 @@
 // Moon's events in time order, and the target's rows.
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <cstdio>
 #include <map>
 
 #include "app/night_window/night_event_rows.hpp"
@@ -12,7 +14,18 @@ namespace {
 
 using night::EventState;
 
-night::NightEvent At(const char* local) { return {EventState::kInstant, {2460375.0, local, ""}}; }
+// The event at a local time "2024-03-05T17:55:10-08:00", as the planner
+// gives it: the UTC Julian Date and the offset.
+night::NightEvent At(const char* local) {
+    using namespace std::chrono;
+    int y = 0, mo = 0, d = 0, h = 0, mi = 0, s = 0, oh = 0, om = 0;
+    char sign = '+';
+    std::sscanf(local, "%d-%d-%dT%d:%d:%d%c%d:%d", &y, &mo, &d, &h, &mi, &s, &sign, &oh, &om);
+    const int offsetS = (sign == '-' ? -1 : 1) * (oh * 3600 + om * 60);
+    const sys_seconds clock = sys_days(year(y) / mo / d) + hours(h) + minutes(mi) + seconds(s);
+    const double unix = static_cast<double>(clock.time_since_epoch().count() - offsetS);
+    return {EventState::kInstant, {2440587.5 + unix / 86400.0, offsetS}};
+}
 night::NightEvent In(EventState state) { return {state, {}}; }
 
 std::map<std::string, std::string> RowsByEvent(const night::NightPlan& plan) {

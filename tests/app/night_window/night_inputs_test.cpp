@@ -1,9 +1,14 @@
 // The night window's plain procedures: the time-zone box's fixed offsets,
 // the main window's zone as the box names it, the request made from the
-// fields, and the one line that names a refused input by its field or box.
+// fields, the one line that names a refused input by its field or box, and
+// a name for every input in the window and in the tool.
 #include <gtest/gtest.h>
 
+#include <set>
+#include <string_view>
+
 #include "app/night_window/night_inputs.hpp"
+#include "cli/night_input_option.hpp"
 
 namespace orrivane {
 namespace {
@@ -43,8 +48,8 @@ TEST(FixedOffsetHoursWest, RefusesEveryOtherOffsetText) {
             FixedOffsetHoursWest(c.text);
             ADD_FAILURE() << c.text << ": accepted";
         } catch (const night::NightInputError& e) {
-            EXPECT_EQ(e.field(), "tz") << c.text;
-            EXPECT_EQ(e.reason(), "\"" + std::string(c.text) + "\"" + c.reasonEnd);
+            EXPECT_EQ(e.input(), night::NightInputKind::kTz) << c.text;
+            EXPECT_EQ(std::string(e.reason()), "\"" + std::string(c.text) + "\"" + c.reasonEnd);
         }
     }
 }
@@ -72,7 +77,7 @@ TEST(MainWindowZoneChoice, ShowsTheTimeZoneFieldAsAnOffsetFromUtc) {
 TEST(NightRequestFromFields, TakesTheFieldsTheBoxesAndTheClock) {
     FieldTexts fields = DefaultFieldTexts();
     fields[kDateField] = "2024.0305";
-    const FixedClock clock({"03-05-2024", "21:05:34"});
+    const FixedClock clock({2024, 3, 5, 21, 5, 34});
     const night::NightRequest plain = NightRequestFromFields(fields, {"", 120.0, 40.0}, clock);
     EXPECT_EQ(plain.longitude, "122.50514");
     EXPECT_EQ(plain.latitude, "53.45289");
@@ -87,29 +92,57 @@ TEST(NightRequestFromFields, TakesTheFieldsTheBoxesAndTheClock) {
     EXPECT_EQ(plain.targets[0].epoch, "2000.0");
     EXPECT_EQ(plain.heightM, 120.0);
     EXPECT_EQ(plain.minAltitudeDeg, 40.0);
-    EXPECT_EQ(plain.clock, "03-05-2024 21:05:34");
+    EXPECT_FALSE(plain.clock.has_value());
+    EXPECT_EQ(plain.presentInstant, 1709672734);  // the clock's present instant, 2024-03-05 21:05:34 UTC
+    EXPECT_FALSE(plain.zoneHoursWest.has_value());
 
     const night::NightRequest fixed = NightRequestFromFields(fields, {"UTC+05:30", 0.0, 30.0}, clock);
-    EXPECT_EQ(fixed.zone, "-5.5");
+    EXPECT_EQ(fixed.zoneHoursWest, -5.5);
     EXPECT_FALSE(fixed.tzName.has_value());
     const night::NightRequest named = NightRequestFromFields(fields, {"Europe/Madrid", 0.0, 30.0}, clock);
     EXPECT_EQ(named.tzName, "Europe/Madrid");
+    EXPECT_FALSE(named.zoneHoursWest.has_value());
 }
 
 TEST(RefusalLine, NamesTheFieldOrBoxInsteadOfTheOption) {
+    using Kind = night::NightInputKind;
     struct Case {
-        const char* field;
+        Kind input;
         const char* reason;
         const char* line;
     };
     for (const Case& c :
-         {Case{"latitude", "\"100\" is beyond +-90 degrees", "LATITUDE (+ to N): \"100\" is beyond +-90 degrees"},
-          Case{"date", "the year 2200 is outside 1900 to 2100",
+         {Case{Kind::kLatitude, "\"100\" is beyond +-90 degrees", "LATITUDE (+ to N): \"100\" is beyond +-90 degrees"},
+          Case{Kind::kDate, "the year 2200 is outside 1900 to 2100",
                "DATE (YYYY.MMDD): the year 2200 is outside 1900 to 2100"},
-          Case{"tz", "unknown zone \"Mars/Olympus\"", "Time-zone box: unknown zone \"Mars/Olympus\""},
-          Case{"height", "too high", "Height box: too high"}, Case{"other", "something", "Input: something"}}) {
-        EXPECT_EQ(RefusalLine(night::NightInputError(c.field, c.reason)), c.line) << c.field;
+          Case{Kind::kTz, "unknown zone \"Mars/Olympus\"", "Time-zone box: unknown zone \"Mars/Olympus\""},
+          Case{Kind::kHeight, "too high", "Height box: too high"}}) {
+        EXPECT_EQ(RefusalLine(night::NightInputError(c.input, c.reason)), c.line) << c.line;
     }
+}
+
+// Every input the planner may refuse has an option of the tool and a place
+// in the window, each its own: renaming one cannot leave a refusal unnamed.
+TEST(NightInputNames, EveryInputHasAnOptionAndACaption) {
+    std::set<int> kinds;
+    std::set<std::string_view> options;
+    std::set<std::string_view> captions;
+    for (const night::NightInputKind input : night::kNightInputKinds) {
+        kinds.insert(static_cast<int>(input));
+        const std::string_view option = NightInputOption(input);
+        const std::string_view caption = NightInputCaption(input);
+        EXPECT_TRUE(option.starts_with("--") && option.size() > 2) << static_cast<int>(input);
+        EXPECT_FALSE(caption.empty()) << static_cast<int>(input);
+        options.insert(option);
+        captions.insert(caption);
+    }
+    // The list holds each kind from the first to the last once.
+    const std::size_t count = std::size(night::kNightInputKinds);
+    EXPECT_EQ(kinds.size(), count);
+    EXPECT_EQ(*kinds.begin(), 0);
+    EXPECT_EQ(*kinds.rbegin(), static_cast<int>(count) - 1);
+    EXPECT_EQ(options.size(), count);
+    EXPECT_EQ(captions.size(), count);
 }
 
 }  // namespace

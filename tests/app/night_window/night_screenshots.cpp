@@ -60,7 +60,7 @@ int main(int argc, char* argv[]) {
         return 2;
     }
     const QDir folder(QString::fromLocal8Bit(argv[1]));
-    const orrivane::FixedClock clock({"03-05-2024", "21:05:34"});
+    const orrivane::FixedClock clock({2024, 3, 5, 21, 5, 34});
     for (const Scene& scene : kScenes) {
         const orrivane::FieldTexts fields = SceneFields(scene);
         orrivane::NightWindow window({[&fields] { return fields; }, &clock, nullptr}, nullptr);

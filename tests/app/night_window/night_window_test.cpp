@@ -27,6 +27,7 @@
 #include "app/night_window/night_window.hpp"
 #include "chart/hour_ticks.hpp"
 #include "chart/night_chart.hpp"
+#include "night/instant_text.hpp"
 #include "night/night_csv.hpp"
 #include "night/plan_night.hpp"
 
@@ -45,13 +46,20 @@ FieldTexts WinterFields() {
     return fields;
 }
 
+// 2024-03-05 21:05:34 UTC, the present instant of the tests' clocks.
+constexpr std::time_t kPresentInstant = 1709672734;
+
 // The clock of the other tests until it is given a fault to throw: then
 // reading it fails, as a fault of the program inside the planning would.
 class FaultyClock final : public Clock {
 public:
+    std::time_t PresentInstant() const override {
+        if (fault) fault();
+        return kPresentInstant;
+    }
     ClockReading Now() const override {
         if (fault) fault();
-        return {"03-05-2024", "21:05:34"};
+        return {2024, 3, 5, 21, 5, 34};
     }
     std::function<void()> fault;
 };
@@ -104,10 +112,9 @@ private slots:
             QCOMPARE(table->item(row, 0)->text(), QString::fromStdString(rows[static_cast<std::size_t>(row)].event));
             QCOMPARE(table->item(row, 1)->text(), QString::fromStdString(rows[static_cast<std::size_t>(row)].value));
         }
-        QCOMPARE(valueOf(QStringLiteral("Sunset")),
-                 QString::fromStdString(expected.sun.sunset.when.local.substr(11, 8)));
-        QCOMPARE(valueOf(QStringLiteral("Twilight dusk (−10°)")),
-                 QString::fromStdString(expected.sun.twilightDusk.when.local.substr(11, 8)));
+        // At Kestrel Ridge on 2024-01-18, 8 hours west of Greenwich.
+        QCOMPARE(valueOf(QStringLiteral("Sunset")), QStringLiteral("16:26:11"));
+        QCOMPARE(valueOf(QStringLiteral("Twilight dusk (−10°)")), QStringLiteral("17:36:39"));
     }
 
     void aPolarSummerNightReadsInWords() {
@@ -119,11 +126,11 @@ private slots:
     }
 
     void followsCalculateAndNothingElse() {
-        QCOMPARE(window_->plan()->night.date, std::string("2024-01-18"));
+        QCOMPARE(window_->plan()->night.date, (night::NightDate{2024, 1, 18}));
         fields_[kDateField] = "2024.0620";
-        QCOMPARE(window_->plan()->night.date, std::string("2024-01-18"));
+        QCOMPARE(window_->plan()->night.date, (night::NightDate{2024, 1, 18}));
         calculate_->click();
-        QCOMPARE(window_->plan()->night.date, std::string("2024-06-20"));
+        QCOMPARE(window_->plan()->night.date, (night::NightDate{2024, 6, 20}));
     }
 
     void ownBoxesChangeTheNight() {
@@ -181,6 +188,28 @@ private slots:
             QVERIFY2(zone->findText(QString::fromLatin1(name)) > 0, name);
         }
         QCOMPARE(zone->findText(QStringLiteral("UTC")), -1);
+    }
+
+    // A date of 0 plans the clock's present instant, shown at the site
+    // whatever the machine's zone: 2024-03-06 06:10 UTC is 22:10 on the 5th
+    // at 8 hours west.  The observation line says it is now.
+    void aDateOfZeroPlansThePresentInstant() {
+        const FixedClock clock({2024, 3, 6, 6, 10, 0});
+        fields_[kDateField] = "0";
+        NightWindow window(NightWindowHost{[this] { return fields_; }, &clock, nullptr}, nullptr);
+        window.readMainWindow();
+        QVERIFY(window.plan().has_value());
+        QVERIFY(window.plan()->observationIsPresent);
+        QCOMPARE(night::NearestUnixSecond(window.plan()->observation.jd), clock.PresentInstant());
+        QCOMPARE(window.plan()->night.date, (night::NightDate{2024, 3, 5}));
+        QLineSeries* observation = nullptr;
+        for (QAbstractSeries* shown : window.findChild<QChartView*>(QStringLiteral("chartNight"))->chart()->series()) {
+            if (shown->objectName() == QLatin1String(chart::kObservationSeriesName)) {
+                observation = qobject_cast<QLineSeries*>(shown);
+            }
+        }
+        QVERIFY(observation);
+        QCOMPARE(observation->name(), QStringLiteral("22:10 observation (now)"));
     }
 
     void badInputShowsOneLineAndClearsTheChart_data() {
@@ -313,7 +342,7 @@ private:
         return QStringLiteral("(no row %1)").arg(event);
     }
 
-    const FixedClock clock_{{"03-05-2024", "21:05:34"}};
+    const FixedClock clock_{{2024, 3, 5, 21, 5, 34}};
     FieldTexts fields_;
     std::unique_ptr<QPushButton> calculate_;
     std::unique_ptr<NightWindow> window_;

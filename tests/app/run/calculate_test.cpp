@@ -8,7 +8,7 @@
 namespace orrivane {
 namespace {
 
-const FixedClock kClock({"03-05-2024", "21:05:34"});
+const FixedClock kClock({2024, 3, 5, 21, 5, 34});
 
 class CalculateTest : public ::testing::Test {
 protected:
@@ -124,7 +124,7 @@ TEST_F(CalculateTest, SecondRunReusesTheDateTheClockWrote) {
     const FieldTexts first = Run(Fields({{kDateField, "0"}}));
     EXPECT_EQ(first[kDateField], "2024.0305");
     EXPECT_EQ(first[kTimeField], "21.0534");
-    const FixedClock later({"12-31-2030", "01:02:03"});
+    const FixedClock later({2030, 12, 31, 1, 2, 3});
     const RunOutcome second = Calculate(first, later, boundaries_);
     ASSERT_FALSE(second.Refused());
     EXPECT_EQ(second.fields, first);

@@ -1,13 +1,13 @@
 // A night request read into numbers and checked.
 #pragma once
 
-#include <ctime>
 #include <string>
 #include <vector>
 
-#include "night/body_places.hpp"
+#include "night/internal/body_places.hpp"
+#include "night/internal/night_time.hpp"
+#include "night/night_plan.hpp"
 #include "night/night_request.hpp"
-#include "night/night_time.hpp"
 
 namespace orrivane::night {
 
@@ -19,9 +19,7 @@ inline constexpr double kMaxStepMinutes = 120.0;
 // A target in the frame of its epoch: mean equator and equinox of a Julian epoch.
 struct TargetInput {
     std::string name;
-    double raRad = 0.0;
-    double decRad = 0.0;
-    double epochYears = 2000.0;
+    MeanPlace place;
 };
 
 struct NightInput {
@@ -30,16 +28,20 @@ struct NightInput {
     SiteZone zone;
     double observationJd = 0.0;  // UTC
     LocalDateTime observationLocal;
+    bool observationIsPresent = false;  // a date of 0 took the present instant
+    // How the local date and time met the zone; unique for the present instant.
+    LocalTimeFit observationFit = LocalTimeFit::kUnique;
     double twilightDeg = 0.0;
     double stepMinutes = kDefaultStepMinutes;
     double minAltitudeDeg = kDefaultMinAltitudeDeg;
     std::vector<TargetInput> targets;
 };
 
-// Reads and checks every input; throws NightInputError naming the field.
-// `now` is the present instant (seconds since 1970 UTC): a date
-// of 0 without a fixed clock takes the machine's clock reading of it, the
-// date and time of day in the machine's own zone, as the site's local time.
-NightInput ReadNightInput(const NightRequest& request, std::time_t now);
+// Reads and checks every input; throws NightInputError naming the input.
+// A date of 0 with a fixed clock takes its reading as the site's local
+// clock; without one it takes the request's present instant, whose local
+// date and time are the site zone's at that instant.  A typed time replaces
+// the clock's time of day in both.
+NightInput ReadNightInput(const NightRequest& request);
 
 }  // namespace orrivane::night

@@ -1,4 +1,4 @@
-// Instants of the night planner and their local and UTC texts.  An instant
+// Instants and zones of the night planner.  An instant
 // is a UTC Julian Date counted on the civil time scale (86400 s a day, as
 // the system clock counts); a local time carries the offset in force at
 // that instant, from the system time-zone database or a fixed offset.
@@ -29,7 +29,7 @@ struct SiteZone {
     std::int64_t fixedOffsetEastS = 0;
 };
 
-// The named zone; throws NightInputError("tz") when the database has no
+// The named zone; throws NightInputError(kTz) when the database has no
 // such name, suggesting the names that may have been meant.
 SiteZone NamedZone(const std::string& name);
 
@@ -68,14 +68,5 @@ LocalDateTime CivilFromDays(std::int64_t days);
 
 // Days in a month of the Gregorian calendar.
 int DaysInMonth(int year, int month);
-
-// "2024-03-05T18:01:20-08:00" and "2024-03-06T02:01:20Z" for an instant
-// rounded to the nearest second; an offset with seconds is written in full
-// ("1960-07-15T11:15:30-00:44:30").
-std::string LocalText(const SiteZone& zone, double jd);
-std::string UtcText(double jd);
-
-// "YYYY-MM-DD".
-std::string DateText(int year, int month, int day);
 
 }  // namespace orrivane::night

@@ -2,7 +2,7 @@
 // observer's own, each an instant or a state.
 #include <algorithm>
 
-#include "night/night_scene.hpp"
+#include "night/internal/sun_plan.hpp"
 
 namespace orrivane::night {
 

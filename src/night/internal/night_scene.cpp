@@ -1,11 +1,13 @@
 // Shared pieces of a night's plan: instants, the sun's and Moon's altitude
 // curves, and spans above a level.
-#include "night/night_scene.hpp"
+#include "night/internal/night_scene.hpp"
+
+#include "night/instant_text.hpp"
 
 namespace orrivane::night {
 
 NightInstant InstantOf(const NightScene& scene, double jd) {
-    return NightInstant{jd, LocalText(scene.input.zone, jd), UtcText(jd)};
+    return NightInstant{jd, OffsetEastAt(scene.input.zone, NearestUnixSecond(jd))};
 }
 
 NightEvent EventAt(const NightScene& scene, double jd) {

@@ -2,8 +2,8 @@
 // fraction at local midnight and at the observation instant.
 #include <cmath>
 
-#include "night/angle_units.hpp"
-#include "night/night_scene.hpp"
+#include "night/internal/angle_units.hpp"
+#include "night/internal/moon_plan.hpp"
 
 namespace orrivane::night {
 

@@ -11,7 +11,7 @@
 #include <array>
 #include <vector>
 
-#include "night/body_places.hpp"
+#include "night/internal/body_places.hpp"
 
 namespace orrivane::night {
 

@@ -3,7 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "night/night_scene.hpp"
+#include "night/internal/night_samples.hpp"
+#include "night/internal/target_plan.hpp"
 #include "numeric/time_units.hpp"
 
 namespace orrivane::night {

@@ -1,10 +1,10 @@
 // The sun at one instant, from a sky built for the hours around it.
-#include "night/body_places.hpp"
+#include "night/internal/body_places.hpp"
 
 #include <cmath>
 #include <numbers>
 
-#include "night/night_sky.hpp"
+#include "night/internal/night_sky.hpp"
 
 namespace orrivane::night {
 

@@ -1,15 +1,13 @@
-// Instants, zones and their texts.
-#include "night/night_time.hpp"
+// Instants and zones.
+#include "night/internal/night_time.hpp"
 
 #include <cctz/civil_time.h>
 #include <cctz/time_zone.h>
 
 #include <chrono>
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
 
-#include "night/night_plan.hpp"
+#include "night/instant_text.hpp"
 #include "night/night_request.hpp"
 #include "night/zone_names.hpp"
 #include "numeric/time_units.hpp"
@@ -22,46 +20,11 @@ struct ZoneRules {
 
 namespace {
 
-// Floor division of seconds by a positive divisor.
-std::int64_t FloorDiv(std::int64_t value, std::int64_t divisor) {
-    const std::int64_t quotient = value / divisor;
-    return (value % divisor != 0 && value < 0) ? quotient - 1 : quotient;
-}
-
 // Local seconds counted from 1970-01-01 0h of a local date and time.
 std::int64_t LocalSeconds(const LocalDateTime& local) {
     return DaysFromCivil(local.year, local.month, local.day) * kWholeSecondsPerDay + local.hour * kWholeSecondsPerHour +
            local.minute * kWholeSecondsPerMinute + local.second;
 }
-
-// "+05:30" for an offset east of Greenwich in seconds; "-00:44:30" when
-// the offset has seconds, so that the local text reads back to its instant.
-std::string OffsetText(std::int64_t offsetEastS) {
-    const long long magnitude = std::llabs(offsetEastS);
-    const long long seconds = magnitude % kWholeSecondsPerMinute;
-    char text[64];
-    const int length =
-        std::snprintf(text, sizeof text, "%c%02lld:%02lld", offsetEastS < 0 ? '-' : '+',
-                      magnitude / kWholeSecondsPerHour, magnitude / kWholeSecondsPerMinute % kWholeMinutesPerHour);
-    if (seconds != 0) std::snprintf(text + length, sizeof text - static_cast<std::size_t>(length), ":%02lld", seconds);
-    return text;
-}
-
-// "2024-03-05T18:01:20" of local seconds counted from 1970-01-01 0h.
-std::string DateTimeText(std::int64_t seconds) {
-    const std::int64_t day = FloorDiv(seconds, kWholeSecondsPerDay);
-    const std::int64_t ofDay = seconds - day * kWholeSecondsPerDay;
-    const LocalDateTime date = CivilFromDays(day);
-    char text[96];
-    std::snprintf(text, sizeof text, "%sT%02lld:%02lld:%02lld", DateText(date.year, date.month, date.day).c_str(),
-                  static_cast<long long>(ofDay / kWholeSecondsPerHour),
-                  static_cast<long long>(ofDay / kWholeSecondsPerMinute % kWholeMinutesPerHour),
-                  static_cast<long long>(ofDay % kWholeSecondsPerMinute));
-    return text;
-}
-
-// Whole seconds of an instant, rounded to the nearest.
-std::int64_t RoundedUnix(double jd) { return static_cast<std::int64_t>(std::llround(UnixOfJd(jd))); }
 
 // The zone library's instant of seconds since 1970-01-01 0h UTC.
 cctz::time_point<cctz::seconds> ZoneInstant(std::int64_t unixSeconds) {
@@ -88,7 +51,7 @@ SiteZone NamedZone(const std::string& name) {
     const std::vector<std::string>& names = SystemZoneNames();
     cctz::time_zone zone;
     if (!HasZoneName(names, name) || !cctz::load_time_zone(name, &zone)) {
-        throw NightInputError("tz", UnknownZoneReason(name, names));
+        throw NightInputError(NightInputKind::kTz, UnknownZoneReason(name, names));
     }
     return SiteZone{std::make_shared<const ZoneRules>(ZoneRules{zone}), 0};
 }
@@ -151,27 +114,6 @@ int DaysInMonth(int year, int month) {
     const std::chrono::year_month_day_last last{std::chrono::year{year} /
                                                 std::chrono::month{static_cast<unsigned>(month)} / std::chrono::last};
     return static_cast<int>(static_cast<unsigned>(last.day()));
-}
-
-std::string LocalText(const SiteZone& zone, double jd) {
-    const std::int64_t unix = RoundedUnix(jd);
-    const std::int64_t offset = OffsetEastAt(zone, unix);
-    return DateTimeText(unix + offset) + OffsetText(offset);
-}
-
-std::string_view LocalClockText(const NightInstant& instant) {
-    constexpr std::size_t kClockStart = 11;  // "YYYY-MM-DDT" comes before the clock
-    constexpr std::size_t kClockLength = 8;  // "HH:MM:SS"
-    const std::string_view local = instant.local;
-    return local.size() < kClockStart + kClockLength ? local : local.substr(kClockStart, kClockLength);
-}
-
-std::string UtcText(double jd) { return DateTimeText(RoundedUnix(jd)) + "Z"; }
-
-std::string DateText(int year, int month, int day) {
-    char text[48];
-    std::snprintf(text, sizeof text, "%04d-%02d-%02d", year, month, day);
-    return text;
 }
 
 }  // namespace orrivane::night

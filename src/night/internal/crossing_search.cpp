@@ -1,5 +1,5 @@
 // Crossings and extrema of an altitude curve.
-#include "night/crossing_search.hpp"
+#include "night/internal/crossing_search.hpp"
 
 #include <algorithm>
 

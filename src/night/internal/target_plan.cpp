@@ -4,8 +4,8 @@
 #include <cmath>
 #include <numbers>
 
-#include "night/angle_units.hpp"
-#include "night/night_scene.hpp"
+#include "night/internal/angle_units.hpp"
+#include "night/internal/target_plan.hpp"
 #include "numeric/time_units.hpp"
 
 namespace orrivane::night {
@@ -136,6 +136,7 @@ TargetReport PlanTarget(const NightScene& scene, const TargetInput& input, const
 
     TargetReport report;
     report.name = input.name;
+    report.place = input.place;
     const double startAltitude = altitude(scene.fromJd);
     const std::vector<Crossing> horizon =
         FindCrossings(altitude, kStarRiseAltitudeDeg, scene.fromJd, scene.toJd, extrema);

@@ -1,11 +1,11 @@
 // The sky over one site through one night, from ERFA.
-#include "night/night_sky.hpp"
+#include "night/internal/night_sky.hpp"
 
 #include <algorithm>
 #include <cmath>
 #include <numbers>
 
-#include "night/angle_units.hpp"
+#include "night/internal/angle_units.hpp"
 
 namespace orrivane::night {
 

@@ -1,0 +1,197 @@
+// Reading and checking a night request.
+#include "night/internal/night_input.hpp"
+
+#include <cmath>
+#include <ctime>
+#include <optional>
+
+#include "clock/clock.hpp"
+#include "clock/date_reads_clock.hpp"
+#include "night/instant_text.hpp"
+#include "night/internal/angle_units.hpp"
+#include "numeric/int16.hpp"
+#include "numeric/leading_number.hpp"
+#include "numeric/number_text.hpp"
+#include "numeric/packed_dms.hpp"
+#include "numeric/time_units.hpp"
+
+namespace orrivane::night {
+
+namespace {
+
+constexpr double kMaxZoneHours = 15.0;
+constexpr double kMinHeightM = -500.0;   // below the lowest dry land
+constexpr double kMaxHeightM = 10000.0;  // above the highest summit
+constexpr double kFirstEpoch = 1000.0;   // span of the precession model's use here
+constexpr double kLastEpoch = 3000.0;
+
+// The refusal of the input `input`, saying what was wrong.
+[[noreturn]] void Refuse(NightInputKind input, const std::string& what) { throw NightInputError(input, what); }
+
+// Decimal units of a packed text; refuses a value too large for the notation.
+double PackedValue(const std::string& text, NightInputKind field) {
+    const double value = LeadingNumberValue(text);
+    if (std::isfinite(value)) {
+        try {
+            return UnpackDmsValue(value);
+        } catch (const Int16Overflow&) {
+            // whole units beyond 16 bits: refused below
+        }
+    }
+    Refuse(field, "\"" + text + "\" is too large");
+}
+
+// A plain number within [low, high], or the refusal naming the field.
+double CheckedRange(double value, double low, double high, NightInputKind field, const std::string& what) {
+    if (!std::isfinite(value) || value < low || value > high) Refuse(field, what);
+    return value;
+}
+
+// True when the month is 1 to 12 and has the day, in the Gregorian calendar.
+bool ValidDate(int year, int month, int day) {
+    return month >= 1 && month <= 12 && day >= 1 && day <= DaysInMonth(year, month);
+}
+
+// The typed time of day (packed H.MMSS; the sign is not used), to the nearest second.
+LocalDateTime TypedTime(const NightRequest& request) {
+    LocalDateTime local;
+    const double hours = std::fabs(PackedValue(request.time, NightInputKind::kTime));
+    const long long seconds = std::llround(hours * kSecondsPerHour);
+    local.hour = static_cast<int>(seconds / kWholeSecondsPerHour);
+    local.minute = static_cast<int>(seconds / kWholeSecondsPerMinute % kWholeMinutesPerHour);
+    local.second = static_cast<int>(seconds % kWholeSecondsPerMinute);
+    if (local.hour >= kWholeHoursPerDay)
+        Refuse(NightInputKind::kTime, "\"" + request.time + "\" is not a time of day H.MMSS");
+    return local;
+}
+
+// The date of `date` with the time of day of `time`.
+LocalDateTime WithTimeOf(LocalDateTime date, const LocalDateTime& time) {
+    date.hour = time.hour;
+    date.minute = time.minute;
+    date.second = time.second;
+    return date;
+}
+
+// The typed local date (packed YYYY.MMDD) and time (packed H.MMSS).
+LocalDateTime TypedLocal(const NightRequest& request) {
+    const std::string notADate = "\"" + request.date + "\" is not a date YYYY.MMDD";
+    const double dateValue = LeadingNumberValue(request.date);
+    if (!std::isfinite(dateValue)) Refuse(NightInputKind::kDate, notADate);
+    DmsParts date{};
+    try {
+        date = UnpackDms(dateValue);
+    } catch (const Int16Overflow&) {
+        Refuse(NightInputKind::kDate, notADate);
+    }
+    LocalDateTime local;
+    local.year = date.whole * date.sign;
+    local.month = date.minutes;
+    local.day = static_cast<int>(std::lround(date.seconds));
+    if (!ValidDate(local.year, local.month, local.day)) Refuse(NightInputKind::kDate, notADate);
+    return WithTimeOf(local, TypedTime(request));
+}
+
+// The typed time of day kept on a date the clock gave, when it was typed.
+LocalDateTime WithTypedTime(const LocalDateTime& local, const NightRequest& request) {
+    return request.timeTyped ? WithTimeOf(local, TypedTime(request)) : local;
+}
+
+// The fixed clock's reading of a date of 0, as the site's local date and time.
+LocalDateTime FixedClockLocal(const std::string& text, const NightRequest& request) {
+    ClockReading reading;
+    if (!ParseClockReading(text, reading)) {
+        Refuse(NightInputKind::kClock, "takes \"MM-DD-YYYY HH:MM:SS\", not \"" + text + "\"");
+    }
+    return WithTypedTime({reading.year, reading.month, reading.day, reading.hour, reading.minute, reading.second},
+                         request);
+}
+
+// The site's local date and time at an instant (seconds since 1970 UTC).
+LocalDateTime SiteLocalAt(const SiteZone& zone, std::time_t instant) {
+    const std::int64_t unix = instant;
+    const LocalClock clock = LocalClockOf({JdOfUnix(static_cast<double>(unix)), OffsetEastAt(zone, unix)});
+    return {clock.date.year, clock.date.month, clock.date.day, clock.hour, clock.minute, clock.second};
+}
+
+// A target's packed texts read and checked; `row` names it in messages
+// ("ra", or "targets row 3: ra").
+TargetInput ReadTarget(const TargetText& target, const std::string& row) {
+    const std::string prefix = row.empty() ? "" : row + ": ";
+    const auto field = [&](NightInputKind kind) { return row.empty() ? kind : NightInputKind::kTargets; };
+    TargetInput input;
+    input.name = target.name;
+    const double raHours = PackedValue(target.ra, field(NightInputKind::kRa));
+    if (raHours < 0.0 || raHours >= 24.0)
+        Refuse(field(NightInputKind::kRa), prefix + "right ascension \"" + target.ra + "\" is outside 0 to 24 hours");
+    const double decDeg = PackedValue(target.dec, field(NightInputKind::kDec));
+    if (decDeg < -90.0 || decDeg > 90.0)
+        Refuse(field(NightInputKind::kDec), prefix + "declination \"" + target.dec + "\" is beyond +-90 degrees");
+    const double epoch = LeadingNumberValue(target.epoch);
+    CheckedRange(epoch, kFirstEpoch, kLastEpoch, field(NightInputKind::kEpoch),
+                 prefix + "epoch \"" + target.epoch + "\" is outside 1000 to 3000");
+    input.place = MeanPlace{raHours * kDegreesPerHour, decDeg, epoch};
+    return input;
+}
+
+}  // namespace
+
+NightInput ReadNightInput(const NightRequest& request) {
+    NightInput input;
+    input.siteName = request.siteName;
+    const double longitude = PackedValue(request.longitude, NightInputKind::kLongitude);
+    CheckedRange(longitude, -360.0, 360.0, NightInputKind::kLongitude,
+                 "\"" + request.longitude + "\" is beyond +-360 degrees");
+    input.site.longitudeWestDeg = std::remainder(longitude, 360.0);
+    input.site.latitudeDeg =
+        CheckedRange(PackedValue(request.latitude, NightInputKind::kLatitude), -90.0, 90.0, NightInputKind::kLatitude,
+                     "\"" + request.latitude + "\" is beyond +-90 degrees");
+    input.site.heightM = CheckedRange(request.heightM, kMinHeightM, kMaxHeightM, NightInputKind::kHeight,
+                                      "the height must lie between -500 and 10000 metres");
+    if (request.tzName) {
+        input.zone = NamedZone(*request.tzName);
+    } else {
+        const bool typed = !request.zoneHoursWest;
+        const double zone = typed ? LeadingNumberValue(request.zone) : *request.zoneHoursWest;
+        const std::string shown = typed ? request.zone : PlainNumberText(zone);
+        input.zone = FixedZone(CheckedRange(zone, -kMaxZoneHours, kMaxZoneHours, NightInputKind::kZone,
+                                            "\"" + shown + "\" is beyond +-15 hours"));
+    }
+    input.twilightDeg = CheckedRange(LeadingNumberValue(request.twilight), -90.0, 90.0, NightInputKind::kTwilight,
+                                     "\"" + request.twilight + "\" is beyond +-90 degrees");
+    input.stepMinutes = CheckedRange(request.stepMinutes, kMinStepMinutes, kMaxStepMinutes, NightInputKind::kStep,
+                                     "the step must lie between 1 and 120 minutes");
+    input.minAltitudeDeg = CheckedRange(request.minAltitudeDeg, -90.0, 90.0, NightInputKind::kMinAltitude,
+                                        "the limit must lie between -90 and 90 degrees");
+
+    const bool dateIsZero = DateReadsClock(request.date);
+    input.observationIsPresent = dateIsZero && !request.clock;
+    if (input.observationIsPresent) {
+        input.observationLocal = WithTypedTime(SiteLocalAt(input.zone, request.presentInstant), request);
+    } else {
+        input.observationLocal = dateIsZero ? FixedClockLocal(*request.clock, request) : TypedLocal(request);
+    }
+    if (input.observationLocal.year < kFirstYear || input.observationLocal.year > kLastYear) {
+        Refuse(request.clock && dateIsZero ? NightInputKind::kClock : NightInputKind::kDate,
+               "the year " + std::to_string(input.observationLocal.year) + " is outside 1900 to 2100");
+    }
+    if (input.observationIsPresent && !request.timeTyped) {
+        input.observationJd = JdOfUnix(static_cast<double>(request.presentInstant));
+    } else {
+        const LocalToUtc utc = UtcOfLocal(input.zone, input.observationLocal);
+        if (utc.fit == LocalTimeFit::kNonexistent) {
+            Refuse(NightInputKind::kTime,
+                   "the local time does not exist in " + ZoneName(input.zone) + " (the clocks skip it)");
+        }
+        input.observationJd = JdOfUnix(static_cast<double>(utc.unixSeconds));
+        input.observationFit = utc.fit;
+    }
+
+    for (std::size_t i = 0; i < request.targets.size(); ++i) {
+        const std::string row = request.targetsFromFile ? "targets row " + std::to_string(i + 1) : "";
+        input.targets.push_back(ReadTarget(request.targets[i], row));
+    }
+    return input;
+}
+
+}  // namespace orrivane::night
