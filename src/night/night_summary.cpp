@@ -19,7 +19,7 @@ constexpr std::size_t kColumnWidth = 10;
 constexpr std::size_t kLocalTimeColumns = 16;  // "2024-03-05 18:05"
 constexpr std::size_t kEveningColumns = 28;    // "2024-03-05 18:05:01-08:00" and a gap
 constexpr std::size_t kColumnGap = 3;
-constexpr double kHourSlack = 1e-6;       // hours: a sample on a whole hour counts as on it
+constexpr double kHourSlack = 1e-6;  // hours: a sample on a whole hour counts as on it
 
 std::string EventShown(const NightEvent& event) {
     if (event.state == EventState::kInstant) return LocalReadableText(event.when);

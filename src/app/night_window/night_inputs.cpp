@@ -42,9 +42,10 @@ bool ReadDigits(std::string_view& text, int& value, std::size_t width) {
 
 // The refusal of a time-zone box text that starts as a fixed offset but is none.
 [[noreturn]] void RefuseOffset(std::string_view text) {
-    throw night::NightInputError(night::NightInputKind::kTz, "\"" + std::string(text) +
-                                           "\" is not a fixed offset UTC+H, UTC-H, UTC+H:MM or UTC-H:MM "
-                                           "(such as UTC-8 or UTC+05:30)");
+    throw night::NightInputError(night::NightInputKind::kTz,
+                                 "\"" + std::string(text) +
+                                     "\" is not a fixed offset UTC+H, UTC-H, UTC+H:MM or UTC-H:MM "
+                                     "(such as UTC-8 or UTC+05:30)");
 }
 
 }  // namespace
@@ -75,9 +76,10 @@ std::optional<double> FixedOffsetHoursWest(std::string_view text) {
     if (!rest.empty()) RefuseOffset(text);
     const double east = hours + minutes / kMinutesPerHour;
     if (east > kMaxOffsetHours) {
-        throw night::NightInputError(night::NightInputKind::kTz, "\"" + std::string(text) +
-                                               "\" is beyond +-14 hours; use an IANA name, such as "
-                                               "Pacific/Kiritimati for UTC+14");
+        throw night::NightInputError(night::NightInputKind::kTz,
+                                     "\"" + std::string(text) +
+                                         "\" is beyond +-14 hours; use an IANA name, such as "
+                                         "Pacific/Kiritimati for UTC+14");
     }
     return -eastSign * east;
 }
