@@ -14,6 +14,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QShowEvent>
+#include <QSignalBlocker>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -25,6 +26,7 @@
 #include "night/night_csv.hpp"
 #include "night/plan_night.hpp"
 #include "night/zone_names.hpp"
+#include "numeric/csv.hpp"
 
 namespace orrivane {
 
@@ -44,6 +46,9 @@ constexpr int kLimitDecimals = 1;
 constexpr int kZoneBoxCharacters = 32;
 constexpr int kControlGap = 12;  // pixels between a box and the next label
 constexpr QRgb kProblemColour = qRgb(176, 0, 0);
+constexpr QRgb kWarningColour = qRgb(140, 80, 0);
+constexpr const char* kSamplesFilter = "Samples as CSV (*.csv)";
+constexpr const char* kEventsFilter = "Events table as CSV (*.csv)";
 // The problem line while a fault of the program, reported in a message box
 // of its own, keeps the window from showing a night.
 constexpr const char* kNotPlannedLine = "The night cannot be planned: an unexpected error stopped the planning.";
@@ -119,6 +124,15 @@ void NightWindow::buildControls() {
     problem_->setTextFormat(Qt::PlainText);
     SetTextColour(problem_, QColor(kProblemColour));
     problem_->hide();
+    warnings_ = new QLabel(this);
+    warnings_->setObjectName(QStringLiteral("lblWarnings"));
+    warnings_->setTextFormat(Qt::PlainText);
+    warnings_->setWordWrap(true);
+    SetTextColour(warnings_, QColor(kWarningColour));
+    warnings_->hide();
+    zoneInUse_ = new QLabel(this);
+    zoneInUse_->setObjectName(QStringLiteral("lblZoneInUse"));
+    zoneInUse_->setTextFormat(Qt::PlainText);
 
     chartView_ = new QChartView(new QChart, this);
     chartView_->setObjectName(QStringLiteral("chartNight"));
@@ -145,6 +159,8 @@ void NightWindow::buildControls() {
     controls->addSpacing(kControlGap);
     controls->addWidget(AddBuddyLabel(this, QStringLiteral("&Minimum altitude"), limit_));
     controls->addWidget(limit_);
+    controls->addSpacing(kControlGap);
+    controls->addWidget(zoneInUse_);
     controls->addStretch();
     controls->addWidget(saveChart_);
     controls->addWidget(saveTable_);
@@ -154,6 +170,7 @@ void NightWindow::buildControls() {
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(controls);
     layout->addWidget(problem_);
+    layout->addWidget(warnings_);
     layout->addLayout(body, 1);
 
     connect(zone_, &QComboBox::activated, this, &NightWindow::replan);
@@ -179,11 +196,46 @@ void NightWindow::showEvent(QShowEvent* event) {
     if (!event->spontaneous()) readMainWindow();
 }
 
-void NightWindow::readMainWindow() {
-    fields_ = host_.fieldTexts();
+NightWindow::SiteKey NightWindow::SiteKeyOf(const FieldTexts& fields) {
+    return {fields[kLocationField], fields[kLongitudeField], fields[kLatitudeField], fields[kTimeZoneField]};
+}
+
+void NightWindow::followSite(const FieldTexts& next) {
+    const SiteKey left = SiteKeyOf(fields_);
+    const SiteKey coming = SiteKeyOf(next);
+    if (left == coming) return;
     const bool mainWindowZone = zone_->currentText() == zone_->itemText(0);
-    zone_->setItemText(0, ToQString(MainWindowZoneChoice(fields_)));
-    if (mainWindowZone) zone_->setCurrentIndex(0);
+    siteChoices_[left] = SiteChoice{mainWindowZone ? QString() : zone_->currentText(), height_->value()};
+    const auto known = siteChoices_.find(coming);
+    const SiteChoice choice = known != siteChoices_.end() ? known->second : SiteChoice{};
+    // The boxes change together, then the night is planned once.
+    const QSignalBlocker zoneQuiet(zone_);
+    const QSignalBlocker heightQuiet(height_);
+    if (choice.zone.isEmpty()) {
+        zone_->setCurrentIndex(0);
+    } else {
+        zone_->setEditText(choice.zone);
+    }
+    height_->setValue(choice.heightM);
+}
+
+void NightWindow::readMainWindow() {
+    const FieldTexts next = host_.fieldTexts();
+    followSite(next);
+    fields_ = next;
+    // Renaming the first entry rewrites the box's text while it stands on
+    // that entry: a zone typed over it is put back.
+    const QString chosen = zone_->currentText();
+    const bool mainWindowZone = chosen == zone_->itemText(0);
+    {
+        const QSignalBlocker quiet(zone_);
+        zone_->setItemText(0, ToQString(MainWindowZoneChoice(fields_)));
+        if (mainWindowZone) {
+            zone_->setCurrentIndex(0);
+        } else {
+            zone_->setEditText(chosen);
+        }
+    }
     replan();
 }
 
@@ -205,6 +257,11 @@ void NightWindow::replan() {
 
 void NightWindow::showPlan(const night::NightPlan& plan) {
     problem_->hide();
+    QStringList warnings;
+    for (const std::string& warning : plan.warnings) warnings << QStringLiteral("Warning: ") + ToQString(warning);
+    warnings_->setText(warnings.join(QLatin1Char('\n')));
+    warnings_->setVisible(!warnings.isEmpty());
+    zoneInUse_->setText(QStringLiteral("Times in %1").arg(ToQString(plan.site.timeZone)));
     chart::DrawNightChart(*chartView_->chart(), plan, chart::NightChartTitle(plan));
     const std::vector<EventRow> rows = NightEventRows(plan);
     events_->setRowCount(static_cast<int>(rows.size()));
@@ -222,6 +279,8 @@ void NightWindow::showRefusal(const std::string& line) {
     plan_.reset();
     problem_->setText(ToQString(line));
     problem_->show();
+    warnings_->hide();
+    zoneInUse_->clear();
     chart::ClearNightChart(*chartView_->chart());
     events_->setRowCount(0);
     saveChart_->setEnabled(false);
@@ -232,10 +291,15 @@ bool NightWindow::saveChart(const QString& path) {
     return ReportSaved(this, path, chart::SaveChartFile(*chartView_, path));
 }
 
-bool NightWindow::saveTable(const QString& path) {
+bool NightWindow::saveTable(const QString& path, Table table) {
     if (!plan_) return false;
     std::ostringstream csv;
-    night::WriteNightCsv(csv, *plan_);
+    if (table == Table::kSamples) {
+        night::WriteNightCsv(csv, *plan_);
+    } else {
+        WriteCsvRecord(csv, {"Event", "Local time"});
+        for (const EventRow& row : NightEventRows(*plan_)) WriteCsvRecord(csv, {row.event, row.value});
+    }
     const std::string text = csv.str();
     return ReportSaved(this, path, chart::SaveAtomically(path, [&text](QIODevice& device) {
                            return device.write(text.data(), static_cast<qint64>(text.size())) ==
@@ -255,9 +319,12 @@ void NightWindow::chooseChartFile() {
 }
 
 void NightWindow::chooseTableFile() {
-    const QString path = QFileDialog::getSaveFileName(this, QStringLiteral("Save Table"), QStringLiteral("night.csv"),
-                                                      QStringLiteral("CSV table (*.csv)"));
-    if (!path.isEmpty()) saveTable(path);
+    QString filter;
+    const QString path = QFileDialog::getSaveFileName(
+        this, QStringLiteral("Save Table"), QStringLiteral("night.csv"),
+        QStringLiteral("%1;;%2").arg(QLatin1String(kSamplesFilter), QLatin1String(kEventsFilter)), &filter);
+    if (path.isEmpty()) return;
+    saveTable(path, filter == QLatin1String(kEventsFilter) ? Table::kEvents : Table::kSamples);
 }
 
 }  // namespace orrivane

@@ -4,7 +4,10 @@
 // of the samples.
 #pragma once
 
+#include <array>
+#include <map>
 #include <optional>
+#include <string>
 
 #include <QWidget>
 
@@ -38,12 +41,16 @@ public:
     // The night window's own settings as the boxes stand.
     NightWindowSettings settings() const;
 
-    // Writes the chart as shown (PNG or SVG by the name's ending), or the
-    // samples as CSV.  A failure is shown in the program's message box,
+    // The tables Save Table writes: the samples, as the tool's night --csv
+    // writes them, or the events table as shown.
+    enum class Table { kSamples, kEvents };
+
+    // Writes the chart as shown (PNG or SVG by the name's ending), or a
+    // table as CSV.  A failure is shown in the program's message box,
     // naming the file and the reason, and leaves no file behind.  True when
     // the file was written.
     bool saveChart(const QString& path);
-    bool saveTable(const QString& path);
+    bool saveTable(const QString& path, Table table = Table::kSamples);
 
 public slots:
     // Reads the main window's fields afresh and plans their night again.
@@ -62,6 +69,18 @@ private:
     void showRefusal(const std::string& line);
     void chooseChartFile();
     void chooseTableFile();
+    // The zone box and height as chosen for a site, while the program runs.
+    struct SiteChoice {
+        QString zone;  // empty for the main window's zone
+        double heightM = 0.0;
+    };
+    // The four site texts of the main window: LOCATION, LONGITUDE, LATITUDE, TIME ZONE.
+    using SiteKey = std::array<std::string, 4>;
+    static SiteKey SiteKeyOf(const FieldTexts& fields);
+    // On a change of the main window's site, keeps the boxes' zone and
+    // height for the site left, and brings back those chosen earlier for
+    // the new one, or the main window's zone and 0 m.
+    void followSite(const FieldTexts& next);
 
     NightWindowHost host_;
     FieldTexts fields_;
@@ -72,6 +91,9 @@ private:
     QPushButton* saveChart_ = nullptr;
     QPushButton* saveTable_ = nullptr;
     QLabel* problem_ = nullptr;
+    QLabel* zoneInUse_ = nullptr;
+    QLabel* warnings_ = nullptr;
+    std::map<SiteKey, SiteChoice> siteChoices_;
     QChartView* chartView_ = nullptr;
     QTableWidget* events_ = nullptr;
 };

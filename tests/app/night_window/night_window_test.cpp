@@ -300,6 +300,74 @@ private slots:
         QCOMPARE(written.count("\r\n"), static_cast<qsizetype>(window_->plan()->samples.size()) + 1);
     }
 
+    // The zone box and height belong to a site: Phoenix's clock and Kitt
+    // Peak's 2096 m once stayed on for Tromsø after Calculate.  A new site
+    // brings the main window's zone and 0 m; the same four site texts bring
+    // back what was chosen for them while the program runs.
+    void aNewSiteTakesItsOwnZoneAndHeightAndAKnownOneItsChoice() {
+        auto* zone = child<QComboBox>("cboZone");
+        auto* height = child<QDoubleSpinBox>("txtHeight");
+        zone->setEditText(QStringLiteral("America/Phoenix"));
+        emit zone->lineEdit()->editingFinished();
+        height->setValue(2096.0);
+        QCOMPARE(window_->plan()->site.timeZone, std::string("America/Phoenix"));
+        QCOMPARE(child<QLabel>("lblZoneInUse")->text(), QStringLiteral("Times in America/Phoenix"));
+
+        const FieldTexts kitt = fields_;
+        fields_[kLocationField] = "Tromso";
+        fields_[kLongitudeField] = "-18.5600";
+        fields_[kLatitudeField] = "69.3900";
+        fields_[kTimeZoneField] = "-1";
+        calculate_->click();
+        QCOMPARE(zone->currentIndex(), 0);
+        QCOMPARE(height->value(), 0.0);
+        QCOMPARE(window_->plan()->site.timeZone, std::string("UTC+01:00"));
+        QCOMPARE(window_->plan()->site.heightM, 0.0);
+        QCOMPARE(child<QLabel>("lblZoneInUse")->text(), QStringLiteral("Times in UTC+01:00"));
+
+        fields_[kDateField] = "2024.0119";  // a new date alone keeps the boxes
+        height->setValue(30.0);
+        calculate_->click();
+        QCOMPARE(height->value(), 30.0);
+
+        fields_ = kitt;
+        calculate_->click();
+        QCOMPARE(zone->currentText(), QStringLiteral("America/Phoenix"));
+        QCOMPARE(height->value(), 2096.0);
+        QCOMPARE(window_->plan()->site.timeZone, std::string("America/Phoenix"));
+        QCOMPARE(window_->plan()->site.heightM, 2096.0);
+    }
+
+    // The plan's warnings show under the controls, as the tool prints them.
+    void thePlansWarningsAreShown() {
+        auto* warnings = child<QLabel>("lblWarnings");
+        QVERIFY(!warnings->isVisible());
+        fields_[kDateField] = "2090.0118";
+        calculate_->click();
+        QVERIFY(warnings->isVisible());
+        QVERIFY2(
+            warnings->text().startsWith(QStringLiteral("Warning: ERFA's leap-second table does not vouch for 2090")),
+            qPrintable(warnings->text()));
+        fields_[kDateField] = "2024.0118";
+        calculate_->click();
+        QVERIFY(!warnings->isVisible());
+    }
+
+    // Save Table offers the events table too, as the window shows it.
+    void theEventsTableSavesAsShown() {
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("events.csv"));
+        QVERIFY(window_->saveTable(path, NightWindow::Table::kEvents));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QList<QByteArray> lines = file.readAll().split('\n');
+        QTableWidget* table = child<QTableWidget>("tblEvents");
+        QCOMPARE(lines.size(), table->rowCount() + 2);  // the header, the rows, and nothing after the last CR LF
+        QCOMPARE(lines.front(), QByteArray("Event,Local time\r"));
+        QVERIFY(lines.contains(QByteArray("Sunset,16:26:11\r")));
+        QCOMPARE(lines.back(), QByteArray());
+    }
+
     void aFailedSaveNamesTheFileAndLeavesNothing() {
         QTemporaryDir folder;
         const QString path = folder.filePath(QStringLiteral("gone/night.png"));
