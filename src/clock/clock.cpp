@@ -30,17 +30,16 @@ std::time_t FixedClock::PresentInstant() const {
 
 ClockReading FixedClock::Now() const { return reading_; }
 
-namespace {
-
-// The two-digit number at text[from], from..from+1.
-int TwoDigits(const std::string& text, std::size_t from) { return (text[from] - '0') * 10 + (text[from + 1] - '0'); }
-
-// The days of a month of the Gregorian calendar, which the system clock keeps.
-int DaysInMonth(int month, int year) {
+int DaysInMonth(int year, int month) {
     constexpr int kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
     const bool leap = year % 400 == 0 || (year % 4 == 0 && year % 100 != 0);
     return month == 2 && leap ? 29 : kDays[month - 1];
 }
+
+namespace {
+
+// The two-digit number at text[from], from..from+1.
+int TwoDigits(const std::string& text, std::size_t from) { return (text[from] - '0') * 10 + (text[from + 1] - '0'); }
 
 // True when the reading names a real date and time: month 1 to 12, a day
 // that the month has, hours 0 to 23, minutes and seconds 0 to 59.
@@ -48,7 +47,7 @@ bool IsRealDateAndTime(const ClockReading& reading) {
     constexpr int kLastHour = 23;
     constexpr int kLastMinute = 59;
     if (reading.month < 1 || reading.month > 12 || reading.day < 1 ||
-        reading.day > DaysInMonth(reading.month, reading.year)) {
+        reading.day > DaysInMonth(reading.year, reading.month)) {
         return false;
     }
     return reading.hour <= kLastHour && reading.minute <= kLastMinute && reading.second <= kLastMinute;

@@ -53,6 +53,10 @@ private:
     ClockReading reading_;
 };
 
+// The days of month 1 to 12 of year, in the Gregorian calendar the clock
+// keeps: 28 to 31.
+int DaysInMonth(int year, int month);
+
 // Reads "MM-DD-YYYY HH:MM:SS" into a clock reading; false when the text does
 // not have that form (two-digit month, day, hours, minutes, seconds and a
 // four-digit year, with the separators shown) or names no real instant

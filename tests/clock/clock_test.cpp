@@ -40,6 +40,18 @@ TEST(ParseClockReading, TakesOnlyRealDatesAndTimes) {
     }
 }
 
+// Year first, then month; a century is a leap year only when it divides by 400.
+TEST(DaysInMonth, GregorianMonthLengths) {
+    struct Case {
+        int year;
+        int month;
+        int days;
+    };
+    const Case cases[] = {{2024, 1, 31}, {2023, 2, 28}, {2024, 2, 29}, {1900, 2, 28}, {2000, 2, 29},
+                          {2100, 2, 28}, {2024, 4, 30}, {2024, 9, 30}, {2024, 12, 31}};
+    for (const Case& c : cases) EXPECT_EQ(DaysInMonth(c.year, c.month), c.days) << c.year << "-" << c.month;
+}
+
 // The machine's clock shows an instant as its own zone has it, daylight
 // saving included, whatever the site the reading is later taken for.
 TEST(MachineReadingAt, ShowsTheInstantInTheMachinesZone) {

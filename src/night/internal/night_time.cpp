@@ -110,10 +110,4 @@ LocalDateTime CivilFromDays(std::int64_t days) {
                          0};
 }
 
-int DaysInMonth(int year, int month) {
-    const std::chrono::year_month_day_last last{std::chrono::year{year} /
-                                                std::chrono::month{static_cast<unsigned>(month)} / std::chrono::last};
-    return static_cast<int>(static_cast<unsigned>(last.day()));
-}
-
 }  // namespace orrivane::night

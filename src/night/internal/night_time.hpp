@@ -66,7 +66,4 @@ double UnixOfJd(double jd);
 std::int64_t DaysFromCivil(int year, int month, int day);
 LocalDateTime CivilFromDays(std::int64_t days);
 
-// Days in a month of the Gregorian calendar.
-int DaysInMonth(int year, int month);
-
 }  // namespace orrivane::night
