@@ -97,34 +97,18 @@ Note ClockInstantNote(const FieldTexts& fields, std::int16_t zone) {
 std::string HourOfDay(double hours) { return std::to_string(std::lround(std::fmod(hours, kHoursPerDay))) + "h"; }
 
 // Dusk and dawn as the notes name them, with their searches.  A search
-// closes in on its span's end when the sun stays on one side of the
-// twilight altitude (above for dusk, below for dawn), and on its start when
-// it stays on the other.
+// that finds no crossing closes in on its span's end when the sun stays on
+// one side of the twilight altitude (above for dusk, below for dawn), and
+// on its start when it stays on the other.
 struct TwilightEvent {
     std::string_view name;
     int field;
     bool aboveClosesOnEnd;
-    float Observation::*result;  // the search's result, packed local hours
+    TwilightCrossing Observation::*crossing;  // whether the search found a crossing
     TwilightSpan (*span)();
-    TwilightWindow (*window)(double longitude, double latitude, double twilightAltitude, double jdMidnight, float sunRa,
-                             float sunDec);
 };
-constexpr TwilightEvent kDusk{"dusk", kDuskField, true, &Observation::duskTime, &DuskSpan, &DuskWindow};
-constexpr TwilightEvent kDawn{"dawn", kDawnField, false, &Observation::dawnTime, &DawnSpan, &DawnWindow};
-
-// Where in its span a search's result lies.
-enum class SpanEnd { kInside, kStart, kEnd };
-
-// The end of the span that resultHours (decimal local hours) lies at:
-// within the last halving of the span, to the nearest whole step, for the
-// packed single-precision result holds the last midpoint to a small part
-// of a step.  The nearest result inside lies three steps from an end.
-SpanEnd EndAt(double resultHours, const TwilightSpan& span) {
-    const double step = LastStepHours(span);
-    if (std::lround((resultHours - span.startHours) / step) <= 1) return SpanEnd::kStart;
-    if (std::lround((span.endHours - resultHours) / step) <= 1) return SpanEnd::kEnd;
-    return SpanEnd::kInside;
-}
+constexpr TwilightEvent kDusk{"dusk", kDuskField, true, &Observation::duskCrossing, &DuskSpan};
+constexpr TwilightEvent kDawn{"dawn", kDawnField, false, &Observation::dawnCrossing, &DawnSpan};
 
 // The twilight altitude as the window notes write it, the plain number text
 // of its value: the typed text itself where it is already in that form, as
@@ -133,21 +117,17 @@ std::string AltitudeText(const std::string& typed, double altitude) {
     return IsPlainNumberFormOfItsValue(typed) ? typed : PlainNumberText(altitude);
 }
 
-// The note on a twilight search that found no crossing: its result lies at
-// the end of the span the search closed in on, and the sun stands at both
-// ends of the span on the side the search kept to.  The sun at the span's
-// ends is computed only for a result at an end.  typedAltitude is the
-// twilight altitude's typed text.
+// The note on a twilight search that found no crossing: the sun stood on
+// one side of the altitude all through the span, and the result lies at the
+// end the search closed in on.  typedAltitude is the twilight altitude's
+// typed text.
 void AddWindowNote(const Observation& o, const std::string& typedAltitude, const TwilightEvent& event,
                    std::vector<Note>& notes) {
+    const TwilightCrossing crossing = o.*event.crossing;
+    if (crossing == TwilightCrossing::kFound) return;
     const TwilightSpan span = event.span();
-    const SpanEnd end = EndAt(UnpackDmsValue(static_cast<double>(o.*event.result)), span);
-    if (end == SpanEnd::kInside) return;
-    const bool closesOnEnd = end == SpanEnd::kEnd;
+    const bool closesOnEnd = crossing == TwilightCrossing::kNoneToEnd;
     const bool above = closesOnEnd == event.aboveClosesOnEnd;
-    const TwilightWindow window =
-        event.window(o.longitude, o.latitude, o.twilightAltitude, o.jdMidnight, o.sunRa, o.sunDec);
-    if (window.aboveAtStart != above || window.aboveAtEnd != above) return;
     const std::string_view side = above ? "above" : "below";
     const std::string level = AltitudeText(typedAltitude, o.twilightAltitude);
     const std::string from = HourOfDay(span.startHours);

@@ -50,20 +50,41 @@ struct Bisection {
     Crossing crossing;
     double start;
     double end;
-    double midpoint;  // the last midpoint taken; the start before the first
+    double midpoint;          // the last midpoint taken; the start before the first
+    bool startMoved = false;  // some midpoint lay on the start's side
+    bool endMoved = false;    // some midpoint lay on the other side
+
+    // Whether the sun of altitude sine `sine` is on the start's side of the
+    // crossing.  A sun at exactly the twilight altitude is on the end's.
+    bool StartSide(double sine, double twilightSine) const {
+        return crossing == Crossing::kSetting ? sine > twilightSine : sine < twilightSine;
+    }
 
     // One halving: the midpoint of start..end, and the half on the
-    // crossing's side of it.  A sun at exactly the twilight altitude moves
-    // the end.
+    // crossing's side of it.
     void Halve(const SunAtSite& sun, double twilightSine) {
         midpoint = (end + start) / 2;
-        const double sine = sun.AltitudeSine(midpoint);
-        const bool startSide = crossing == Crossing::kSetting ? sine > twilightSine : sine < twilightSine;
-        if (startSide) {
+        if (StartSide(sun.AltitudeSine(midpoint), twilightSine)) {
             start = midpoint;
+            startMoved = true;
         } else {
             end = midpoint;
+            endMoved = true;
         }
+    }
+
+    // After the halvings, with the window's ends windowStart..windowEnd
+    // (Julian Dates): a crossing unless every midpoint and both ends lay on
+    // one side.  The ends count as above when the sun is above the twilight
+    // altitude there, and the side kept to is told from it.
+    TwilightCrossing Found(const SunAtSite& sun, double twilightSine, double windowStart, double windowEnd) const {
+        if (startMoved && endMoved) return TwilightCrossing::kFound;
+        const bool keptAbove = (crossing == Crossing::kSetting) == startMoved;
+        if ((sun.AltitudeSine(windowStart) > twilightSine) != keptAbove ||
+            (sun.AltitudeSine(windowEnd) > twilightSine) != keptAbove) {
+            return TwilightCrossing::kFound;
+        }
+        return startMoved ? TwilightCrossing::kNoneToEnd : TwilightCrossing::kNoneToStart;
     }
 };
 
@@ -113,13 +134,6 @@ SunAtSite SunSeenFrom(double longitude, double latitude, float sunRa, float sunD
 // the sun's.
 double TwilightSine(double twilightAltitude) { return std::sin(twilight::DegToRad(twilightAltitude)); }
 
-// The sun's side of the twilight altitude at the start and the end of a
-// search's window, before any halving.
-TwilightWindow WindowEnds(const SunAtSite& sun, double twilightAltitude, const Bisection& search) {
-    const double twilightSine = TwilightSine(twilightAltitude);
-    return {sun.AltitudeSine(search.start) > twilightSine, sun.AltitudeSine(search.end) > twilightSine};
-}
-
 }  // namespace
 
 double twilight::DegToRad(double degrees) { return degrees / kTwilightDegreesPerRadian; }
@@ -140,28 +154,22 @@ float DawnTime(double longitude, double latitude, double twilightAltitude, doubl
 
 TwilightTimes DuskAndDawnTimes(double longitude, double latitude, double twilightAltitude, double jdMidnight,
                                float sunRa, float sunDec) {
-    std::array<Bisection, 2> searches{DuskSearch(jdMidnight), DawnSearch(jdMidnight)};
-    RunHalvings(SunSeenFrom(longitude, latitude, sunRa, sunDec), TwilightSine(twilightAltitude), searches);
-    return {DuskClockTime(jdMidnight, searches[0].midpoint), DawnClockTime(jdMidnight, searches[1].midpoint)};
+    const SunAtSite sun = SunSeenFrom(longitude, latitude, sunRa, sunDec);
+    const double twilightSine = TwilightSine(twilightAltitude);
+    const Bisection duskWindow = DuskSearch(jdMidnight);
+    const Bisection dawnWindow = DawnSearch(jdMidnight);
+    std::array<Bisection, 2> searches{duskWindow, dawnWindow};
+    RunHalvings(sun, twilightSine, searches);
+    const Bisection& dusk = searches[0];
+    const Bisection& dawn = searches[1];
+    return {
+        {DuskClockTime(jdMidnight, dusk.midpoint), dusk.Found(sun, twilightSine, duskWindow.start, duskWindow.end)},
+        {DawnClockTime(jdMidnight, dawn.midpoint), dawn.Found(sun, twilightSine, dawnWindow.start, dawnWindow.end)}};
 }
 
 TwilightSpan DuskSpan() { return {kHoursPerDay * (1 - kDuskWindowStartDays), kHoursPerDay * (1 + kDuskWindowEndDays)}; }
 
 TwilightSpan DawnSpan() { return {0, kHoursPerDay * kDawnWindowEndDays}; }
-
-double LastStepHours(const TwilightSpan& span) {
-    return (span.endHours - span.startHours) / static_cast<double>(1 << kHalvings);
-}
-
-TwilightWindow DuskWindow(double longitude, double latitude, double twilightAltitude, double jdMidnight, float sunRa,
-                          float sunDec) {
-    return WindowEnds(SunSeenFrom(longitude, latitude, sunRa, sunDec), twilightAltitude, DuskSearch(jdMidnight));
-}
-
-TwilightWindow DawnWindow(double longitude, double latitude, double twilightAltitude, double jdMidnight, float sunRa,
-                          float sunDec) {
-    return WindowEnds(SunSeenFrom(longitude, latitude, sunRa, sunDec), twilightAltitude, DawnSearch(jdMidnight));
-}
 
 std::string TwilightFieldText(float packedLocalTime) {
     return CutText(BlankLedTextSingle(packedLocalTime), kFieldWidth);

@@ -35,15 +35,34 @@ float DuskTime(double longitude, double latitude, double twilightAltitude, doubl
 float DawnTime(double longitude, double latitude, double twilightAltitude, double jdMidnight, float sunRa,
                float sunDec);
 
-// Local times of dusk and dawn, packed hours, each as DuskTime and
-// DawnTime give it.
+// Whether a twilight search found the sun crossing the twilight altitude.
+// A search finds none when the sun stands on one side of the altitude at
+// both ends of its window and at every midpoint it takes; it then closes in
+// on one end, and its time lies 7.91 seconds inside that end.
+enum class TwilightCrossing {
+    kFound,
+    kNoneToEnd,    // none: the sun on the start's side throughout, the time at the end
+    kNoneToStart,  // none: the sun on the other side throughout, the time at the start
+};
+
+// One search's outcome: its time as DuskTime or DawnTime gives it, and
+// whether that time is a crossing.
+struct TwilightSearchResult {
+    float time;  // packed local hours
+    TwilightCrossing crossing;
+};
+
+// Dusk and dawn, each as DuskTime and DawnTime give it, with whether each
+// search found a crossing.
 struct TwilightTimes {
-    float dusk;
-    float dawn;
+    TwilightSearchResult dusk;
+    TwilightSearchResult dawn;
 };
 
 // Dusk and dawn together, with the arguments of DuskTime: the two searches
-// run side by side, which takes less time than one after the other.
+// run side by side, which takes less time than one after the other.  The
+// sun at the window ends is computed only for a search that kept to one
+// side at every midpoint.
 TwilightTimes DuskAndDawnTimes(double longitude, double latitude, double twilightAltitude, double jdMidnight,
                                float sunRa, float sunDec);
 
@@ -56,26 +75,6 @@ struct TwilightSpan {
 // The spans of the dusk and the dawn search.
 TwilightSpan DuskSpan();
 TwilightSpan DawnSpan();
-
-// The width of a search's last halving, hours: a search that finds no
-// crossing gives the last midpoint, this far inside the end it closed in on
-// (7.91 seconds for the nine-hour window).
-double LastStepHours(const TwilightSpan& span);
-
-// The sun at the two ends of a search's span, with the sun's place fixed as
-// in the search.  The same side of the twilight altitude at both ends does
-// not by itself mean there is no crossing: the sun may set and rise again
-// between them, and the search may find one of those crossings.
-struct TwilightWindow {
-    bool aboveAtStart;  // the sun above the twilight altitude at the start
-    bool aboveAtEnd;    // the sun above it at the end
-};
-
-// The dusk and the dawn window, with the arguments of DuskTime.
-TwilightWindow DuskWindow(double longitude, double latitude, double twilightAltitude, double jdMidnight, float sunRa,
-                          float sunDec);
-TwilightWindow DawnWindow(double longitude, double latitude, double twilightAltitude, double jdMidnight, float sunRa,
-                          float sunDec);
 
 // Text of the "Local Time of Dusk" and "Local Time of Dawn" fields: the
 // 7-digit blank-led text of the packed local time, cut to 8 characters

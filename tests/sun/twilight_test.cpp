@@ -144,57 +144,65 @@ TEST(DuskAndDawnTimes, TheBitsOfEachSearchAlone) {
                 DuskTime(site.longitude, site.latitude, site.twilightAltitude, jdMidnight, sunRa, sunDec);
             const float dawn =
                 DawnTime(site.longitude, site.latitude, site.twilightAltitude, jdMidnight, sunRa, sunDec);
-            EXPECT_EQ(std::bit_cast<std::uint32_t>(both.dusk), std::bit_cast<std::uint32_t>(dusk))
+            EXPECT_EQ(std::bit_cast<std::uint32_t>(both.dusk.time), std::bit_cast<std::uint32_t>(dusk))
                 << site.latitude << " " << month;
-            EXPECT_EQ(std::bit_cast<std::uint32_t>(both.dawn), std::bit_cast<std::uint32_t>(dawn))
+            EXPECT_EQ(std::bit_cast<std::uint32_t>(both.dawn.time), std::bit_cast<std::uint32_t>(dawn))
                 << site.latitude << " " << month;
         }
     }
 }
 
-// The spans the searches run over, and their last step: the distance from
-// the end a search closes in on to its result, as the cases above find it.
-TEST(TwilightSpan, NineHoursAndTheLastStepOfTheSearch) {
+// The spans the searches run over.
+TEST(TwilightSpan, NineHours) {
     const TwilightSpan dusk = DuskSpan();
     const TwilightSpan dawn = DawnSpan();
     EXPECT_NEAR(dusk.startHours, 16, 1e-9);
     EXPECT_EQ(dusk.endHours, 25);
     EXPECT_EQ(dawn.startHours, 0);
     EXPECT_EQ(dawn.endHours, 9);
-    for (const TwilightSpan& span : {dusk, dawn}) {
-        EXPECT_NEAR(LastStepHours(span) * 3600, 7.91, 0.005);
-        EXPECT_NEAR(LastStepHours(span), 25 - 24.997803, 2e-6);
-    }
 }
 
-// The window ends tell a crossing from a search that closed in on an end:
-// the four cases above, and the midsummer night at the default site, where
-// both searches cross.
-TEST_F(DefaultSite, WindowEndsTellWhetherTheSunCrosses) {
+// Each search tells whether it found a crossing, and which end it closed in
+// on when it found none: the four ends above, and the midsummer night at
+// the default site, where both searches cross.
+TEST_F(DefaultSite, EachSearchTellsWhetherItFoundACrossing) {
     const double jdMidnight = LocalMidnight(2000, 6, 22);
     struct Case {
-        double latitude;
         double sunDecDeg;
-        bool duskAbove;  // the sun's side at both ends of the dusk window
-        bool dawnAbove;  // and of the dawn window
+        TwilightCrossing dusk;
+        TwilightCrossing dawn;
     };
-    const Case never[] = {{70, 23.25468, true, true}, {70, -23.25468, false, false}};
+    const Case never[] = {
+        // The sun above all through both windows: dusk closes on its end, dawn on its start.
+        {23.25468, TwilightCrossing::kNoneToEnd, TwilightCrossing::kNoneToStart},
+        // Below all through both: dusk closes on its start, dawn on its end.
+        {-23.25468, TwilightCrossing::kNoneToStart, TwilightCrossing::kNoneToEnd},
+    };
     for (const Case& c : never) {
-        const float sunDec = PackDms(c.sunDecDeg);
-        const TwilightWindow dusk = DuskWindow(longitude, c.latitude, 0, jdMidnight, 6.0f, sunDec);
-        const TwilightWindow dawn = DawnWindow(longitude, c.latitude, 0, jdMidnight, 6.0f, sunDec);
-        EXPECT_EQ(dusk.aboveAtStart, c.duskAbove);
-        EXPECT_EQ(dusk.aboveAtEnd, c.duskAbove);
-        EXPECT_EQ(dawn.aboveAtStart, c.dawnAbove);
-        EXPECT_EQ(dawn.aboveAtEnd, c.dawnAbove);
+        const TwilightTimes times = DuskAndDawnTimes(longitude, 70, 0, jdMidnight, 6.0f, PackDms(c.sunDecDeg));
+        EXPECT_EQ(times.dusk.crossing, c.dusk) << c.sunDecDeg;
+        EXPECT_EQ(times.dawn.crossing, c.dawn) << c.sunDecDeg;
     }
 
-    const TwilightWindow dusk = DuskWindow(longitude, latitude, twilightAltitude, jdMidnight, 6.04053f, 23.25468f);
-    EXPECT_TRUE(dusk.aboveAtStart);
-    EXPECT_FALSE(dusk.aboveAtEnd);
-    const TwilightWindow dawn = DawnWindow(longitude, latitude, twilightAltitude, jdMidnight, 6.04053f, 23.25468f);
-    EXPECT_FALSE(dawn.aboveAtStart);
-    EXPECT_TRUE(dawn.aboveAtEnd);
+    const TwilightTimes times =
+        DuskAndDawnTimes(longitude, latitude, twilightAltitude, jdMidnight, 6.04053f, 23.25468f);
+    EXPECT_EQ(times.dusk.crossing, TwilightCrossing::kFound);
+    EXPECT_EQ(times.dawn.crossing, TwilightCrossing::kFound);
+}
+
+// A search whose midpoints all lie on one side of the altitude, while the
+// sun stands on the other side at one end of the window, closes in on an
+// end all the same; the sun is not on one side throughout, so that is not
+// a window without a crossing: time zone -6 at the default site, with the
+// sun on the equator and the twilight at the horizon.
+TEST_F(DefaultSite, ASunOnBothSidesIsNotAWindowWithout) {
+    std::int16_t day = 22;
+    const double jdMidnight = JulianDateValue(2000, 6, day, -6, 0, 0.0f);
+    const TwilightTimes times = DuskAndDawnTimes(longitude, latitude, 0, jdMidnight, 6.04053f, 0.0f);
+    EXPECT_NEAR(UnpackDmsValue(static_cast<double>(times.dusk.time)), 24.997803, 2e-6);
+    EXPECT_EQ(times.dusk.crossing, TwilightCrossing::kFound);
+    EXPECT_NEAR(UnpackDmsValue(static_cast<double>(times.dawn.time)), 0.002197, 2e-6);
+    EXPECT_EQ(times.dawn.crossing, TwilightCrossing::kFound);
 }
 
 TEST(TwilightFieldText, CutToEightNotWrapped) {

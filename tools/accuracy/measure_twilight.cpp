@@ -1,6 +1,5 @@
 // Dusk and dawn against the night planner's crossing of the same sun
 // altitude in the same nine-hour window, compared in UT.
-#include <cmath>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -20,29 +19,25 @@ namespace orrivane::accuracy {
 
 namespace {
 
-// A legacy time this close to a window end means that its search found no
-// crossing: its last midpoint lies 7.91 s inside the end.
-constexpr double kWindowEndHours = 10.0 / 3600.0;
 // Dusk and dawn are measured on every tenth observation of the grid: each
 // takes two searches of the planner, by far the slowest part of the grid.
 constexpr std::size_t kTwilightStride = 10;
 
-using LegacyTwilight = float (*)(double, double, double, double, float, float);
-
-// One search window of the legacy twilight: its span, in the local hours
-// its result is given in, and the local hour that stands for local midnight.
-struct TwilightWindow {
+// One legacy twilight search: its span, in the local hours its result is
+// given in, the local hour that stands for local midnight, and its result
+// among the run's dusk and dawn.
+struct LegacyTwilightSearch {
     TwilightSpan span;  // 16 to 25 (1h after midnight) for dusk, 0 to 9 for dawn
     double midnight;    // 24 for dusk, 0 for dawn
-    LegacyTwilight legacy;
+    TwilightSearchResult TwilightTimes::*result;
 };
 
-const TwilightWindow kDusk{DuskSpan(), 24.0, &DuskTime};
-const TwilightWindow kDawn{DawnSpan(), 0.0, &DawnTime};
+const LegacyTwilightSearch kDusk{DuskSpan(), 24.0, &TwilightTimes::dusk};
+const LegacyTwilightSearch kDawn{DawnSpan(), 0.0, &TwilightTimes::dawn};
 
-// UT Julian Date of a local time of the window, from its local midnight.
-double UtOf(const TwilightWindow& window, double jdMidnight, double hours) {
-    return jdMidnight + (hours - window.midnight) / kHoursPerDay;
+// UT Julian Date of a local time of the search's window, from its local midnight.
+double UtOf(const LegacyTwilightSearch& search, double jdMidnight, double hours) {
+    return jdMidnight + (hours - search.midnight) / kHoursPerDay;
 }
 
 // What one window gave over the grid, besides the errors.
@@ -55,21 +50,22 @@ struct WindowCounts {
 // Measures one window of one observation: the legacy time as the run makes
 // it (the sun held at its place for the observation instant) against the
 // planner's crossing of the same altitude in the same window.
-void MeasureWindow(MeasuredResult& result, WindowCounts& counts, const TwilightWindow& window, const GridSample& s) {
+void MeasureWindow(MeasuredResult& result, WindowCounts& counts, const LegacyTwilightSearch& window,
+                   const GridSample& s) {
     const double jd = LegacyJulianDate(s.ut);
     std::int16_t day = s.ut.day;
     const double jdMidnight = JulianDateValue(s.ut.year, s.ut.month, day, s.zone, 0, 0.0f);
-    const float packed = window.legacy(s.longitudeDegWest, s.latitudeDeg, s.twilightAltitude, jdMidnight,
-                                       SunRightAscension(jd), SunDeclination(jd));
-    const double hours = PackedFieldValue(TwilightFieldText(packed));
+    const TwilightSearchResult legacy = DuskAndDawnTimes(s.longitudeDegWest, s.latitudeDeg, s.twilightAltitude,
+                                                         jdMidnight, SunRightAscension(jd), SunDeclination(jd)).*
+                                        window.result;
+    const double hours = PackedFieldValue(TwilightFieldText(legacy.time));
 
     const night::Site site{s.longitudeDegWest, s.latitudeDeg, 0.0};
     const std::optional<double> crossing = night::FindCrossing(
         [&site](double jdUtc) { return night::SunAltitudeDeg(site, jdUtc); }, s.twilightAltitude,
         UtOf(window, jdMidnight, window.span.startHours), UtOf(window, jdMidnight, window.span.endHours));
 
-    if (std::fabs(hours - window.span.startHours) < kWindowEndHours ||
-        std::fabs(hours - window.span.endHours) < kWindowEndHours) {
+    if (legacy.crossing != TwilightCrossing::kFound) {
         ++counts.atWindowEnd;
         if (crossing) {
             ++counts.atWindowEndPlannerFound;

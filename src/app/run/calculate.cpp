@@ -136,8 +136,10 @@ void SunStages(FieldTexts& f, Observation& o) {
     f[kDuskField] = ForField(kDuskField, [&] {
         const TwilightTimes times =
             DuskAndDawnTimes(o.longitude, o.latitude, o.twilightAltitude, o.jdMidnight, o.sunRa, o.sunDec);
-        o.duskTime = times.dusk;
-        o.dawnTime = times.dawn;
+        o.duskTime = times.dusk.time;
+        o.dawnTime = times.dawn.time;
+        o.duskCrossing = times.dusk.crossing;
+        o.dawnCrossing = times.dawn.crossing;
         return TwilightFieldText(o.duskTime);
     });
     f[kDawnField] = ForField(kDawnField, [&] { return TwilightFieldText(o.dawnTime); });

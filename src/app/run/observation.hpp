@@ -4,6 +4,8 @@
 
 #include <cstdint>
 
+#include "sun/twilight.hpp"
+
 namespace orrivane {
 
 struct Observation {
@@ -30,14 +32,16 @@ struct Observation {
     double lstHours = 0;      // local sidereal time, hours
     double hourAngleDeg = 0;  // degrees, positive west
     double cosZenith = 0;
-    double zenithRad = 0;          // true zenith angle, radians
-    double apparentZenithRad = 0;  // zenith angle after refraction, radians
-    double azimuthRad = 0;         // from north through east, radians
-    float sunRa = 0;               // packed hours
-    float sunDec = 0;              // packed degrees
-    double jdMidnight = 0;         // Julian Date of 0h local time on the UT date
-    float duskTime = 0;            // local time of dusk, packed hours
-    float dawnTime = 0;            // local time of dawn, packed hours
+    double zenithRad = 0;                                      // true zenith angle, radians
+    double apparentZenithRad = 0;                              // zenith angle after refraction, radians
+    double azimuthRad = 0;                                     // from north through east, radians
+    float sunRa = 0;                                           // packed hours
+    float sunDec = 0;                                          // packed degrees
+    double jdMidnight = 0;                                     // Julian Date of 0h local time on the UT date
+    float duskTime = 0;                                        // local time of dusk, packed hours
+    float dawnTime = 0;                                        // local time of dawn, packed hours
+    TwilightCrossing duskCrossing = TwilightCrossing::kFound;  // whether the dusk search found a crossing
+    TwilightCrossing dawnCrossing = TwilightCrossing::kFound;  // and the dawn search
 };
 
 }  // namespace orrivane
