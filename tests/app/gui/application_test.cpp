@@ -12,6 +12,7 @@
 #include <QtTest>
 
 #include "app/application.hpp"
+#include "app/form_style.hpp"
 #include "message_catcher.hpp"
 #include "support/decimal_comma_locale.hpp"
 
@@ -37,7 +38,7 @@ private slots:
         const MessageCatcher catcher;
         QTest::mouseClick(&faulty, Qt::LeftButton);
         QTRY_COMPARE(catcher.messages().size(), 1);
-        QCOMPARE(catcher.messages().first().title, QStringLiteral("Vantor41"));
+        QCOMPARE(catcher.messages().first().title, QString::fromLatin1(kMessageTitle));
         QCOMPARE(catcher.messages().first().buttons, 1);
         QVERIFY2(catcher.messages().first().text.contains(QStringLiteral("field index 28")),
                  qPrintable(catcher.messages().first().text));

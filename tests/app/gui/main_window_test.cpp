@@ -77,6 +77,12 @@ private slots:
         folder_.reset();
     }
 
+    // Every message box of the program carries this title; the other tests
+    // compare with the constant.
+    void messageBoxesAreTitledWithTheProgramsName() {
+        QCOMPARE(QString::fromLatin1(kMessageTitle), QStringLiteral("Vantor41"));
+    }
+
     void fieldsStartWithTheirDefaultTexts() {
         const FieldTexts defaults = DefaultFieldTexts();
         for (int field = 1; field <= kFieldCount; ++field) {
@@ -262,7 +268,7 @@ private slots:
         QTest::mouseClick(button("Command1"), Qt::LeftButton);
         QTRY_VERIFY(answered);
 
-        QCOMPARE(title, QStringLiteral("Vantor41"));
+        QCOMPARE(title, QString::fromLatin1(kMessageTitle));
         QCOMPARE(buttons, 1);
         QVERIFY2(message.contains(QStringLiteral("40000")), qPrintable(message));
         QVERIFY(window_->fieldTexts() == before);

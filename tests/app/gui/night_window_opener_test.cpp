@@ -26,7 +26,7 @@ private slots:
             const MessageCatcher catcher;
             opener.show(host);
             QCOMPARE(catcher.messages().size(), 1);
-            QCOMPARE(catcher.messages().front().title, QStringLiteral("Vantor41"));
+            QCOMPARE(catcher.messages().front().title, QString::fromLatin1(kMessageTitle));
             QVERIFY(catcher.messages().front().text.startsWith(QStringLiteral("The night window cannot be loaded: ")));
             QVERIFY(opener.window() == nullptr);
         }

@@ -222,7 +222,7 @@ private slots:
         MessageCatcher catcher;
         QVERIFY(!open_->setFolder(gone));
         QCOMPARE(catcher.messages().size(), 1);
-        QCOMPARE(catcher.messages()[0].title, QStringLiteral("Vantor41"));
+        QCOMPARE(catcher.messages()[0].title, QString::fromLatin1(kMessageTitle));
         QVERIFY2(catcher.messages()[0].text.contains(gone), qPrintable(catcher.messages()[0].text));
         QCOMPARE(label(4)->text(), folder_->path());
         QCOMPARE(EntriesOf(fileList()), (QStringList{"club.dat", "location.dat"}));
@@ -248,7 +248,7 @@ private slots:
         MessageCatcher catcher;
         emit driveList()->activated(entry);
         QCOMPARE(catcher.messages().size(), 1);
-        QCOMPARE(catcher.messages()[0].title, QStringLiteral("Vantor41"));
+        QCOMPARE(catcher.messages()[0].title, QString::fromLatin1(kMessageTitle));
         QVERIFY2(catcher.messages()[0].text.contains(gone), qPrintable(catcher.messages()[0].text));
         QCOMPARE(label(4)->text(), folder_->path());
         const QString volume = QStorageInfo(folder_->path()).rootPath();
@@ -327,7 +327,7 @@ private slots:
         MessageCatcher catcher;
         button("Command1")->click();
         QCOMPARE(catcher.messages().size(), 1);
-        QCOMPARE(catcher.messages()[0].title, QStringLiteral("Vantor41"));
+        QCOMPARE(catcher.messages()[0].title, QString::fromLatin1(kMessageTitle));
         QCOMPARE(catcher.messages()[0].text, QString::fromLatin1(kBoundaryFileRefusal));
         QCOMPARE(catcher.messages()[0].buttons, 1);
         QVERIFY(!open_->isVisible());
@@ -364,7 +364,7 @@ private slots:
         MessageCatcher catcher;
         button("Command1")->click();
         QCOMPARE(catcher.messages().size(), 1);
-        QCOMPARE(catcher.messages()[0].title, QStringLiteral("Vantor41"));
+        QCOMPARE(catcher.messages()[0].title, QString::fromLatin1(kMessageTitle));
         QVERIFY2(catcher.messages()[0].text.startsWith(message), qPrintable(catcher.messages()[0].text));
         QVERIFY(!open_->isVisible());
         QVERIFY(state_.locations.rows.empty());

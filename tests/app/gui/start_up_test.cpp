@@ -207,7 +207,7 @@ private slots:
 
         QVERIFY(!window_->isVisible());
         QCOMPARE(catcher.messages().size(), 1);
-        QCOMPARE(catcher.messages()[0].title, QStringLiteral("Vantor41"));
+        QCOMPARE(catcher.messages()[0].title, QString::fromLatin1(kMessageTitle));
         QCOMPARE(catcher.messages()[0].buttons, 1);
         QVERIFY2(catcher.messages()[0].text.contains(kSettingsFile), qPrintable(catcher.messages()[0].text));
         QVERIFY(QFile::exists(QDir(folder_->subfolder(kSettingsFile)).filePath(QStringLiteral("kept"))));

@@ -23,6 +23,7 @@
 #include <utility>
 
 #include "../gui/message_catcher.hpp"
+#include "app/form_style.hpp"
 #include "app/night_window/night_event_rows.hpp"
 #include "app/night_window/night_window.hpp"
 #include "chart/hour_ticks.hpp"
@@ -375,7 +376,7 @@ private slots:
         QVERIFY(!window_->saveChart(path));
         QVERIFY(!window_->saveTable(folder.filePath(QStringLiteral("gone/night.csv"))));
         QCOMPARE(catcher.messages().size(), 2);
-        QCOMPARE(catcher.messages().front().title, QStringLiteral("Vantor41"));
+        QCOMPARE(catcher.messages().front().title, QString::fromLatin1(kMessageTitle));
         QVERIFY(catcher.messages().front().text.contains(path));
         QCOMPARE(QDir(folder.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries), QStringList());
     }
