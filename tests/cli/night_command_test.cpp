@@ -12,6 +12,7 @@
 
 #include "cli/night_command.hpp"
 #include "support/machine_zone.hpp"
+#include "support/scratch_folder.hpp"
 
 namespace orrivane {
 namespace {
@@ -61,8 +62,9 @@ std::vector<std::string> Palomar(const std::vector<std::string>& more) {
     return arguments;
 }
 
-std::filesystem::path WriteFile(const std::string& name, const std::string& text) {
-    const std::filesystem::path path = std::filesystem::temp_directory_path() / name;
+// Writes a file of the text into the folder.
+std::filesystem::path WriteFile(const ScratchFolder& folder, const std::string& name, const std::string& text) {
+    const std::filesystem::path path = folder.path() / name;
     std::ofstream(path, std::ios::binary) << text;
     return path;
 }
@@ -136,9 +138,9 @@ TEST(NightCommand, JsonStatesWhereTheSunNeverSetsAndNullsBelowTheHorizon) {
 }
 
 TEST(NightCommand, CsvHasOneRowPerInstantAndTarget) {
-    const std::filesystem::path targets =
-        WriteFile("orrivane_night_targets.csv",
-                  "name,ra,dec,epoch\nM42,5.3517,-5.2328,2000\n\"Vega, a Lyr\",18.3656,38.4701,2000\n");
+    const ScratchFolder folder("night-targets");
+    const std::filesystem::path targets = WriteFile(
+        folder, "targets.csv", "name,ra,dec,epoch\nM42,5.3517,-5.2328,2000\n\"Vega, a Lyr\",18.3656,38.4701,2000\n");
     const NightResult r = RunNight(Palomar({"--csv", "--step", "30", "--targets", targets.string()}));
     ASSERT_EQ(r.status, 0) << r.err;
     std::istringstream in(r.out);
@@ -157,11 +159,11 @@ TEST(NightCommand, CsvHasOneRowPerInstantAndTarget) {
 }
 
 TEST(NightCommand, TargetsFileFromASpreadsheetWithoutEpochColumn) {
+    const ScratchFolder folder("night-spreadsheet");
     // A byte-order mark, blanks after the commas, no epoch column (the
     // --epoch text serves), a blank line.
-    const std::filesystem::path targets =
-        WriteFile("orrivane_night_spreadsheet.csv",
-                  "\xEF\xBB\xBFname, ra, dec\r\n M42 , 5.3517, -5.2328\r\n\r\nM31,0.4244,41.1609\r\n");
+    const std::filesystem::path targets = WriteFile(
+        folder, "spreadsheet.csv", "\xEF\xBB\xBFname, ra, dec\r\n M42 , 5.3517, -5.2328\r\n\r\nM31,0.4244,41.1609\r\n");
     const NightResult r = RunNight(Palomar({"--json", "--targets", targets.string(), "--epoch", "2000"}));
     ASSERT_EQ(r.status, 0) << r.err;
     const auto plan = nlohmann::json::parse(r.out);
@@ -218,7 +220,8 @@ TEST(NightCommand, DateZeroPlansThePresentInstantAtTheSite) {
 }
 
 TEST(NightCommand, BadInputIsAUsageErrorNamingTheOption) {
-    const std::filesystem::path badRow = WriteFile("orrivane_night_bad_row.csv", "name,ra,dec\nA,1,2\nB,1,95\n");
+    const ScratchFolder folder("night-bad-row");
+    const std::filesystem::path badRow = WriteFile(folder, "bad_row.csv", "name,ra,dec\nA,1,2\nB,1,95\n");
     const struct {
         std::vector<std::string> arguments;
         const char* option;

@@ -17,8 +17,11 @@
 #include <vector>
 
 #include "support/decimal_comma_locale.hpp"
+#include "support/scratch_folder.hpp"
 
 namespace {
+
+using orrivane::ScratchFolder;
 
 struct Result {
     int status;
@@ -33,8 +36,7 @@ std::string Contents(const std::filesystem::path& file) {
 
 // Runs orrivane-calc (the one built, or a copy at program) with arguments
 // (already quoted for the shell) in folder.
-Result RunCalc(const std::string& arguments,
-               const std::filesystem::path& folder = std::filesystem::temp_directory_path(),
+Result RunCalc(const std::string& arguments, const std::filesystem::path& folder,
                const std::filesystem::path& program = ORRIVANE_CALC) {
     const std::filesystem::path errors =
         std::filesystem::temp_directory_path() / ("orrivane-calc-stderr-" + std::to_string(getpid()));
@@ -51,6 +53,12 @@ Result RunCalc(const std::string& arguments,
     result.err = Contents(errors);
     std::filesystem::remove(errors);
     return result;
+}
+
+// Runs orrivane-calc with arguments in an empty folder of its own.
+Result RunCalc(const std::string& arguments) {
+    const ScratchFolder folder("calc-run");
+    return RunCalc(arguments, folder.path());
 }
 
 std::vector<std::string> Lines(const std::string& text) {
@@ -281,9 +289,8 @@ TEST(OrrivaneCalc, ExitStatusTellsRefusalsAndUsageErrors) {
 // Each worked example of "night --help" runs as written, in a folder that
 // holds the targets.csv the examples name.
 TEST(OrrivaneCalc, NightHelpExamplesRunAsWritten) {
-    const std::filesystem::path folder =
-        std::filesystem::temp_directory_path() / ("orrivane-night-examples-" + std::to_string(getpid()));
-    std::filesystem::create_directories(folder);
+    const ScratchFolder scratch("night-examples");
+    const std::filesystem::path& folder = scratch.path();
     std::ofstream(folder / "targets.csv")
         << "name,ra,dec,epoch\nM42,5.3517,-5.2328,2000\nM13,16.4141,36.2737,2000\nM31,0.4244,41.1609,2000\n";
     const Result help = RunCalc("night --help");
@@ -299,7 +306,6 @@ TEST(OrrivaneCalc, NightHelpExamplesRunAsWritten) {
         EXPECT_EQ(r.status, 0) << example << "\n" << r.err;
         EXPECT_EQ(r.err, "") << example;
     }
-    std::filesystem::remove_all(folder);
 }
 
 // --time with no date keeps the typed time and takes the clock's date.
@@ -335,8 +341,8 @@ TEST(OrrivaneCalc, OutputThatCannotBeWrittenFails) {
 }
 
 TEST(OrrivaneCalc, BatchWithOneBadRow) {
-    const std::filesystem::path folder = std::filesystem::temp_directory_path() / "orrivane-calc-batch";
-    std::filesystem::create_directories(folder);
+    const ScratchFolder scratch("calc-batch");
+    const std::filesystem::path& folder = scratch.path();
     std::ofstream(folder / "nights.csv") << "date,time,zone,ra\n2000.0621,22,8,12.34\n2000.0621,22,40000,12.34\n";
     const Result r = RunCalc("--batch nights.csv --clock '03-05-2024 21:05:34'", folder);
     EXPECT_EQ(r.status, 1);
@@ -345,7 +351,6 @@ TEST(OrrivaneCalc, BatchWithOneBadRow) {
     EXPECT_EQ(lines[0].rfind("Text1,Text2,", 0), 0u);
     EXPECT_NE(lines[1].find(" 22.3506"), std::string::npos);
     EXPECT_NE(lines[2].find("TIME ZONE (PST=8): 40000 is outside -32768 to 32767"), std::string::npos);
-    std::filesystem::remove_all(folder);
 }
 
 // Row i of a mixed batch: dates typed and read from the clock (0, with
@@ -371,8 +376,8 @@ std::string MixedBatchRow(int i) {
 }
 
 TEST(OrrivaneCalc, BatchOnFourThreadsWritesTheBytesOfOneThread) {
-    const std::filesystem::path folder = std::filesystem::temp_directory_path() / "orrivane-calc-jobs";
-    std::filesystem::create_directories(folder);
+    const ScratchFolder scratch("calc-jobs");
+    const std::filesystem::path& folder = scratch.path();
     {
         std::ofstream csv(folder / "mixed.csv", std::ios::binary);
         csv << "date,time,zone,ra,dec,location,new-epoch,site\r\n";
@@ -389,7 +394,6 @@ TEST(OrrivaneCalc, BatchOnFourThreadsWritesTheBytesOfOneThread) {
                              "no site \"\"Nowhere\"\"", "Palomar", "the date is the clock's"}) {
         EXPECT_NE(one.out.find(part), std::string::npos) << part;
     }
-    std::filesystem::remove_all(folder);
 }
 
 TEST(OrrivaneCalc, JobsTakesAWholeNumberOfThreadsForABatch) {
@@ -406,7 +410,8 @@ class SitesFolder : public ::testing::Test {
 protected:
     void SetUp() override {
         folder_ = std::filesystem::temp_directory_path() /
-                  (std::string("orrivane-calc-") + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+                  (std::string("orrivane-calc-") + ::testing::UnitTest::GetInstance()->current_test_info()->name() +
+                   "-" + std::to_string(getpid()));
         std::filesystem::remove_all(folder_);
         std::filesystem::create_directories(folder_ / "club");
         std::ofstream(folder_ / "club" / "sites.dat") << "Club sites\nName, W longitude, latitude, zone\n"
@@ -527,8 +532,8 @@ std::pair<int, std::string> RunIntoClosedPipe(const std::string& arguments, cons
 // A reader that stops early ends the tool by SIGPIPE, in silence: no
 // message, whether one thread writes the batch or four do.
 TEST(OrrivaneCalc, ClosedPipeEndsTheToolQuietly) {
-    const std::filesystem::path folder = std::filesystem::temp_directory_path() / "orrivane-calc-closed-pipe";
-    std::filesystem::create_directories(folder);
+    const ScratchFolder scratch("calc-closed-pipe");
+    const std::filesystem::path& folder = scratch.path();
     {
         std::ofstream csv(folder / "mixed.csv", std::ios::binary);
         csv << "date,time,zone,ra,dec,location,new-epoch,site\r\n";
@@ -540,15 +545,14 @@ TEST(OrrivaneCalc, ClosedPipeEndsTheToolQuietly) {
         EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGPIPE) << jobs << " jobs: status " << status;
         EXPECT_EQ(message, "") << jobs << " jobs";
     }
-    std::filesystem::remove_all(folder);
 }
 
 // The tool's numeric locale stays "C" in a German environment: every text
 // of a run, the numbers of its JSON and a whole batch keep their ".", byte
 // for byte as in the "C" locale, and numbers typed with "." read as such.
 TEST(OrrivaneCalc, DecimalCommaEnvironmentChangesNoOutput) {
-    const std::filesystem::path folder = std::filesystem::temp_directory_path() / "orrivane-calc-decimal-comma";
-    std::filesystem::create_directories(folder);
+    const ScratchFolder scratch("calc-decimal-comma");
+    const std::filesystem::path& folder = scratch.path();
     {
         std::ofstream csv(folder / "mixed.csv", std::ios::binary);
         csv << "date,time,zone,ra,dec,location,new-epoch,site\r\n";
@@ -572,7 +576,6 @@ TEST(OrrivaneCalc, DecimalCommaEnvironmentChangesNoOutput) {
     }
     EXPECT_NE(inC[0].out.find("Text7=12.34\n"), std::string::npos) << inC[0].out;
     EXPECT_NE(inC[0].out.find("Text13= 2460375.7"), std::string::npos) << inC[0].out;
-    std::filesystem::remove_all(folder);
 }
 
 struct UsageCase {
