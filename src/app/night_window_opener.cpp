@@ -1,31 +1,36 @@
 #include "app/night_window_opener.hpp"
 
 #include <QCoreApplication>
-#include <QDir>
+#include <QFile>
 #include <QPluginLoader>
+#include <filesystem>
 
 #include "app/form_style.hpp"
+#include "install/install_layout.hpp"
 
 namespace orrivane {
 
 namespace {
 
-// The module's name: Qt looks for it in its library folders, the program's
-// own folder first.
+// The module's name; Qt adds the suffix of a shared library.
 constexpr const char* kModuleName = "orrivane_night_window";
-// Where an installed program keeps the module, from its bin folder.
-constexpr const char* kInstalledModuleFolder = "../lib/orrivane";
 
-// The module's factory, or null with the reason in error.
+// The module's factory, or null with the reason in error.  The bare name is
+// looked for in Qt's library folders, the program's own folder first (tests
+// add a build's module folder to them), then in the places every shipped
+// module is looked for; the reason is the bare name's.
 NightWindowFactory* LoadFactory(QString& error) {
-    QPluginLoader beside(QString::fromLatin1(kModuleName));
-    QObject* instance = beside.instance();
+    QPluginLoader bare(QString::fromLatin1(kModuleName));
+    QObject* instance = bare.instance();
     if (instance == nullptr) {
-        const QDir installed(QCoreApplication::applicationDirPath() + QLatin1Char('/') +
-                             QLatin1String(kInstalledModuleFolder));
-        QPluginLoader loader(installed.absoluteFilePath(QString::fromLatin1(kModuleName)));
-        instance = loader.instance();
-        if (instance == nullptr) error = beside.errorString();
+        error = bare.errorString();
+        const std::filesystem::path programDir =
+            QFile::encodeName(QCoreApplication::applicationDirPath()).toStdString();
+        for (const std::filesystem::path& candidate : ModuleCandidates(programDir, kModuleName)) {
+            QPluginLoader loader(QFile::decodeName(candidate.c_str()));
+            instance = loader.instance();
+            if (instance != nullptr) break;
+        }
     }
     auto* factory = qobject_cast<NightWindowFactory*>(instance);
     if (instance != nullptr && factory == nullptr) error = QStringLiteral("the module has no night window");

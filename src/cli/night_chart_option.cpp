@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "install/install_layout.hpp"
+
 namespace orrivane {
 
 namespace {
@@ -25,19 +27,12 @@ std::optional<int> ReadSide(std::string_view text) {
     return value;
 }
 
-// Where the module is looked for, in this order: beside the executable, and
-// in <prefix>/lib/orrivane beside <prefix>/bin.
-std::vector<std::filesystem::path> ChartWriterCandidates(const std::filesystem::path& executableDir) {
-    return {executableDir / chart::kChartWriterModuleName,
-            executableDir.parent_path() / "lib" / "orrivane" / chart::kChartWriterModuleName};
-}
-
 // The module's entry point from the first candidate that loads.  The module
 // stays loaded for the rest of the run: the Qt libraries it brought in are
 // not made to unload under their own exit handlers.
 chart::WriteNightChartFunction LoadWriter(const std::filesystem::path& executableDir) {
     std::string reason = "not found beside the tool";
-    for (const std::filesystem::path& candidate : ChartWriterCandidates(executableDir)) {
+    for (const std::filesystem::path& candidate : ModuleCandidates(executableDir, chart::kChartWriterModuleName)) {
         if (!std::filesystem::exists(candidate)) continue;
         void* module = dlopen(candidate.c_str(), RTLD_NOW | RTLD_LOCAL);
         if (module == nullptr) {

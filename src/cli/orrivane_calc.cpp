@@ -22,7 +22,6 @@
 #include "cli/arguments.hpp"
 #include "cli/batch.hpp"
 #include "cli/checked_output.hpp"
-#include "cli/data_files.hpp"
 #include "cli/exit_status.hpp"
 #include "cli/field_options.hpp"
 #include "cli/night_command.hpp"
@@ -33,6 +32,7 @@
 #include "cli/usable_cpus.hpp"
 #include "coords/boundary_table.hpp"
 #include "coords/constellation_names.hpp"
+#include "install/install_layout.hpp"
 #include "numeric/quoted_text.hpp"
 
 namespace {

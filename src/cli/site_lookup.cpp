@@ -1,6 +1,6 @@
 #include "cli/site_lookup.hpp"
 
-#include "cli/data_files.hpp"
+#include "install/install_layout.hpp"
 #include "locations/site_match.hpp"
 #include "numeric/quoted_text.hpp"
 

@@ -1,5 +1,7 @@
-// Where orrivane-calc finds the data files it ships: the constellation
-// boundary file, the constellation names and the sample location file.
+// Where the programs find the files they ship, from the folder of the
+// running executable: beside it in a build, and under the installation's
+// prefix (<prefix>/bin beside <prefix>/share/orrivane and
+// <prefix>/lib/orrivane) once installed.
 #pragma once
 
 #include <filesystem>
@@ -22,5 +24,11 @@ std::vector<std::filesystem::path> DataFileCandidates(const std::filesystem::pat
 // The first of the candidates that exists; nothing when none does.
 std::optional<std::filesystem::path> FindDataFile(const std::filesystem::path& executableDir,
                                                   std::string_view fileName);
+
+// The places tried, in order, for a module the program loads when it is
+// first needed: beside the executable, and in the installed module folder
+// (<prefix>/lib/orrivane beside <prefix>/bin).
+std::vector<std::filesystem::path> ModuleCandidates(const std::filesystem::path& executableDir,
+                                                    std::string_view fileName);
 
 }  // namespace orrivane

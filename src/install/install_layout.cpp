@@ -1,8 +1,16 @@
-#include "cli/data_files.hpp"
+#include "install/install_layout.hpp"
 
 #include <system_error>
 
 namespace orrivane {
+
+namespace {
+
+// The installation's folders for data files and for modules, from its bin folder.
+constexpr std::string_view kInstalledDataFolder = "share/orrivane";
+constexpr std::string_view kInstalledModuleFolder = "lib/orrivane";
+
+}  // namespace
 
 std::filesystem::path ExecutableDir() {
     std::error_code error;
@@ -15,7 +23,7 @@ std::vector<std::filesystem::path> DataFileCandidates(const std::filesystem::pat
     return {
         fileName,
         executableDir / fileName,
-        executableDir.parent_path() / "share" / "orrivane" / fileName,
+        executableDir.parent_path() / kInstalledDataFolder / fileName,
     };
 }
 
@@ -26,6 +34,11 @@ std::optional<std::filesystem::path> FindDataFile(const std::filesystem::path& e
         if (std::filesystem::exists(candidate, error)) return candidate;
     }
     return std::nullopt;
+}
+
+std::vector<std::filesystem::path> ModuleCandidates(const std::filesystem::path& executableDir,
+                                                    std::string_view fileName) {
+    return {executableDir / fileName, executableDir.parent_path() / kInstalledModuleFolder / fileName};
 }
 
 }  // namespace orrivane
