@@ -3,11 +3,14 @@
 // its notes.
 #pragma once
 
+#include <filesystem>
 #include <map>
+#include <ostream>
 #include <string>
 #include <vector>
 
 #include "app/run/calculate.hpp"
+#include "cli/calculation_options.hpp"
 #include "cli/notes.hpp"
 #include "locations/location_file.hpp"
 
@@ -40,5 +43,13 @@ struct ToolRun {
 // clock's date first, so that the typed time is kept where a date of 0
 // would take the clock's time; a note says so.
 ToolRun RunWithNotes(FieldTexts& typed, bool timeGiven, const Clock& clock, const BoundaryTable& boundaries);
+
+// The tool's work after its options are parsed, without the night
+// subcommand and --version: lists the sites, or runs one calculation or a
+// batch, the report written to out.  Returns the exit status: 0; 1 with a
+// message on err when the run or a batch row was refused; 2 with a message
+// for bad input.
+int RunCalculationCommand(const CalculationOptions& options, const std::filesystem::path& executableDir,
+                          std::ostream& out, std::ostream& err);
 
 }  // namespace orrivane

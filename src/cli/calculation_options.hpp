@@ -1,0 +1,33 @@
+// The options of orrivane-calc for one calculation or a batch.
+#pragma once
+
+#include <CLI/CLI.hpp>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "cli/field_options.hpp"
+
+namespace orrivane {
+
+// The options as typed.
+struct CalculationOptions {
+    std::vector<std::string> settings;
+    FriendlyTexts friendly;
+    std::optional<std::string> clock;
+    std::optional<std::string> boundaries;
+    std::optional<std::string> batch;
+    std::optional<unsigned> jobs;
+    std::optional<std::string> locations;
+    std::optional<std::string> site;
+    bool fields = false;
+    bool json = false;
+    bool listSites = false;
+    bool version = false;
+};
+
+// Adds the options of one calculation and of a batch to the tool.
+void AddCalculationOptions(CLI::App& app, CalculationOptions& options);
+
+}  // namespace orrivane
