@@ -1,6 +1,7 @@
 // One calculation as orrivane-calc runs it: the field texts built up layer
 // by layer, the clock's date for a time typed without a date, the run, and
-// its notes.
+// its notes; and the tool's work from its parsed options, for one
+// calculation or a batch.
 #pragma once
 
 #include <filesystem>
