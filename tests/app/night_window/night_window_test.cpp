@@ -17,20 +17,20 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <cmath>
 #include <functional>
+#include <iterator>
 #include <sstream>
 #include <stdexcept>
 #include <utility>
 
 #include "../gui/message_catcher.hpp"
 #include "app/form_style.hpp"
-#include "app/night_window/night_event_rows.hpp"
 #include "app/night_window/night_window.hpp"
-#include "chart/hour_ticks.hpp"
 #include "chart/night_chart.hpp"
 #include "night/instant_text.hpp"
 #include "night/night_csv.hpp"
-#include "night/plan_night.hpp"
+#include "numeric/time_units.hpp"
 
 namespace orrivane {
 
@@ -85,18 +85,35 @@ private slots:
         calculate_.reset();
     }
 
+    // The winter night's samples, every 10 minutes from 15:30 to 09:10 local,
+    // as orrivane-calc night --csv and --json give them for the same fields:
+    // x in hours since the night's start, y the altitudes.
     void chartSeriesHoldThePlannersSamples() {
-        const night::NightPlan expected = planOf(fields_);
         QVERIFY(window_->plan().has_value());
         auto* target = series(chart::kTargetSeriesName);
         auto* moon = series(chart::kMoonSeriesName);
         QVERIFY(target && moon);
-        QCOMPARE(target->count(), static_cast<int>(expected.samples.size()));
-        for (int i = 0; i < target->count(); ++i) {
-            const night::NightSample& sample = expected.samples[static_cast<std::size_t>(i)];
-            QCOMPARE(target->at(i).x(), chart::HoursSinceStart(expected, sample.when));
-            QCOMPARE(target->at(i).y(), sample.targets.front().altDeg);
-            QCOMPARE(moon->at(i).y(), sample.moonAltDeg);
+        QCOMPARE(target->count(), 107);
+        QCOMPARE(moon->count(), 107);
+        constexpr double kNightStartJd = 2460328.34843592;  // the sun's transit before the night
+        struct Sample {
+            int index;
+            double jd;
+            double targetAltDeg;
+            double moonAltDeg;
+        };
+        constexpr double kCsvDegrees = 5e-6;  // the CSV's 5 decimals
+        constexpr double kCsvHours = 1e-6;    // the Julian Dates' 8 decimals, in hours
+        for (const Sample& s :
+             {Sample{0, 2460328.47916667, -8.24231, 36.12648}, Sample{36, 2460328.72916667, 30.63062, 42.10117},
+              Sample{106, 2460329.21527778, -40.80192, -13.65117}}) {
+            const double hours = (s.jd - kNightStartJd) * kHoursPerDay;
+            QVERIFY2(std::fabs(target->at(s.index).x() - hours) < kCsvHours,
+                     qPrintable(QString::number(target->at(s.index).x(), 'g', 12)));
+            QVERIFY2(std::fabs(target->at(s.index).y() - s.targetAltDeg) < kCsvDegrees,
+                     qPrintable(QString::number(target->at(s.index).y())));
+            QVERIFY2(std::fabs(moon->at(s.index).y() - s.moonAltDeg) < kCsvDegrees,
+                     qPrintable(QString::number(moon->at(s.index).y())));
         }
         QVERIFY(chart().title().contains(QStringLiteral("Kestrel Ridge Astr. Observatory")));
         QVERIFY(chart().title().contains(QStringLiteral("2024-01-18")));
@@ -104,18 +121,35 @@ private slots:
         QVERIFY(series(chart::kObservationSeriesName) != nullptr);
     }
 
+    // The winter night's events as orrivane-calc night's summary gives them
+    // for the same fields, in the table's order.
     void eventsTableShowsThePlannersEvents() {
-        const night::NightPlan expected = planOf(fields_);
-        const std::vector<EventRow> rows = NightEventRows(expected);
+        const std::pair<const char*, const char*> expected[] = {
+            {"Sunset", "16:26:11"},
+            {"Civil dusk (−6°)", "17:06:59"},
+            {"Twilight dusk (−10°)", "17:36:39"},
+            {"Nautical dusk (−12°)", "17:51:02"},
+            {"Astronomical dusk (−18°)", "18:33:01"},
+            {"Astronomical dawn (−18°)", "06:10:15"},
+            {"Nautical dawn (−12°)", "06:52:07"},
+            {"Twilight dawn (−10°)", "07:06:29"},
+            {"Civil dawn (−6°)", "07:36:02"},
+            {"Sunrise", "08:16:40"},
+            {"Moonset", "02:52:48"},
+            {"Moonrise", "11:24:06"},
+            {"Moon illuminated", "63% at midnight"},
+            {"Target rise", "16:21:56"},
+            {"Transit", "21:55:27, 30.9°"},
+            {"Target set", "03:28:57"},
+            {"Best", "21:55:27, 30.9°"},
+            {"Dark hours above 30°", "1.6 h"},
+        };
         QTableWidget* table = child<QTableWidget>("tblEvents");
-        QCOMPARE(table->rowCount(), static_cast<int>(rows.size()));
+        QCOMPARE(table->rowCount(), static_cast<int>(std::size(expected)));
         for (int row = 0; row < table->rowCount(); ++row) {
-            QCOMPARE(table->item(row, 0)->text(), QString::fromStdString(rows[static_cast<std::size_t>(row)].event));
-            QCOMPARE(table->item(row, 1)->text(), QString::fromStdString(rows[static_cast<std::size_t>(row)].value));
+            QCOMPARE(table->item(row, 0)->text(), QString::fromUtf8(expected[row].first));
+            QCOMPARE(table->item(row, 1)->text(), QString::fromUtf8(expected[row].second));
         }
-        // At Kestrel Ridge on 2024-01-18, 8 hours west of Greenwich.
-        QCOMPARE(valueOf(QStringLiteral("Sunset")), QStringLiteral("16:26:11"));
-        QCOMPARE(valueOf(QStringLiteral("Twilight dusk (−10°)")), QStringLiteral("17:36:39"));
     }
 
     void aPolarSummerNightReadsInWords() {
@@ -382,10 +416,6 @@ private slots:
     }
 
 private:
-    night::NightPlan planOf(const FieldTexts& fields) const {
-        return night::PlanNight(NightRequestFromFields(fields, window_->settings(), clock_));
-    }
-
     template <typename Control>
     Control* child(const char* name) const {
         auto* control = window_->findChild<Control*>(QString::fromLatin1(name));
