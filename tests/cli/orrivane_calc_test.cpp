@@ -18,9 +18,11 @@
 
 #include "support/decimal_comma_locale.hpp"
 #include "support/scratch_folder.hpp"
+#include "support/text_lines.hpp"
 
 namespace {
 
+using orrivane::Lines;
 using orrivane::ScratchFolder;
 
 struct Result {
@@ -59,13 +61,6 @@ Result RunCalc(const std::string& arguments, const std::filesystem::path& folder
 Result RunCalc(const std::string& arguments) {
     const ScratchFolder folder("calc-run");
     return RunCalc(arguments, folder.path());
-}
-
-std::vector<std::string> Lines(const std::string& text) {
-    std::vector<std::string> lines;
-    std::istringstream in(text);
-    for (std::string line; std::getline(in, line);) lines.push_back(line);
-    return lines;
 }
 
 TEST(OrrivaneCalc, FieldsPrintsTwentySevenLinesWithTheClockDate) {

@@ -11,6 +11,7 @@
 
 #include "cli/tool_run.hpp"
 #include "support/scratch_folder.hpp"
+#include "support/text_lines.hpp"
 
 namespace orrivane {
 namespace {
@@ -37,13 +38,6 @@ CalcResult RunCalculation(std::vector<std::string> arguments) {
     result.out = out.str();
     result.err = err.str();
     return result;
-}
-
-std::vector<std::string> Lines(const std::string& text) {
-    std::vector<std::string> lines;
-    std::istringstream in(text);
-    for (std::string line; std::getline(in, line);) lines.push_back(line);
-    return lines;
 }
 
 TEST(RunCalculationCommand, FieldsOfOneRun) {
