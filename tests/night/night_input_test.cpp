@@ -92,6 +92,26 @@ TEST(ReadNightInput, RefusalsNameTheInput) {
          },
          Kind::kDate},
         {"packed value too large", [](NightRequest& r) { r.longitude = "1e9"; }, Kind::kLongitude},
+        // texts that are not wholly a number, nor sexagesimal parts, are never read as 0 or cut short
+        {"latitude letter in front", [](NightRequest& r) { r.latitude = "N53"; }, Kind::kLatitude},
+        {"blank latitude", [](NightRequest& r) { r.latitude = ""; }, Kind::kLatitude},
+        {"longitude east with a sign", [](NightRequest& r) { r.longitude = "-13.14E"; }, Kind::kLongitude},
+        {"right ascension with a tail", [](NightRequest& r) { r.targets[0].ra = "5.3517abc"; }, Kind::kRa},
+        {"declination nan", [](NightRequest& r) { r.targets[0].dec = "nan"; }, Kind::kDec},
+        {"declination inf", [](NightRequest& r) { r.targets[0].dec = "inf"; }, Kind::kDec},
+        {"declination minutes of 60", [](NightRequest& r) { r.targets[0].dec = "-5:60:00"; }, Kind::kDec},
+        {"epoch with a tail", [](NightRequest& r) { r.targets[0].epoch = "2000x"; }, Kind::kEpoch},
+        {"twilight of letters", [](NightRequest& r) { r.twilight = "abc"; }, Kind::kTwilight},
+        {"zone of letters", [](NightRequest& r) { r.zone = "PST"; }, Kind::kZone},
+        {"time of letters", [](NightRequest& r) { r.time = "abc"; }, Kind::kTime},
+        {"date of letters", [](NightRequest& r) { r.date = "abc"; }, Kind::kDate},
+        {"date with a tail", [](NightRequest& r) { r.date = "2024.0305x"; }, Kind::kDate},
+        {"row of a targets file of letters",
+         [](NightRequest& r) {
+             r.targetsFromFile = true;
+             r.targets[0].ra = "M42";
+         },
+         Kind::kTargets},
     };
     for (const BadInput& c : cases) {
         NightRequest request = PalomarNow();
@@ -182,6 +202,33 @@ TEST(ReadNightInput, FieldTextsAreReadAsPacked) {
     EXPECT_NEAR(input.targets[0].place.raDeg, (5.0 + 35.0 / 60.0 + 17.0 / 3600.0) * 15.0, 1e-9);
     EXPECT_NEAR(input.targets[0].place.decDeg, -(5.0 + 23.0 / 60.0 + 28.0 / 3600.0), 1e-9);
     EXPECT_EQ(input.targets[0].place.epochYears, 2000.0);
+}
+
+// Sexagesimal texts give the same site, instant and target as their packed forms.
+TEST(ReadNightInput, SexagesimalTextsReadAsTheirPackedForms) {
+    const NightRequest packed = PalomarNow("2024.0305", "22.3015");
+    NightRequest typed = packed;
+    typed.longitude = "116\u00B051\u203254\u2033W";
+    typed.latitude = "33 21 23 N";
+    typed.time = "22:30:15";
+    typed.targets[0].ra = "05:35:17";
+    typed.targets[0].dec = "-5d23m28s";
+    const NightInput a = ReadNightInput(packed);
+    const NightInput b = ReadNightInput(typed);
+    EXPECT_NEAR(b.site.longitudeWestDeg, a.site.longitudeWestDeg, 1e-12);
+    EXPECT_NEAR(b.site.latitudeDeg, a.site.latitudeDeg, 1e-12);
+    EXPECT_EQ(b.observationJd, a.observationJd);
+    EXPECT_NEAR(b.targets[0].place.raDeg, a.targets[0].place.raDeg, 1e-12);
+    EXPECT_NEAR(b.targets[0].place.decDeg, a.targets[0].place.decDeg, 1e-12);
+}
+
+// A blank date reads the clock as a date of 0 does.
+TEST(ReadNightInput, BlankDateReadsTheClock) {
+    for (const char* date : {"", "  ", "0", "0.0"}) {
+        NightRequest request = PalomarNow(date);
+        request.clock = "03-05-2024 21:05:34";
+        EXPECT_EQ(Utc(ReadNightInput(request).observationJd), "2024-03-06T05:05:34Z") << '"' << date << '"';
+    }
 }
 
 TEST(ZoneTexts, NamesAndOffsetsInForce) {

@@ -7,12 +7,14 @@
 
 #include "clock/clock.hpp"
 #include "clock/date_reads_clock.hpp"
+#include "night/angle_text.hpp"
 #include "night/instant_text.hpp"
 #include "night/internal/angle_units.hpp"
 #include "numeric/int16.hpp"
 #include "numeric/leading_number.hpp"
 #include "numeric/number_text.hpp"
 #include "numeric/packed_dms.hpp"
+#include "numeric/quoted_text.hpp"
 #include "numeric/time_units.hpp"
 
 namespace orrivane::night {
@@ -28,17 +30,27 @@ constexpr double kLastEpoch = 3000.0;
 // The refusal of the input `input`, saying what was wrong.
 [[noreturn]] void Refuse(NightInputKind input, const std::string& what) { throw NightInputError(input, what); }
 
-// Decimal units of a packed text; refuses a value too large for the notation.
-double PackedValue(const std::string& text, NightInputKind field) {
-    const double value = LeadingNumberValue(text);
-    if (std::isfinite(value)) {
-        try {
-            return UnpackDmsValue(value);
-        } catch (const Int16Overflow&) {
-            // whole units beyond 16 bits: refused below
-        }
-    }
-    Refuse(field, "\"" + text + "\" is too large");
+// Decimal units of an angle or time text of the kind, packed or
+// sexagesimal; refuses a text of neither form, naming the input, after
+// `prefix` ("targets row 3: "), and the quantity `what`.
+double AngleValue(const std::string& text, AngleKind kind, NightInputKind input, const std::string& prefix,
+                  std::string_view what) {
+    const AngleReading reading = ReadAngleText(text, kind);
+    if (reading.fault != AngleFault::kNone) Refuse(input, prefix + AngleFaultReason(text, reading.fault, kind, what));
+    return reading.value;
+}
+
+// The value of a text that must be wholly one number (blanks aside);
+// refuses any other, saying it is not `what` ("a number of degrees").
+double NumberValue(const std::string& text, NightInputKind input, const std::string& prefix, const std::string& what) {
+    if (!IsWhollyLeadingNumber(text)) Refuse(input, prefix + QuotedText(text) + " is not " + what);
+    return LeadingNumberValue(text);
+}
+
+// Refuses a date that is neither blank, which reads the clock, nor wholly a number.
+void CheckDateText(const std::string& date) {
+    if (date.find_first_not_of(" \t") != std::string::npos)
+        NumberValue(date, NightInputKind::kDate, "", "a date YYYY.MMDD");
 }
 
 // A plain number within [low, high], or the refusal naming the field.
@@ -55,7 +67,8 @@ bool ValidDate(int year, int month, int day) {
 // The typed time of day (packed H.MMSS; the sign is not used), to the nearest second.
 LocalDateTime TypedTime(const NightRequest& request) {
     LocalDateTime local;
-    const double hours = std::fabs(PackedValue(request.time, NightInputKind::kTime));
+    const double hours =
+        std::fabs(AngleValue(request.time, AngleKind::kHours, NightInputKind::kTime, "", "time of day"));
     const long long seconds = std::llround(hours * kSecondsPerHour);
     local.hour = static_cast<int>(seconds / kWholeSecondsPerHour);
     local.minute = static_cast<int>(seconds / kWholeSecondsPerMinute % kWholeMinutesPerHour);
@@ -121,13 +134,15 @@ TargetInput ReadTarget(const TargetText& target, const std::string& row) {
     const auto field = [&](NightInputKind kind) { return row.empty() ? kind : NightInputKind::kTargets; };
     TargetInput input;
     input.name = target.name;
-    const double raHours = PackedValue(target.ra, field(NightInputKind::kRa));
+    const double raHours =
+        AngleValue(target.ra, AngleKind::kHours, field(NightInputKind::kRa), prefix, "right ascension");
     if (raHours < 0.0 || raHours >= 24.0)
         Refuse(field(NightInputKind::kRa), prefix + "right ascension \"" + target.ra + "\" is outside 0 to 24 hours");
-    const double decDeg = PackedValue(target.dec, field(NightInputKind::kDec));
+    const double decDeg =
+        AngleValue(target.dec, AngleKind::kDegrees, field(NightInputKind::kDec), prefix, "declination");
     if (decDeg < -90.0 || decDeg > 90.0)
         Refuse(field(NightInputKind::kDec), prefix + "declination \"" + target.dec + "\" is beyond +-90 degrees");
-    const double epoch = LeadingNumberValue(target.epoch);
+    const double epoch = NumberValue(target.epoch, field(NightInputKind::kEpoch), prefix, "an epoch in years (2000)");
     CheckedRange(epoch, kFirstEpoch, kLastEpoch, field(NightInputKind::kEpoch),
                  prefix + "epoch \"" + target.epoch + "\" is outside 1000 to 3000");
     input.place = MeanPlace{raHours * kDegreesPerHour, decDeg, epoch};
@@ -139,31 +154,37 @@ TargetInput ReadTarget(const TargetText& target, const std::string& row) {
 NightInput ReadNightInput(const NightRequest& request) {
     NightInput input;
     input.siteName = request.siteName;
-    const double longitude = PackedValue(request.longitude, NightInputKind::kLongitude);
+    const double longitude = AngleValue(request.longitude, AngleKind::kLongitude, NightInputKind::kLongitude, "",
+                                        "longitude (degrees west)");
     CheckedRange(longitude, -360.0, 360.0, NightInputKind::kLongitude,
                  "\"" + request.longitude + "\" is beyond +-360 degrees");
     input.site.longitudeWestDeg = std::remainder(longitude, 360.0);
-    input.site.latitudeDeg =
-        CheckedRange(PackedValue(request.latitude, NightInputKind::kLatitude), -90.0, 90.0, NightInputKind::kLatitude,
-                     "\"" + request.latitude + "\" is beyond +-90 degrees");
+    const double latitude =
+        AngleValue(request.latitude, AngleKind::kLatitude, NightInputKind::kLatitude, "", "latitude");
+    input.site.latitudeDeg = CheckedRange(latitude, -90.0, 90.0, NightInputKind::kLatitude,
+                                          "\"" + request.latitude + "\" is beyond +-90 degrees");
     input.site.heightM = CheckedRange(request.heightM, kMinHeightM, kMaxHeightM, NightInputKind::kHeight,
                                       "the height must lie between -500 and 10000 metres");
     if (request.tzName) {
         input.zone = NamedZone(*request.tzName);
     } else {
         const bool typed = !request.zoneHoursWest;
-        const double zone = typed ? LeadingNumberValue(request.zone) : *request.zoneHoursWest;
+        const double zone =
+            typed ? NumberValue(request.zone, NightInputKind::kZone, "", "a number of hours west (8, -5.5)")
+                  : *request.zoneHoursWest;
         const std::string shown = typed ? request.zone : PlainNumberText(zone);
         input.zone = FixedZone(CheckedRange(zone, -kMaxZoneHours, kMaxZoneHours, NightInputKind::kZone,
                                             "\"" + shown + "\" is beyond +-15 hours"));
     }
-    input.twilightDeg = CheckedRange(LeadingNumberValue(request.twilight), -90.0, 90.0, NightInputKind::kTwilight,
-                                     "\"" + request.twilight + "\" is beyond +-90 degrees");
+    input.twilightDeg =
+        CheckedRange(NumberValue(request.twilight, NightInputKind::kTwilight, "", "a sun altitude in degrees (-18)"),
+                     -90.0, 90.0, NightInputKind::kTwilight, "\"" + request.twilight + "\" is beyond +-90 degrees");
     input.stepMinutes = CheckedRange(request.stepMinutes, kMinStepMinutes, kMaxStepMinutes, NightInputKind::kStep,
                                      "the step must lie between 1 and 120 minutes");
     input.minAltitudeDeg = CheckedRange(request.minAltitudeDeg, -90.0, 90.0, NightInputKind::kMinAltitude,
                                         "the limit must lie between -90 and 90 degrees");
 
+    CheckDateText(request.date);
     const bool dateIsZero = DateReadsClock(request.date);
     input.observationIsPresent = dateIsZero && !request.clock;
     if (input.observationIsPresent) {
