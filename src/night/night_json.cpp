@@ -7,6 +7,8 @@
 
 #include "night/instant_text.hpp"
 #include "night/internal/night_text.hpp"
+#include "night/sexagesimal_text.hpp"
+#include "numeric/time_units.hpp"
 
 namespace orrivane::night {
 
@@ -99,6 +101,15 @@ json MoonJson(const MoonReport& moon) {
     return out;
 }
 
+// The place planned for, in degrees and as h m s and degrees, minutes and seconds.
+json MeanPlaceJson(const MeanPlace& place) {
+    return {{"ra_deg", Rounded(place.raDeg, kAngleDecimals)},
+            {"ra_hms", HoursMinutesSecondsText(place.raDeg / kDegreesPerHour)},
+            {"dec_deg", Rounded(place.decDeg, kAngleDecimals)},
+            {"dec_dms", DegreesMinutesSecondsText(place.decDeg)},
+            {"epoch", place.epochYears}};
+}
+
 json TargetJson(const TargetReport& target) {
     json atTime = InstantJson(target.atTime.when);
     atTime.update(PlaceJson(target.atTime.place));
@@ -113,6 +124,7 @@ json TargetJson(const TargetReport& target) {
         best = {{"state", "not_above_horizon_in_darkness"}};
     }
     return {{"name", target.name},
+            {"place", MeanPlaceJson(target.place)},
             {"rise", TargetEventJson(target.rise, false)},
             {"transit", TargetEventJson(target.transit, true)},
             {"set", TargetEventJson(target.set, false)},

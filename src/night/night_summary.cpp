@@ -8,7 +8,9 @@
 
 #include "night/instant_text.hpp"
 #include "night/night_json.hpp"
+#include "night/sexagesimal_text.hpp"
 #include "numeric/fixed_point_text.hpp"
+#include "numeric/time_units.hpp"
 
 namespace orrivane::night {
 
@@ -100,6 +102,10 @@ std::string BestShown(const BestInstant& best) {
 
 void WriteTarget(std::ostream& out, const NightPlan& plan, const TargetReport& target) {
     out << "Target " << target.name << '\n';
+    const MeanPlace& place = target.place;
+    out << "  " << Padded("place (epoch " + SettingText(place.epochYears) + ")", kLabelWidth - 2) << "RA "
+        << HoursMinutesSecondsText(place.raDeg / kDegreesPerHour) << " (" << Degrees(place.raDeg, 5) << "), Dec "
+        << DegreesMinutesSecondsText(place.decDeg) << " (" << Degrees(place.decDeg, 5) << ")\n";
     out << "  " << Padded("rise", kLabelWidth - 2) << TargetEventShown(target.rise, false) << '\n';
     out << "  " << Padded("transit", kLabelWidth - 2) << TargetEventShown(target.transit, true) << '\n';
     out << "  " << Padded("set", kLabelWidth - 2) << TargetEventShown(target.set, false) << '\n';

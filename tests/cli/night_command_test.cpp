@@ -173,6 +173,38 @@ TEST(NightCommand, TargetsFileFromASpreadsheetWithoutEpochColumn) {
     EXPECT_EQ(plan["samples"][0]["targets"].size(), 2u);
 }
 
+// The place that was planned, so that a misread shows: typed texts in
+// every form come back in degrees and as h m s and degrees, minutes and seconds.
+TEST(NightCommand, PlannedPlaceIsShownInTheJsonAndTheSummary) {
+    const struct {
+        const char* ra;
+        const char* dec;
+        double raDeg, decDeg;
+        const char* raHms;
+        const char* decDms;
+    } cases[] = {
+        {"05:35:17", "-05:23:28", 83.82083, -5.39111, "05h35m17.00s", "-05\u00B023\u203228.0\u2033"},
+        {"5h35m17.3s", "-0:30:00", 83.82208, -0.5, "05h35m17.30s", "-00\u00B030\u203200.0\u2033"},
+        {"5.3517", "-5.2328", 83.82083, -5.39111, "05h35m17.00s", "-05\u00B023\u203228.0\u2033"},
+        {"23:59:59.999", "+89 59 59.99", 360.0, 90.0, "24h00m00.00s", "+90\u00B000\u203200.0\u2033"},
+    };
+    for (const auto& c : cases) {
+        const NightResult json = RunNight(Palomar({"--ra", c.ra, "--dec", c.dec, "--epoch", "1950", "--json"}));
+        ASSERT_EQ(json.status, 0) << json.err;
+        const auto place = nlohmann::json::parse(json.out)["targets"][0]["place"];
+        EXPECT_NEAR(place["ra_deg"].get<double>(), c.raDeg, 1e-9) << c.ra;
+        EXPECT_NEAR(place["dec_deg"].get<double>(), c.decDeg, 1e-9) << c.dec;
+        EXPECT_EQ(place["ra_hms"], c.raHms) << c.ra;
+        EXPECT_EQ(place["dec_dms"], c.decDms) << c.dec;
+        EXPECT_EQ(place["epoch"], 1950.0);
+        const NightResult summary = RunNight(Palomar({"--ra", c.ra, "--dec", c.dec, "--epoch", "1950"}));
+        ASSERT_EQ(summary.status, 0) << summary.err;
+        const std::string line = std::string("place (epoch 1950)    RA ") + c.raHms;
+        EXPECT_NE(summary.out.find(line), std::string::npos) << summary.out;
+        EXPECT_NE(summary.out.find(std::string("Dec ") + c.decDms), std::string::npos) << summary.out;
+    }
+}
+
 TEST(NightCommand, SummaryNamesTheSiteAndHasAnHourlyTable) {
     const NightResult r = RunNight(Palomar({"--location", "Palomar"}));
     ASSERT_EQ(r.status, 0) << r.err;
