@@ -6,9 +6,12 @@
 #include <cmath>
 #include <initializer_list>
 #include <numbers>
+#include <optional>
 #include <string_view>
 
 #include "cli/calendar_text.hpp"
+#include "night/instant_text.hpp"
+#include "night/longitude_zone_conflict.hpp"
 #include "numeric/fixed_point_text.hpp"
 #include "numeric/leading_number.hpp"
 #include "numeric/number_text.hpp"
@@ -159,6 +162,26 @@ void AddHorizonNotes(const Observation& o, std::vector<Note>& notes) {
     }
 }
 
+// The note on a longitude and a time zone that fight as a sign typed the
+// wrong way round would make them, naming both fields as the run read them.
+void AddLongitudeZoneNote(const FieldTexts& fields, const Observation& o, std::vector<Note>& notes) {
+    const std::optional<double> gap = night::LongitudeZoneConflictHours(o.longitude, o.zone);
+    if (!gap) return;
+    // east of Greenwich in seconds, as the offset texts count
+    const auto offsetText = [](double hoursWest) {
+        return "UTC" + night::OffsetText(std::llround(-hoursWest * kSecondsPerHour));
+    };
+    const std::string meanSolar = offsetText(o.longitude / kDegreesPerHour);
+    const std::string zone = offsetText(o.zone);
+    notes.push_back({kTimeZoneField, Joined({FieldCaption(kLongitudeField), " ", fields[kLongitudeField], " and ",
+                                             FieldCaption(kTimeZoneField), " ", fields[kTimeZoneField], " are ",
+                                             FixedPointText(*gap, 1), " h apart, the site's mean solar time being ",
+                                             meanSolar, " and the zone's ", zone,
+                                             ": both count positive to the west (a longitude of -13 is 13 degrees "
+                                             "east, a zone of 1 is UTC-01:00), and the other sign of either would "
+                                             "bring them within an hour"})});
+}
+
 }  // namespace
 
 std::vector<Note> RunNotes(const FieldTexts& typed, bool dateReadsClock, const RunOutcome& outcome,
@@ -170,6 +193,7 @@ std::vector<Note> RunNotes(const FieldTexts& typed, bool dateReadsClock, const R
     if (!outcome.Refused()) {
         const Observation& o = outcome.observation;
         if (dateReadsClock) notes.push_back(ClockInstantNote(outcome.fields, o.zone));
+        AddLongitudeZoneNote(outcome.fields, o, notes);
         AddHorizonNotes(o, notes);
         AddWindowNote(o, typed[kTwilightAltitudeField], kDusk, notes);
         AddWindowNote(o, typed[kTwilightAltitudeField], kDawn, notes);

@@ -4,6 +4,7 @@
 #include "night/plan_night.hpp"
 
 #include <cmath>
+#include <optional>
 #include <string>
 
 #include "night/internal/angle_units.hpp"
@@ -12,6 +13,9 @@
 #include "night/internal/night_scene.hpp"
 #include "night/internal/sun_plan.hpp"
 #include "night/internal/target_plan.hpp"
+#include "night/longitude_zone_conflict.hpp"
+#include "numeric/fixed_point_text.hpp"
+#include "numeric/number_text.hpp"
 #include "numeric/time_units.hpp"
 
 namespace orrivane::night {
@@ -78,6 +82,24 @@ double MidnightOf(const SiteZone& zone, std::int64_t evening, const Interval& sp
     const double local = JdOfLocal(zone, evening + 1, 0);
     if (local >= span.fromJd + quarter && local <= span.toJd - quarter) return local;
     return 0.5 * (span.fromJd + span.toJd);
+}
+
+// The warning on a longitude and a zone whose standard time at the
+// observation instant fight as a sign typed the wrong way round would
+// make them; none when they agree or the zone is genuinely wide.
+std::optional<std::string> LongitudeZoneWarning(const NightInput& input) {
+    const double longitude = input.site.longitudeWestDeg;
+    const SiteZone standard{nullptr, StandardOffsetEastAt(input.zone, std::llround(UnixOfJd(input.observationJd)))};
+    const double zoneHoursWest = -static_cast<double>(standard.fixedOffsetEastS) / kSecondsPerHour;
+    const std::optional<double> gap = LongitudeZoneConflictHours(longitude, zoneHoursWest);
+    if (!gap) return std::nullopt;
+    const std::string zone = input.zone.named ? ZoneName(input.zone) + " (standard time " + ZoneName(standard) + ")"
+                                              : ZoneName(standard) + " (" + PlainNumberText(zoneHoursWest) + " h west)";
+    return "the longitude " + FixedPointText(longitude, 4) + " deg and the time zone " + zone + " are " +
+           FixedPointText(*gap, 1) + " h apart, the site's mean solar time being " +
+           ZoneName(FixedZone(longitude / kDegreesPerHour)) +
+           ": both count positive to the west (a longitude of -13 is 13 degrees east, a zone of 1 is UTC-01:00), and "
+           "the other sign of either would bring them within an hour";
 }
 
 // The frame, the Moon's place and its altitude at the observation instant.
@@ -150,6 +172,7 @@ NightPlan PlanNight(const NightRequest& request) {
     plan.samples = PlanSamples(scene, plan.sun, targets);
 
     if (scene.sky.leapSecondsDubious) plan.warnings.push_back(LeapSecondWarning(local.year));
+    if (const std::optional<std::string> warning = LongitudeZoneWarning(input)) plan.warnings.push_back(*warning);
     if (input.observationFit == LocalTimeFit::kLater) {
         plan.warnings.push_back("the local time occurs twice in " + ZoneName(input.zone) +
                                 "; the earlier offset (the first occurrence) was taken");

@@ -159,6 +159,15 @@ TEST(OrrivaneCalc, NotesSayWhatTheTextsCannot) {
         {"--date 2000.0621 --time 22 --dec -80", "Text18",
          "the target is below the horizon (true zenith angle 136.7°): the air mass is negative by the secant "
          "formula and means nothing"},
+        // A longitude or a zone typed with the east's sign: both count positive to the west.
+        {"--date 2000.0621 --longitude -13.24 --zone 1", "Text4",
+         "LONGITUDE (+ to W) -13.24 and TIME ZONE (PST=8) 1 are 1.9 h apart, the site's mean solar time being "
+         "UTC+00:53 and the zone's UTC-01:00: both count positive to the west (a longitude of -13 is 13 degrees "
+         "east, a zone of 1 is UTC-01:00), and the other sign of either would bring them within an hour"},
+        {"--date 2000.0621 --longitude 13.24 --zone -1", "Text4",
+         "LONGITUDE (+ to W) 13.24 and TIME ZONE (PST=8) -1 are 1.9 h apart, the site's mean solar time being "
+         "UTC-00:53 and the zone's UTC+01:00: both count positive to the west (a longitude of -13 is 13 degrees "
+         "east, a zone of 1 is UTC-01:00), and the other sign of either would bring them within an hour"},
         {"--date 2000.0621 --time 22 --ra 12.34 --dec -24", "Text17",
          "the target is within 3° of the horizon (true zenith angle 88.7°): the refraction and air-mass "
          "formulas are outside their range, so the zenith angle and air mass are unreliable"},
@@ -201,6 +210,11 @@ TEST(OrrivaneCalc, NoNoteWhereTheTextIsTrue) {
         {"--date=+0" + std::string(kClock), {"Text5"}},
         {"--date 0 --dec abc" + std::string(kClock), {"Text5", "Text8"}},
         {"--date 2000.0621 --latitude 70 --twilight -10x", {"Text25", "Text26", "Text27"}},
+        // Zones that agree with the longitude, and the wide ones: Berlin,
+        // Kashgar on China's time, Madrid on its summer time.
+        {"--date 2000.0621 --time 22 --longitude -13.24 --zone -1 --latitude 52", {}},
+        {"--date 2000.0621 --time 22 --longitude -75.59 --zone -8 --latitude 39.28", {}},
+        {"--date 2000.0621 --time 22 --longitude 3.4124 --zone -2 --latitude 40.25", {}},
     };
     for (const auto& c : cases) {
         const Result r = RunCalc("--json " + c.arguments);

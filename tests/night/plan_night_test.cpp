@@ -79,6 +79,42 @@ TEST(PlanNight, AZoneFarFromTheSitesSolarTimeNeverSplitsTheNight) {
     }
 }
 
+// The planner's warning compares the zone's standard time at the
+// observation with the site's mean solar time; it names both inputs.
+TEST(PlanNight, WarnsOfALongitudeAndZoneThatFightBySign) {
+    const struct {
+        const char* what;
+        const char* longitude;
+        const char* zone;  // hours west, unless tz is given
+        const char* tz;
+        const char* date;
+        bool warned;
+    } cases[] = {
+        {"Berlin's zone typed as hours east", "-13.24", "1", nullptr, "2025.0325", true},
+        {"Berlin's longitude typed as east", "13.24", "", "Europe/Berlin", "2025.0325", true},
+        {"Berlin in summer, longitude typed as east", "13.24", "", "Europe/Berlin", "2025.0715", true},
+        {"Berlin", "-13.24", "", "Europe/Berlin", "2025.0715", false},
+        {"Madrid in summer", "3.4124", "", "Europe/Madrid", "2025.0715", false},
+        {"Kashgar on China's time", "-75.59", "", "Asia/Shanghai", "2025.0115", false},
+        {"Palomar", "116.5154", "8", nullptr, "2025.0115", false},
+    };
+    for (const auto& c : cases) {
+        NightRequest request = PalomarRequest(c.date, "22");
+        request.longitude = c.longitude;
+        request.zone = c.zone;
+        if (c.tz) request.tzName = c.tz;
+        const NightPlan plan = PlanNight(request);
+        std::string found;
+        for (const std::string& warning : plan.warnings) {
+            if (warning.find("the time zone") != std::string::npos) found = warning;
+        }
+        EXPECT_EQ(!found.empty(), c.warned) << c.what << ": " << found;
+        if (!c.warned) continue;
+        EXPECT_NE(found.find("the longitude "), std::string::npos) << found;
+        EXPECT_NE(found.find("both count positive to the west"), std::string::npos) << found;
+    }
+}
+
 TEST(PlanNight, SamplesRunFromAnHourBeforeSunsetToAnHourAfterSunriseOnWholeSteps) {
     NightRequest request = PalomarRequest("2024.0305", "22");
     request.stepMinutes = 15;

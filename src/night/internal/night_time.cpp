@@ -70,6 +70,17 @@ std::int64_t OffsetEastAt(const SiteZone& zone, std::int64_t unixSeconds) {
     return zone.named->zone.lookup(ZoneInstant(unixSeconds)).offset;
 }
 
+std::int64_t StandardOffsetEastAt(const SiteZone& zone, std::int64_t unixSeconds) {
+    if (!zone.named) return zone.fixedOffsetEastS;
+    // Half a year away the clocks keep the other season's time.
+    constexpr std::int64_t kHalfYearS = 182 * kWholeSecondsPerDay;
+    for (const std::int64_t instant : {unixSeconds, unixSeconds - kHalfYearS, unixSeconds + kHalfYearS}) {
+        const cctz::time_zone::absolute_lookup found = zone.named->zone.lookup(ZoneInstant(instant));
+        if (!found.is_dst) return found.offset;
+    }
+    return OffsetEastAt(zone, unixSeconds);
+}
+
 LocalToUtc UtcOfLocal(const SiteZone& zone, const LocalDateTime& local) {
     const std::int64_t seconds = LocalSeconds(local);
     if (!zone.named) return {seconds - zone.fixedOffsetEastS, LocalTimeFit::kUnique};

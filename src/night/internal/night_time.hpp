@@ -42,6 +42,11 @@ std::string ZoneName(const SiteZone& zone);
 // Offset from UTC in force at the instant (seconds, east positive).
 std::int64_t OffsetEastAt(const SiteZone& zone, std::int64_t unixSeconds);
 
+// The zone's standard offset at the instant (seconds, east positive): the
+// offset in force outside daylight saving, at the instant or else half a
+// year before or after it; the offset in force when all three save daylight.
+std::int64_t StandardOffsetEastAt(const SiteZone& zone, std::int64_t unixSeconds);
+
 // How a local time maps to UTC.
 enum class LocalTimeFit {
     kUnique,       // it occurs once
