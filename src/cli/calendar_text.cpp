@@ -1,5 +1,7 @@
 #include "cli/calendar_text.hpp"
 
+#include "numeric/int16.hpp"
+
 namespace orrivane {
 
 namespace {
@@ -15,6 +17,22 @@ std::string ZeroPadded(long long value, std::size_t width) {
 
 std::string IsoDateText(long long year, long long month, long long day) {
     return ZeroPadded(year, 4) + "-" + ZeroPadded(month, 2) + "-" + ZeroPadded(day, 2);
+}
+
+std::string IsoDateText(const CalendarDate& date) { return IsoDateText(date.year, date.month, date.day); }
+
+CalendarDate PackedDateParts(const DmsParts& date) {
+    return {date.whole * date.sign, date.minutes, RoundHalfEvenToInt16(date.seconds, "the day")};
+}
+
+std::optional<CalendarDate> CountedDate(const CalendarDate& parts) {
+    try {
+        std::int16_t day = CheckedInt16(parts.day, "the day");
+        return CalendarDateOfJulianDate(JulianDateValue(CheckedInt16(parts.year, "the year"),
+                                                        CheckedInt16(parts.month, "the month"), day, 0, 0, 0.0f));
+    } catch (const Int16Overflow&) {
+        return std::nullopt;
+    }
 }
 
 std::string InstantText(std::chrono::sys_seconds instant) {

@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "cli/calendar_text.hpp"
+#include "cli/trimmed_text.hpp"
 #include "night/instant_text.hpp"
 #include "night/longitude_zone_conflict.hpp"
 #include "numeric/fixed_point_text.hpp"
@@ -30,6 +31,9 @@ constexpr std::array kNumericInputs{kLongitudeField, kLatitudeField,        kTim
                                     kNewEpochField,  kTwilightAltitudeField};
 
 constexpr const char* kDegreeSign = "\u00B0";
+
+// The blanks around a typed text that a note quoting it leaves out.
+constexpr std::string_view kTextBlanks = " \t";
 
 // The true zenith angle, degrees, past which the target is below the horizon.
 constexpr double kHorizonZenithDeg = 90;
@@ -182,6 +186,17 @@ void AddLongitudeZoneNote(const FieldTexts& fields, const Observation& o, std::v
                                              "bring them within an hour"})});
 }
 
+// The note on a typed date whose month or day runs past its end, saying
+// the date the run counted ("2025.1315 was read as 2026-01-15"); fields
+// are the texts after the run.
+void AddCountedDateNote(const FieldTexts& typed, const FieldTexts& fields, std::vector<Note>& notes) {
+    const CalendarDate parts = PackedDateParts(UnpackDms(LeadingNumberValue(fields[kDateField])));
+    const std::optional<CalendarDate> counted = CountedDate(parts);
+    if (!counted || *counted == parts) return;
+    notes.push_back(
+        {kDateField, Joined({TrimmedText(typed[kDateField], kTextBlanks), " was read as ", IsoDateText(*counted)})});
+}
+
 }  // namespace
 
 std::vector<Note> RunNotes(const FieldTexts& typed, bool dateReadsClock, const RunOutcome& outcome,
@@ -193,6 +208,7 @@ std::vector<Note> RunNotes(const FieldTexts& typed, bool dateReadsClock, const R
     if (!outcome.Refused()) {
         const Observation& o = outcome.observation;
         if (dateReadsClock) notes.push_back(ClockInstantNote(outcome.fields, o.zone));
+        AddCountedDateNote(typed, outcome.fields, notes);
         AddLongitudeZoneNote(outcome.fields, o, notes);
         AddHorizonNotes(o, notes);
         AddWindowNote(o, typed[kTwilightAltitudeField], kDusk, notes);

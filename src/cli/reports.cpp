@@ -40,11 +40,11 @@ nlohmann::ordered_json JsonNumber(double value) {
     return std::isfinite(value) ? nlohmann::ordered_json(value) : nlohmann::ordered_json(nullptr);
 }
 
-// "2024-03-05" of a packed date by the run's reading: year = whole units
-// times the sign, month = minutes, day = seconds rounded half to even.
-std::string IsoDate(const DmsParts& date) {
-    return IsoDateText(static_cast<long long>(date.whole) * date.sign, date.minutes,
-                       RoundHalfEvenToInt16(date.seconds, "the day"));
+// "2024-03-05" of the date the run counts for a packed date; null when it
+// cannot count it.
+nlohmann::ordered_json IsoDate(const DmsParts& date) {
+    const std::optional<CalendarDate> counted = CountedDate(PackedDateParts(date));
+    return counted ? nlohmann::ordered_json(IsoDateText(*counted)) : nlohmann::ordered_json(nullptr);
 }
 
 // The parts of a packed value; nothing when its whole units do not fit 16
@@ -72,8 +72,7 @@ nlohmann::ordered_json FieldJson(const FieldTexts& fields, int field, const Cons
     const bool packed = std::find(kPackedUnits.begin(), kPackedUnits.end(), unit) != kPackedUnits.end();
     const std::optional<DmsParts> parts = UnpackedParts(value);
     if (packed) entry["decimal"] = parts ? JsonNumber(parts->decimal) : nlohmann::ordered_json(nullptr);
-    if (unit == kPackedDateUnit)
-        entry["date"] = parts ? nlohmann::ordered_json(IsoDate(*parts)) : nlohmann::ordered_json(nullptr);
+    if (unit == kPackedDateUnit) entry["date"] = parts ? IsoDate(*parts) : nlohmann::ordered_json(nullptr);
     if (field == kConstellationField) {
         const auto found = names.find(text);
         entry["name"] =

@@ -1,5 +1,6 @@
 #include "time/julian_date.hpp"
 
+#include <chrono>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -86,7 +87,47 @@ double JulianDateOfDay(double hoursOfDay, std::int32_t dayNumber) {
     return hoursOfDay / kHoursPerDay + static_cast<double>(dayNumber) - kNoon;
 }
 
+// The day number (Julian Date at noon) of 1582 October 15, the first
+// Gregorian day, and of 1970 January 1, whose count the civil calendar
+// of the standard library starts from.
+constexpr std::int64_t kFirstGregorianDay = 2299161;
+constexpr std::int64_t kUnixEpochDay = 2440588;
+// The day number of 0000 March 1 in the Julian calendar: its years counted
+// from March put the leap day last.
+constexpr std::int64_t kJulianMarchZeroDay = 1721118;
+constexpr std::int64_t kMonthsFromMarchToDecember = 10;
+
+std::int64_t FloorDivide64(std::int64_t dividend, std::int64_t divisor) {
+    const std::int64_t quotient = dividend / divisor;
+    return (dividend % divisor != 0 && dividend < 0) ? quotient - 1 : quotient;
+}
+
+// The Julian-calendar date of a day number.
+CalendarDate JulianCalendarDate(std::int64_t dayNumber) {
+    const std::int64_t days = dayNumber - kJulianMarchZeroDay;
+    const std::int64_t cycle = FloorDivide64(days, kDaysPer4Years);
+    const std::int64_t dayOfCycle = days - cycle * kDaysPer4Years;                            // 0 to 1460
+    const std::int64_t yearOfCycle = (dayOfCycle - dayOfCycle / (kDaysPer4Years - 1)) / 365;  // 0 to 3
+    const std::int64_t dayOfYear = dayOfCycle - 365 * yearOfCycle;                            // from March 1
+    const std::int64_t marchMonth = (5 * dayOfYear + 2) / 153;                                // 0 = March
+    const int day = static_cast<int>(dayOfYear - (153 * marchMonth + 2) / 5 + 1);
+    const int month = static_cast<int>(marchMonth < kMonthsFromMarchToDecember ? marchMonth + 3 : marchMonth - 9);
+    return {static_cast<int>(yearOfCycle + cycle * 4 + (month <= 2 ? 1 : 0)), month, day};
+}
+
+// The Gregorian date of a day number.
+CalendarDate GregorianCalendarDate(std::int64_t dayNumber) {
+    const std::chrono::year_month_day date{std::chrono::sys_days{std::chrono::days{dayNumber - kUnixEpochDay}}};
+    return {static_cast<int>(date.year()), static_cast<int>(static_cast<unsigned>(date.month())),
+            static_cast<int>(static_cast<unsigned>(date.day()))};
+}
+
 }  // namespace
+
+CalendarDate CalendarDateOfJulianDate(double jd) {
+    const auto dayNumber = static_cast<std::int64_t>(std::floor(jd + kNoon));
+    return dayNumber >= kFirstGregorianDay ? GregorianCalendarDate(dayNumber) : JulianCalendarDate(dayNumber);
+}
 
 double JulianDateValue(std::int16_t year, std::int16_t month, std::int16_t& day, std::int16_t hours,
                        std::int16_t minutes, float seconds) {

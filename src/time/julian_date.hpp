@@ -30,6 +30,19 @@ void JulianDate(std::int16_t year, std::int16_t month, std::int16_t& day, std::i
 double JulianDateValue(std::int16_t year, std::int16_t month, std::int16_t& day, std::int16_t hours,
                        std::int16_t minutes, float seconds);
 
+// A calendar date: year (with a year 0), month 1 to 12, day of the month.
+struct CalendarDate {
+    int year = 0;
+    int month = 0;
+    int day = 0;
+    bool operator==(const CalendarDate&) const = default;
+};
+
+// The calendar date of the day (from 0h) holding a Julian Date, in the
+// calendars JulianDate counts in: Julian up to 1582 October 4, Gregorian
+// from October 15 on.
+CalendarDate CalendarDateOfJulianDate(double jd);
+
 // Epoch of the date, years: (jd - jdJan1) / 365.2422 + year, rounded to three
 // decimals, halves upward.  jd and jdJan1 (January 1, 0h UT of year) in days.
 double EpochOfDate(double jd, double jdJan1, std::int16_t year);

@@ -116,6 +116,46 @@ TEST(OrrivaneCalc, JsonFieldsAreObjectsWithNumbersAScriptCanUse) {
     EXPECT_EQ(report["notes"], nlohmann::json::array());
 }
 
+// A month or a day past its end: the decoded date is the one the run
+// counted, a note says so, and the field keeps its legacy text.
+TEST(OrrivaneCalc, RolledOverDatesAreDecodedAsTheRunCountsThem) {
+    const struct {
+        const char* typed;
+        const char* text;  // the field's text after the run
+        const char* date;
+        const char* note;  // none where the date is real
+    } cases[] = {
+        {"2025.1315", "2025.1315", "2026-01-15", "2025.1315 was read as 2026-01-15"},
+        {"2025.0230", "2025.023", "2025-03-02", "2025.0230 was read as 2025-03-02"},
+        {"2024.0230", "2024.023", "2024-03-01", "2024.0230 was read as 2024-03-01"},
+        {"2025.0431", "2025.0431", "2025-05-01", "2025.0431 was read as 2025-05-01"},
+        {"1582.1010", "1582.101", "1582-10-04", "1582.1010 was read as 1582-10-04"},
+        {"2024.0229", "2024.0229", "2024-02-29", nullptr},
+        {"2000.0621", "2000.0621", "2000-06-21", nullptr},
+    };
+    const std::filesystem::path folder = std::filesystem::temp_directory_path() / "orrivane-calc-rolled";
+    std::filesystem::create_directories(folder);
+    std::ofstream batch(folder / "nights.csv");
+    batch << "date,time\n";
+    for (const auto& c : cases) batch << c.typed << ",22\n";
+    batch.close();
+    const auto rows = Lines(RunCalc("--batch nights.csv --json", folder).out);
+    ASSERT_EQ(rows.size(), std::size(cases));
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        const auto& c = cases[i];
+        const Result single = RunCalc(std::string("--json --time 22 --date ") + c.typed);
+        ASSERT_EQ(single.status, 0) << c.typed;
+        for (const auto& report : {nlohmann::json::parse(single.out), nlohmann::json::parse(rows[i])}) {
+            EXPECT_EQ(report["fields"]["Text5"]["text"], c.text) << c.typed;
+            EXPECT_EQ(report["fields"]["Text5"]["date"], c.date) << c.typed;
+            const nlohmann::json notes =
+                c.note ? nlohmann::json::array({{{"field", "Text5"}, {"text", c.note}}}) : nlohmann::json::array();
+            EXPECT_EQ(report["notes"], notes) << c.typed;
+        }
+    }
+    std::filesystem::remove_all(folder);
+}
+
 // Each case: a command line and a note it must give, on its field.
 TEST(OrrivaneCalc, NotesSayWhatTheTextsCannot) {
     struct Case {

@@ -126,6 +126,30 @@ struct EpochCase {
     const char* text;
 };
 
+// The calendar date of a Julian Date: the date JulianDate counts to it,
+// Julian before the reform and Gregorian after, over every 97th day from
+// the Julian Date's origin to 2100 and at the reform itself.
+TEST(CalendarDateOfJulianDate, InvertsJulianDateInBothCalendars) {
+    const struct {
+        double jd;
+        CalendarDate date;
+    } worked[] = {
+        {0.0, {-4712, 1, 1}},        {2299159.5, {1582, 10, 4}},  {2299160.5, {1582, 10, 15}},
+        {2451544.5, {2000, 1, 1}},   {2451544.4, {1999, 12, 31}}, {1721057.5, {0, 1, 1}},
+        {1721116.5, {0, 2, 29}},     {2460736.5, {2025, 3, 2}},   {2461055.5, {2026, 1, 15}},
+        {5373483.5, {9999, 12, 31}},
+    };
+    for (const auto& w : worked) EXPECT_EQ(CalendarDateOfJulianDate(w.jd), w.date) << w.jd;
+    for (double jd = 0.5; jd < 2488070.0; jd += 97.0) {
+        const CalendarDate date = CalendarDateOfJulianDate(jd);
+        std::int16_t day = static_cast<std::int16_t>(date.day);
+        ASSERT_EQ(JulianDateValue(static_cast<std::int16_t>(date.year), static_cast<std::int16_t>(date.month), day, 0,
+                                  0, 0.0f),
+                  jd)
+            << date.year << "-" << date.month << "-" << date.day;
+    }
+}
+
 TEST(EpochOfDate, RoundsToThreeDecimalsAndShowsThem) {
     const EpochCase cases[] = {
         {2000, 1, 1, 12, 0, 0.0f, 2000.001, "2000.001"},
