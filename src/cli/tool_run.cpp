@@ -176,7 +176,7 @@ int RunCalculationCommand(const CalculationOptions& options, const std::filesyst
 
         ClockReading fixed;
         if (options.clock && !ParseClockReading(*options.clock, fixed)) {
-            err << "orrivane-calc: --clock takes a real date and time as \"MM-DD-YYYY HH:MM:SS\", not "
+            err << "orrivane-calc: --clock " << ClockReadingRefusal(*options.clock) << ", not "
                 << QuotedText(*options.clock) << "\n";
             return kExitUsage;
         }

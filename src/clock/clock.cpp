@@ -75,4 +75,15 @@ bool ParseClockReading(const std::string& text, ClockReading& reading) {
     return true;
 }
 
+std::string ClockReadingRefusal(const std::string& text) {
+    constexpr std::size_t kSecondsAt = 17;  // in "MM-DD-YYYY HH:MM:SS"
+    std::string lastSecond = text;
+    ClockReading reading;
+    if (text.size() > kSecondsAt && text.compare(kSecondsAt, std::string::npos, "60") == 0 &&
+        ParseClockReading(lastSecond.replace(kSecondsAt, 2, "59"), reading)) {
+        return "takes no second 60: a leap second is not read (use 59 or the next minute)";
+    }
+    return "takes a real date and time as \"MM-DD-YYYY HH:MM:SS\"";
+}
+
 }  // namespace orrivane

@@ -64,4 +64,10 @@ int DaysInMonth(int year, int month);
 // 23, minutes and seconds 0 to 59).
 bool ParseClockReading(const std::string& text, ClockReading& reading);
 
+// Why ParseClockReading refuses a text, for a message after the option's
+// name and before the quoted text: that a second of 60, a leap second, is
+// not taken, when the text is otherwise a real reading; else the form it
+// takes.
+std::string ClockReadingRefusal(const std::string& text);
+
 }  // namespace orrivane

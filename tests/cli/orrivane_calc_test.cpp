@@ -648,6 +648,10 @@ TEST(OrrivaneCalc, UnusableArgumentsAreUsageErrors) {
         {"--clock '13-05-2024 21:05:34'", "--clock takes a real date and time"},
         {"--clock '03-05-2024 24:00:00'", "--clock takes a real date and time"},
         {"--clock '03-05-2024 21:60:00'", "--clock takes a real date and time"},
+        {"--clock '12-31-2016 23:59:60'",
+         "--clock takes no second 60: a leap second is not read (use 59 or the next minute), not \"12-31-2016 "
+         "23:59:60\""},
+        {"--clock '02-30-2016 23:59:60'", "--clock takes a real date and time"},
         {"--location \"$(printf 'x\\nText20=Ori')\" --fields",
          "--location takes one line of text, not \"x\\nText20=Ori\""},
         {"--set \"$(printf 'Text1=a\\rb')\"", "--set takes one line of text"},

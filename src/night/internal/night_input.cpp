@@ -114,7 +114,7 @@ LocalDateTime WithTypedTime(const LocalDateTime& local, const NightRequest& requ
 LocalDateTime FixedClockLocal(const std::string& text, const NightRequest& request) {
     ClockReading reading;
     if (!ParseClockReading(text, reading)) {
-        Refuse(NightInputKind::kClock, "takes \"MM-DD-YYYY HH:MM:SS\", not \"" + text + "\"");
+        Refuse(NightInputKind::kClock, ClockReadingRefusal(text) + ", not " + QuotedText(text));
     }
     return WithTypedTime({reading.year, reading.month, reading.day, reading.hour, reading.minute, reading.second},
                          request);
