@@ -20,6 +20,7 @@
 #include "night/plan_night.hpp"
 #include "numeric/byte_order_mark.hpp"
 #include "numeric/csv.hpp"
+#include "numeric/quoted_text.hpp"
 #include "numeric/read_limits.hpp"
 
 namespace orrivane {
@@ -127,10 +128,24 @@ std::vector<night::TargetText> ReadTargetsFile(const std::string& path, const st
     return targets;
 }
 
-// The field texts: defaults, then the site of --site, then the typed options.
-FieldTexts NightFieldTexts(const NightOptions& options, const std::filesystem::path& executableDir) {
+// The site --site named: its name and where it stands in its location file.
+struct SiteRow {
+    std::string name;
+    std::size_t row = 0;  // counted from 1, as the table's rows
+    std::string file;
+};
+
+// The field texts: defaults, then the site of --site (kept in siteRow),
+// then the typed options.
+FieldTexts NightFieldTexts(const NightOptions& options, const std::filesystem::path& executableDir,
+                           std::optional<SiteRow>& siteRow) {
     FieldTexts texts = DefaultFieldTexts();
-    if (options.site) ApplySite(LookUpSite(LoadSiteFile(options.locations, executableDir), *options.site), texts);
+    if (options.site) {
+        const SiteFile file = LoadSiteFile(options.locations, executableDir);
+        const Location& site = LookUpSite(file, *options.site);
+        siteRow = SiteRow{site.name, static_cast<std::size_t>(&site - file.table.rows.data()) + 1, file.name};
+        ApplySite(site, texts);
+    }
     for (std::size_t i = 0; i < kFriendlyNames.size(); ++i) {
         if (options.friendly[i]) texts[kFriendlyNames[i].field] = *options.friendly[i];
     }
@@ -163,6 +178,33 @@ night::NightRequest NightRequestOf(const NightOptions& options, const FieldTexts
     return request;
 }
 
+// The field of the site's row that sets a planner input; none for inputs
+// a site does not give.
+std::optional<int> SiteField(night::NightInputKind input) {
+    switch (input) {
+        case night::NightInputKind::kLongitude:
+            return kLongitudeField;
+        case night::NightInputKind::kLatitude:
+            return kLatitudeField;
+        case night::NightInputKind::kZone:
+            return kTimeZoneField;
+        default:
+            return std::nullopt;
+    }
+}
+
+// The message of a refusal.  A site input that the location file's row
+// gave, not an option, is blamed on that row rather than on an option
+// nobody typed.
+std::string RefusalMessage(const night::NightInputError& refusal, const NightOptions& options,
+                           const std::optional<SiteRow>& siteRow) {
+    const std::string_view option = NightInputOption(refusal.input());
+    const std::optional<int> field = SiteField(refusal.input());
+    if (!siteRow || !field || Typed(options, *field)) return std::string(option) + ": " + refusal.reason();
+    return "--site: " + siteRow->file + ": site " + std::to_string(siteRow->row) + " " + QuotedText(siteRow->name) +
+           ": the " + std::string(option.substr(2)) + " " + refusal.reason();
+}
+
 }  // namespace
 
 CLI::App* AddNightCommand(CLI::App& app, NightOptions& options) {
@@ -176,10 +218,17 @@ CLI::App* AddNightCommand(CLI::App& app, NightOptions& options) {
         ->type_name("FILE");
     night->add_option("--tz", options.tz, "IANA time zone (Europe/Madrid); replaces --zone and follows daylight saving")
         ->type_name("NAME");
-    night->add_option("--height", options.heightM, "Site height above sea level, metres (default 0)")->type_name("M");
-    night->add_option("--step", options.stepMinutes, "Sample step, 1 to 120 minutes (default 10)")->type_name("MIN");
+    // Blanks around a number are dropped on both sides, as the fields' readers drop them.
+    const auto trimmed = [](std::string text) { return std::string(TrimmedText(text, kCellBlanks)); };
+    night->add_option("--height", options.heightM, "Site height above sea level, metres (default 0)")
+        ->transform(trimmed)
+        ->type_name("M");
+    night->add_option("--step", options.stepMinutes, "Sample step, 1 to 120 minutes (default 10)")
+        ->transform(trimmed)
+        ->type_name("MIN");
     night
         ->add_option("--min-altitude", options.minAltitudeDeg, "Altitude limit of the dark hours, degrees (default 30)")
+        ->transform(trimmed)
         ->type_name("DEG");
     auto* nameOption =
         night->add_option("--name", options.name, "Name of the target of --ra and --dec (default \"target\")")
@@ -197,8 +246,10 @@ CLI::App* AddNightCommand(CLI::App& app, NightOptions& options) {
 
 int RunNightCommand(const NightOptions& options, const std::filesystem::path& executableDir, const Clock& clock,
                     std::ostream& out, std::ostream& err) {
+    std::optional<SiteRow> siteRow;
     try {
-        const night::NightRequest request = NightRequestOf(options, NightFieldTexts(options, executableDir), clock);
+        const night::NightRequest request =
+            NightRequestOf(options, NightFieldTexts(options, executableDir, siteRow), clock);
         const night::NightPlan plan = night::PlanNight(request);
         DrawNightChartIfAsked(options.chart, plan, executableDir);
         if (options.json) {
@@ -210,7 +261,7 @@ int RunNightCommand(const NightOptions& options, const std::filesystem::path& ex
         }
         for (const std::string& warning : plan.warnings) err << "orrivane-calc night: warning: " << warning << '\n';
     } catch (const night::NightInputError& e) {
-        err << "orrivane-calc night: " << NightInputOption(e.input()) << ": " << e.reason() << '\n';
+        err << "orrivane-calc night: " << RefusalMessage(e, options, siteRow) << '\n';
         return kExitUsage;
     } catch (const SiteLookupError& e) {
         err << "orrivane-calc night: --site: " << e.what() << '\n';

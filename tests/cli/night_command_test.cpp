@@ -276,6 +276,53 @@ TEST(NightCommand, BadInputIsAUsageErrorNamingTheOption) {
     }
 }
 
+// Blanks around the planner's number options are dropped on both sides.
+TEST(NightCommand, NumberOptionsTakeBlanksOnEitherSide) {
+    for (const char* step : {" 5", "5 ", " 5\t"}) {
+        const NightResult r =
+            RunNight(Palomar({"--step", step, "--height", " 1712 ", "--min-altitude", "20 ", "--json"}));
+        ASSERT_EQ(r.status, 0) << r.err;
+        const auto plan = nlohmann::json::parse(r.out);
+        EXPECT_EQ(plan["settings"]["step_minutes"], 5.0) << '"' << step << '"';
+        EXPECT_EQ(plan["settings"]["min_altitude_deg"], 20.0);
+        EXPECT_EQ(plan["site"]["height_m"], 1712.0);
+    }
+}
+
+// The refusals that name the place the input came from: a site's row of
+// the location file, not an option nobody typed, and a leap second.
+TEST(NightCommand, RefusalsNameWhereTheInputCameFrom) {
+    const std::filesystem::path sites = WriteFile(
+        "orrivane_night_far_sites.dat",
+        "Sites\nname,lon,lat,zone\n\"Near\", 116.5154, 33.2123, 8\n\"Far\", 116.5154, 99, 8\n\"Zoned\", 116, 33, 99\n");
+    const std::string file = sites.string();
+    const struct {
+        std::vector<std::string> arguments;
+        std::string message;
+    } cases[] = {
+        {{"--site", "Far", "--locations", file},
+         "--site: " + file + ": site 2 \"Far\": the latitude \" 99\" is beyond +-90"},
+        {{"--site", "Zoned", "--locations", file},
+         "--site: " + file + ": site 3 \"Zoned\": the zone \" 99\" is beyond"},
+        // a typed option is named as typed
+        {{"--site", "Near", "--locations", file, "--latitude", "91"}, "--latitude: \"91\" is beyond +-90"},
+        {{"--date", "0", "--clock", "12-31-2016 23:59:60"},
+         "--clock: takes no second 60: a leap second is not read (use 59 or the next minute), not \"12-31-2016 "
+         "23:59:60\""},
+        {{"--date", "0", "--clock", "12-32-2016 23:59:60"}, "--clock: takes a real date and time"},
+    };
+    for (const auto& c : cases) {
+        std::vector<std::string> arguments = c.arguments;
+        for (const char* more : {"--time", "22", "--ra", "5.3517", "--dec", "-5.2328"}) arguments.push_back(more);
+        if (std::find(arguments.begin(), arguments.end(), "--date") == arguments.end()) {
+            arguments.insert(arguments.end(), {"--date", "2024.0305"});
+        }
+        const NightResult r = RunNight(arguments);
+        EXPECT_EQ(r.status, 2) << c.message;
+        EXPECT_NE(r.err.find("orrivane-calc night: " + c.message), std::string::npos) << r.err;
+    }
+}
+
 TEST(NightCommand, OptionThatIsNotANumberIsRefusedByTheParser) {
     EXPECT_THROW(RunNight(Palomar({"--step", "ten"})), CLI::ParseError);
     EXPECT_THROW(RunNight(Palomar({"--json", "--csv"})), CLI::ParseError);
