@@ -5,7 +5,12 @@
 #include <string>
 
 #include "app/run/night_request_fields.hpp"
+#include "night/angle_text.hpp"
+#include "night/sexagesimal_text.hpp"
+#include "numeric/int16.hpp"
 #include "numeric/leading_number.hpp"
+#include "numeric/packed_dms.hpp"
+#include "numeric/quoted_text.hpp"
 #include "numeric/time_units.hpp"
 
 namespace orrivane {
@@ -46,6 +51,40 @@ bool ReadDigits(std::string_view& text, int& value, std::size_t width) {
                                  "\"" + std::string(text) +
                                      "\" is not a fixed offset UTC+H, UTC-H, UTC+H:MM or UTC-H:MM "
                                      "(such as UTC-8 or UTC+05:30)");
+}
+
+// A main-window field the planner reads as an angle or a time, and how.
+struct AngleField {
+    int field;
+    night::AngleKind kind;
+};
+
+constexpr std::array<AngleField, 5> kAngleFields{{
+    {kLongitudeField, night::AngleKind::kLongitude},
+    {kLatitudeField, night::AngleKind::kLatitude},
+    {kTimeField, night::AngleKind::kHours},
+    {kRightAscensionField, night::AngleKind::kHours},
+    {kDeclinationField, night::AngleKind::kDegrees},
+}};
+
+// Readings closer than this (units) are the same reading.
+constexpr double kSameReading = 1e-9;
+
+// Calculate's reading of a packed field, decimal units; none when it refuses it.
+std::optional<double> CalculateReading(const std::string& text) {
+    const double packed = LeadingNumberValue(text);
+    if (!std::isfinite(packed)) return std::nullopt;
+    try {
+        return UnpackDmsValue(packed);
+    } catch (const Int16Overflow&) {
+        return std::nullopt;
+    }
+}
+
+// An angle of the kind as h m s or degrees, minutes and seconds.
+std::string AngleShown(double value, night::AngleKind kind) {
+    return kind == night::AngleKind::kHours ? night::HoursMinutesSecondsText(value)
+                                            : night::DegreesMinutesSecondsText(value);
 }
 
 }  // namespace
@@ -141,6 +180,21 @@ std::string_view NightInputCaption(night::NightInputKind input) {
             return "Clock";
     }
     return {};
+}
+
+std::vector<std::string> ReadingDifferenceLines(const FieldTexts& fields) {
+    std::vector<std::string> lines;
+    for (const AngleField& angle : kAngleFields) {
+        const std::string& text = fields[angle.field];
+        const night::AngleReading planned = night::ReadAngleText(text, angle.kind);
+        const std::optional<double> calculated = CalculateReading(text);
+        if (planned.fault != night::AngleFault::kNone || !calculated) continue;
+        if (std::fabs(planned.value - *calculated) < kSameReading) continue;
+        lines.push_back(std::string(FieldCaption(angle.field)) + " " + QuotedText(text) + " is planned as " +
+                        AngleShown(planned.value, angle.kind) + "; Calculate reads it as " +
+                        AngleShown(*calculated, angle.kind));
+    }
+    return lines;
 }
 
 std::string RefusalLine(const night::NightInputError& refusal) {

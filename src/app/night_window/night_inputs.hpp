@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "app/run/field_texts.hpp"
 #include "clock/clock.hpp"
@@ -38,6 +39,13 @@ std::string MainWindowZoneChoice(const FieldTexts& fields);
 // as hours).  A date of 0 plans the clock's present instant.
 night::NightRequest NightRequestFromFields(const FieldTexts& fields, const NightWindowSettings& settings,
                                            const Clock& clock);
+
+// One line for each main-window field whose text the planner reads
+// otherwise than Calculate does (a sexagesimal "05:35:17" is 5h35m17s
+// here, while Calculate reads its leading number, 5h): the field's caption,
+// its text, and both readings.  None when they agree, or when either
+// refuses the text.
+std::vector<std::string> ReadingDifferenceLines(const FieldTexts& fields);
 
 // Where the night window's user finds a planner input: the main window's
 // caption for its fields ("LATITUDE (+ to N)") and the night window's box

@@ -15,6 +15,7 @@
 #include <QPushButton>
 #include <QShowEvent>
 #include <QSignalBlocker>
+#include <QStringList>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -256,7 +257,7 @@ void NightWindow::replan() {
 }
 
 void NightWindow::showPlan(const night::NightPlan& plan) {
-    problem_->hide();
+    showReadingDifferences();
     QStringList warnings;
     for (const std::string& warning : plan.warnings) warnings << QStringLiteral("Warning: ") + ToQString(warning);
     warnings_->setText(warnings.join(QLatin1Char('\n')));
@@ -273,6 +274,13 @@ void NightWindow::showPlan(const night::NightPlan& plan) {
     events_->resizeRowsToContents();
     saveChart_->setEnabled(true);
     saveTable_->setEnabled(true);
+}
+
+void NightWindow::showReadingDifferences() {
+    QStringList lines;
+    for (const std::string& line : ReadingDifferenceLines(fields_)) lines.append(ToQString(line));
+    problem_->setText(lines.join(QLatin1Char('\n')));
+    problem_->setVisible(!lines.isEmpty());
 }
 
 void NightWindow::showRefusal(const std::string& line) {

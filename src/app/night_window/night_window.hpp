@@ -66,6 +66,9 @@ private:
     // leaves no night shown and is thrown on, to the program's last resort.
     void replan();
     void showPlan(const night::NightPlan& plan);
+    // The problem line, one line a field, where the planner reads a field
+    // otherwise than Calculate does; hidden where it reads them all alike.
+    void showReadingDifferences();
     void showRefusal(const std::string& line);
     void chooseChartFile();
     void chooseTableFile();

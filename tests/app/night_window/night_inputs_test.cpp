@@ -104,6 +104,24 @@ TEST(NightRequestFromFields, TakesTheFieldsTheBoxesAndTheClock) {
     EXPECT_FALSE(named.zoneHoursWest.has_value());
 }
 
+// The fields the planner reads otherwise than Calculate: sexagesimal texts
+// and hemisphere letters, where Calculate reads the leading number.
+TEST(ReadingDifferenceLines, SayWhereThePlannerReadsAFieldOtherwise) {
+    FieldTexts fields = DefaultFieldTexts();
+    EXPECT_TRUE(ReadingDifferenceLines(fields).empty());
+    fields[kRightAscensionField] = "05:35:17";
+    fields[kDeclinationField] = "-05:23:28";
+    fields[kLatitudeField] = "53.4529 N";   // the same value either way
+    fields[kLongitudeField] = "122.50514";  // packed: read alike
+    fields[kTimeField] = "N53";             // refused by the planner, which says so itself
+    const std::vector<std::string> lines = ReadingDifferenceLines(fields);
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[0], "RIGHT ASCENSION \"05:35:17\" is planned as 05h35m17.00s; Calculate reads it as 05h00m00.00s");
+    EXPECT_EQ(lines[1],
+              "DECLINATION \"-05:23:28\" is planned as -05\u00B023\u203228.0\u2033; Calculate reads it as "
+              "-05\u00B000\u203200.0\u2033");
+}
+
 TEST(RefusalLine, NamesTheFieldOrBoxInsteadOfTheOption) {
     using Kind = night::NightInputKind;
     struct Case {

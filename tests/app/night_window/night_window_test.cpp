@@ -282,6 +282,24 @@ private slots:
         QVERIFY(!chart().series().isEmpty());
     }
 
+    // A field the planner reads otherwise than Calculate is said on the
+    // problem line, beside the night it planned.
+    void aFieldReadOtherwiseThanCalculateIsSaidBesideTheNight() {
+        fields_[kRightAscensionField] = "05:35:24";
+        calculate_->click();
+        auto* problem = child<QLabel>("lblProblem");
+        QVERIFY(problem->isVisible());
+        QCOMPARE(problem->text(), QStringLiteral("RIGHT ASCENSION \"05:35:24\" is planned as 05h35m24.00s; Calculate "
+                                                 "reads it as 05h00m00.00s"));
+        QVERIFY(window_->plan().has_value());
+        QVERIFY(!chart().series().isEmpty());
+        QVERIFY2(chart().title().contains(QStringLiteral("RA 5h35m24s")), qPrintable(chart().title()));
+
+        fields_ = WinterFields();
+        calculate_->click();
+        QVERIFY(!problem->isVisible());
+    }
+
     // A failure that is no refusal of the input, of a standard type or
     // not, leaves the slot for the program's last resort to report, and
     // the window shows no night that could be saved as this one.
