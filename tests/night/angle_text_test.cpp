@@ -25,6 +25,7 @@ TEST(ReadAngleText, ReadsEveryForm) {
         {" 5.3517 ", AngleKind::kHours, k53517},
         {"-5.2328", AngleKind::kDegrees, -k52328},
         {"+5.2328", AngleKind::kDegrees, k52328},
+        {"\u22125.2328", AngleKind::kDegrees, -k52328},
         {"12", AngleKind::kHours, 12.0},
         {"-0.3", AngleKind::kDegrees, -0.5},
         // colons, blanks and unit marks
