@@ -134,13 +134,8 @@ AngleReading SexagesimalMagnitude(std::string_view text, AngleKind kind) {
 // number with no blank inside, else sexagesimal.
 AngleReading Magnitude(std::string_view text, AngleKind kind) {
     if (text.find_first_of(kSpacing) == std::string_view::npos && IsWhollyLeadingNumber(text)) {
-        const double packed = LeadingNumberValue(text);
-        if (!std::isfinite(packed)) return {0.0, AngleFault::kTooLarge};
-        try {
-            return {UnpackDmsValue(packed), AngleFault::kNone};
-        } catch (const Int16Overflow&) {
-            return {0.0, AngleFault::kTooLarge};
-        }
+        const std::optional<double> value = LeadingPackedValue(text);
+        return value ? AngleReading{*value, AngleFault::kNone} : AngleReading{0.0, AngleFault::kTooLarge};
     }
     return SexagesimalMagnitude(text, kind);
 }
@@ -159,6 +154,16 @@ std::string FormsText(AngleKind kind) {
 }
 
 }  // namespace
+
+std::optional<double> LeadingPackedValue(std::string_view text) {
+    const double packed = LeadingNumberValue(text);
+    if (!std::isfinite(packed)) return std::nullopt;
+    try {
+        return UnpackDmsValue(packed);
+    } catch (const Int16Overflow&) {
+        return std::nullopt;
+    }
+}
 
 AngleReading ReadAngleText(std::string_view text, AngleKind kind) {
     text = Trimmed(text);

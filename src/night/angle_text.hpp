@@ -4,6 +4,7 @@
 // letter after a latitude or a longitude in place of its sign.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -39,6 +40,11 @@ struct AngleReading {
 // sign ('+', '-' or the minus sign U+2212) in front belongs to the whole
 // angle, so "-0:30:00" is -0.5.
 AngleReading ReadAngleText(std::string_view text, AngleKind kind);
+
+// The decimal units of a text's leading number unpacked from the packed
+// form, as the fields are read (the rest of the text ignored); none when
+// the number is too large for a double or its whole units for the notation.
+std::optional<double> LeadingPackedValue(std::string_view text);
 
 // The reason a text was refused, for a message naming the input: the
 // fault, and for a text of no form the forms the input takes.  `what` names

@@ -7,9 +7,7 @@
 #include "app/run/night_request_fields.hpp"
 #include "night/angle_text.hpp"
 #include "night/sexagesimal_text.hpp"
-#include "numeric/int16.hpp"
 #include "numeric/leading_number.hpp"
-#include "numeric/packed_dms.hpp"
 #include "numeric/quoted_text.hpp"
 #include "numeric/time_units.hpp"
 
@@ -69,17 +67,6 @@ constexpr std::array<AngleField, 5> kAngleFields{{
 
 // Readings closer than this (units) are the same reading.
 constexpr double kSameReading = 1e-9;
-
-// Calculate's reading of a packed field, decimal units; none when it refuses it.
-std::optional<double> CalculateReading(const std::string& text) {
-    const double packed = LeadingNumberValue(text);
-    if (!std::isfinite(packed)) return std::nullopt;
-    try {
-        return UnpackDmsValue(packed);
-    } catch (const Int16Overflow&) {
-        return std::nullopt;
-    }
-}
 
 // An angle of the kind as h m s or degrees, minutes and seconds.
 std::string AngleShown(double value, night::AngleKind kind) {
@@ -187,7 +174,8 @@ std::vector<std::string> ReadingDifferenceLines(const FieldTexts& fields) {
     for (const AngleField& angle : kAngleFields) {
         const std::string& text = fields[angle.field];
         const night::AngleReading planned = night::ReadAngleText(text, angle.kind);
-        const std::optional<double> calculated = CalculateReading(text);
+        // Calculate's reading; none where it refuses the text
+        const std::optional<double> calculated = night::LeadingPackedValue(text);
         if (planned.fault != night::AngleFault::kNone || !calculated) continue;
         if (std::fabs(planned.value - *calculated) < kSameReading) continue;
         lines.push_back(std::string(FieldCaption(angle.field)) + " " + QuotedText(text) + " is planned as " +
