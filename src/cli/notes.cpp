@@ -171,12 +171,8 @@ void AddHorizonNotes(const Observation& o, std::vector<Note>& notes) {
 void AddLongitudeZoneNote(const FieldTexts& fields, const Observation& o, std::vector<Note>& notes) {
     const std::optional<double> gap = night::LongitudeZoneConflictHours(o.longitude, o.zone);
     if (!gap) return;
-    // east of Greenwich in seconds, as the offset texts count
-    const auto offsetText = [](double hoursWest) {
-        return "UTC" + night::OffsetText(std::llround(-hoursWest * kSecondsPerHour));
-    };
-    const std::string meanSolar = offsetText(o.longitude / kDegreesPerHour);
-    const std::string zone = offsetText(o.zone);
+    const std::string meanSolar = "UTC" + night::OffsetText(night::MeanSolarOffsetEastS(o.longitude));
+    const std::string zone = "UTC" + night::OffsetText(-static_cast<std::int64_t>(o.zone) * kWholeSecondsPerHour);
     notes.push_back({kTimeZoneField, Joined({FieldCaption(kLongitudeField), " ", fields[kLongitudeField], " and ",
                                              FieldCaption(kTimeZoneField), " ", fields[kTimeZoneField], " are ",
                                              FixedPointText(*gap, 1), " h apart, the site's mean solar time being ",

@@ -29,4 +29,8 @@ std::optional<double> LongitudeZoneConflictHours(double longitudeWestDeg, double
     return otherSignAgrees ? std::optional<double>(gap) : std::nullopt;
 }
 
+std::int64_t MeanSolarOffsetEastS(double longitudeWestDeg) {
+    return std::llround(-longitudeWestDeg / kDegreesPerHour * kMinutesPerHour) * kWholeSecondsPerMinute;
+}
+
 }  // namespace orrivane::night

@@ -4,6 +4,7 @@
 // time far from its zone's clock.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 
 namespace orrivane::night {
@@ -14,5 +15,9 @@ namespace orrivane::night {
 // apart and the other sign of either the zone or the longitude would bring
 // them within 1 h; none otherwise, as for genuinely wide zones.
 std::optional<double> LongitudeZoneConflictHours(double longitudeWestDeg, double zoneHoursWest);
+
+// The offset of a site's mean solar time from UTC, seconds east of
+// Greenwich, to the whole minute, as the warnings write it.
+std::int64_t MeanSolarOffsetEastS(double longitudeWestDeg);
 
 }  // namespace orrivane::night

@@ -97,7 +97,7 @@ std::optional<std::string> LongitudeZoneWarning(const NightInput& input) {
                                               : ZoneName(standard) + " (" + PlainNumberText(zoneHoursWest) + " h west)";
     return "the longitude " + FixedPointText(longitude, 4) + " deg and the time zone " + zone + " are " +
            FixedPointText(*gap, 1) + " h apart, the site's mean solar time being " +
-           ZoneName(FixedZone(longitude / kDegreesPerHour)) +
+           ZoneName(SiteZone{nullptr, MeanSolarOffsetEastS(longitude)}) +
            ": both count positive to the west (a longitude of -13 is 13 degrees east, a zone of 1 is UTC-01:00), and "
            "the other sign of either would bring them within an hour";
 }

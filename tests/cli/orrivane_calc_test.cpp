@@ -202,11 +202,11 @@ TEST(OrrivaneCalc, NotesSayWhatTheTextsCannot) {
         // A longitude or a zone typed with the east's sign: both count positive to the west.
         {"--date 2000.0621 --longitude -13.24 --zone 1", "Text4",
          "LONGITUDE (+ to W) -13.24 and TIME ZONE (PST=8) 1 are 1.9 h apart, the site's mean solar time being "
-         "UTC+00:53 and the zone's UTC-01:00: both count positive to the west (a longitude of -13 is 13 degrees "
+         "UTC+00:54 and the zone's UTC-01:00: both count positive to the west (a longitude of -13 is 13 degrees "
          "east, a zone of 1 is UTC-01:00), and the other sign of either would bring them within an hour"},
         {"--date 2000.0621 --longitude 13.24 --zone -1", "Text4",
          "LONGITUDE (+ to W) 13.24 and TIME ZONE (PST=8) -1 are 1.9 h apart, the site's mean solar time being "
-         "UTC-00:53 and the zone's UTC+01:00: both count positive to the west (a longitude of -13 is 13 degrees "
+         "UTC-00:54 and the zone's UTC+01:00: both count positive to the west (a longitude of -13 is 13 degrees "
          "east, a zone of 1 is UTC-01:00), and the other sign of either would bring them within an hour"},
         {"--date 2000.0621 --time 22 --ra 12.34 --dec -24", "Text17",
          "the target is within 3° of the horizon (true zenith angle 88.7°): the refraction and air-mass "
