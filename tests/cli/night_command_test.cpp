@@ -292,8 +292,9 @@ TEST(NightCommand, NumberOptionsTakeBlanksOnEitherSide) {
 // The refusals that name the place the input came from: a site's row of
 // the location file, not an option nobody typed, and a leap second.
 TEST(NightCommand, RefusalsNameWhereTheInputCameFrom) {
+    const ScratchFolder folder("night-far-sites");
     const std::filesystem::path sites = WriteFile(
-        "orrivane_night_far_sites.dat",
+        folder, "far_sites.dat",
         "Sites\nname,lon,lat,zone\n\"Near\", 116.5154, 33.2123, 8\n\"Far\", 116.5154, 99, 8\n\"Zoned\", 116, 33, 99\n");
     const std::string file = sites.string();
     const struct {

@@ -133,8 +133,8 @@ TEST(OrrivaneCalc, RolledOverDatesAreDecodedAsTheRunCountsThem) {
         {"2024.0229", "2024.0229", "2024-02-29", nullptr},
         {"2000.0621", "2000.0621", "2000-06-21", nullptr},
     };
-    const std::filesystem::path folder = std::filesystem::temp_directory_path() / "orrivane-calc-rolled";
-    std::filesystem::create_directories(folder);
+    const ScratchFolder scratch("calc-rolled");
+    const std::filesystem::path& folder = scratch.path();
     std::ofstream batch(folder / "nights.csv");
     batch << "date,time\n";
     for (const auto& c : cases) batch << c.typed << ",22\n";
@@ -153,7 +153,6 @@ TEST(OrrivaneCalc, RolledOverDatesAreDecodedAsTheRunCountsThem) {
             EXPECT_EQ(report["notes"], notes) << c.typed;
         }
     }
-    std::filesystem::remove_all(folder);
 }
 
 // Each case: a command line and a note it must give, on its field.
