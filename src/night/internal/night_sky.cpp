@@ -6,13 +6,13 @@
 #include <numbers>
 
 #include "night/internal/angle_units.hpp"
+#include "night/internal/node_interpolation.hpp"
 
 namespace orrivane::night {
 
 namespace {
 
 constexpr double kTtMinusTaiS = 32.184;
-constexpr double kNodeStepDays = 3.0 / 24.0;     // Earth and Moon series every three hours
 constexpr double kContextStepDays = 1.0 / 24.0;  // one astrometry context per hour
 constexpr int kNodeMargin = 2;                   // nodes before the span, for the four-point interpolation
 
@@ -38,9 +38,6 @@ double TaiMinusUtcS(double jdUtc, bool& dubious) {
     return deltaAt;
 }
 
-// TT Julian Date of a UTC instant.
-double TtOf(const NightSky& sky, double jdUtc) { return jdUtc + TtMinusUtcS(sky, jdUtc) / ERFA_DAYSEC; }
-
 // Pressure (hPa) at a height (m) in the standard atmosphere used for refraction.
 double SitePressureHpa(double heightM) {
     return kSeaLevelPressureHpa * std::exp(-heightM / (kPressureScaleHeightPerKelvinM * kReferenceKelvin));
@@ -49,7 +46,7 @@ double SitePressureHpa(double heightM) {
 // The Earth's and the Moon's places at a UTC instant, from the series.
 SkyNode ComputeNode(const NightSky& sky, double jdUtc) {
     const double tt = TtOf(sky, jdUtc);
-    const double tdb = tt + eraDtdb(tt, 0.0, 0.0, 0.0, 0.0, 0.0) / ERFA_DAYSEC;
+    const double tdb = TdbOf(sky, jdUtc);
     double heliocentric[2][3], barycentric[2][3], moon[2][3];
     eraEpv00(tdb, 0.0, heliocentric, barycentric);
     eraMoon98(tt, 0.0, moon);
@@ -63,39 +60,9 @@ SkyNode ComputeNode(const NightSky& sky, double jdUtc) {
     return node;
 }
 
-// Four-point Lagrange interpolation of the nodes at a UTC instant.
+// The nodes interpolated at a UTC instant.
 SkyNode InterpolateNode(const NightSky& sky, double jdUtc) {
-    const double u = (jdUtc - sky.firstNodeJd) / kNodeStepDays;
-    const long last = static_cast<long>(sky.nodes.size()) - 3;
-    const long i = std::clamp(static_cast<long>(std::floor(u)), 1L, last);
-    const double t = u - static_cast<double>(i);
-    const std::array<double, 4> weights{-t * (t - 1.0) * (t - 2.0) / 6.0, (t + 1.0) * (t - 1.0) * (t - 2.0) / 2.0,
-                                        -(t + 1.0) * t * (t - 2.0) / 2.0, (t + 1.0) * t * (t - 1.0) / 6.0};
-    SkyNode value{};
-    for (std::size_t k = 0; k < weights.size(); ++k) {
-        const SkyNode& node = sky.nodes[static_cast<std::size_t>(i - 1) + k];
-        for (std::size_t j = 0; j < value.size(); ++j) value[j] += weights[k] * node[j];
-    }
-    return value;
-}
-
-// Turns a geocentric astrometric vector (au, ICRS axes) into the apparent
-// geocentric and topocentric CIRS vectors: aberration, then the frame's
-// bias-precession-nutation, then the site's own place taken off.
-CirsPlace ApparentCirs(const NightSky& sky, const eraASTROM& frame, double jdUtc, double astrometric[3]) {
-    double direction[3], aberrated[3], rotated[3];
-    double distance = 0.0;
-    eraPn(astrometric, &distance, direction);
-    eraAb(direction, const_cast<double*>(frame.v), frame.em, frame.bm1, aberrated);
-    eraRxp(const_cast<double(*)[3]>(frame.bpn), aberrated, rotated);
-    double site[2][3];
-    eraPvtob(sky.elongRad, sky.phiRad, sky.site.heightM, 0.0, 0.0, 0.0, eraEra00(jdUtc, 0.0), site);
-    CirsPlace place;
-    for (std::size_t i = 0; i < 3; ++i) {
-        place.geocentric[i] = rotated[i] * distance;
-        place.topocentric[i] = place.geocentric[i] - site[0][i] / ERFA_DAU;
-    }
-    return place;
+    return InterpolateNodes(sky.nodes, sky.firstNodeJd, kSkyNodeStepDays, jdUtc);
 }
 
 // The index of the hourly context nearest a UTC instant, held to the night's contexts.
@@ -117,10 +84,10 @@ NightSky BuildNightSky(const Site& site, double jdFrom, double jdTo) {
     sky.leapJd = std::floor(jdTo - 0.5) + 0.5;
 
     const std::size_t nodeCount =
-        static_cast<std::size_t>(std::ceil((jdTo - jdFrom) / kNodeStepDays)) + 2 * kNodeMargin + 1;
-    sky.firstNodeJd = jdFrom - kNodeMargin * kNodeStepDays;
+        static_cast<std::size_t>(std::ceil((jdTo - jdFrom) / kSkyNodeStepDays)) + 2 * kNodeMargin + 1;
+    sky.firstNodeJd = jdFrom - kNodeMargin * kSkyNodeStepDays;
     for (std::size_t i = 0; i < nodeCount; ++i) {
-        sky.nodes.push_back(ComputeNode(sky, sky.firstNodeJd + static_cast<double>(i) * kNodeStepDays));
+        sky.nodes.push_back(ComputeNode(sky, sky.firstNodeJd + static_cast<double>(i) * kSkyNodeStepDays));
     }
 
     // The full context once, at the span's middle: precession-nutation and
@@ -163,6 +130,41 @@ double TtMinusUtcS(const NightSky& sky, double jdUtc) {
     return (jdUtc < sky.leapJd ? sky.taiUtcBeforeS : sky.taiUtcAfterS) + kTtMinusTaiS;
 }
 
+double TtOf(const NightSky& sky, double jdUtc) { return jdUtc + TtMinusUtcS(sky, jdUtc) / ERFA_DAYSEC; }
+
+double TdbOf(const NightSky& sky, double jdUtc) {
+    const double tt = TtOf(sky, jdUtc);
+    return tt + eraDtdb(tt, 0.0, 0.0, 0.0, 0.0, 0.0) / ERFA_DAYSEC;
+}
+
+EarthState EarthAt(const NightSky& sky, double jdUtc) {
+    const SkyNode node = InterpolateNode(sky, jdUtc);
+    EarthState earth;
+    for (std::size_t i = 0; i < 3; ++i) {
+        earth.barycentric[i] = node[kEarthPos + i];
+        earth.velocity[i] = node[kEarthVel + i];
+        earth.heliocentric[i] = node[kEarthHelio + i];
+    }
+    return earth;
+}
+
+CirsPlace ApparentCirs(const NightSky& sky, const eraASTROM& frame, double jdUtc,
+                       const std::array<double, 3>& astrometric) {
+    double direction[3], aberrated[3], rotated[3];
+    double distance = 0.0;
+    eraPn(const_cast<double*>(astrometric.data()), &distance, direction);
+    eraAb(direction, const_cast<double*>(frame.v), frame.em, frame.bm1, aberrated);
+    eraRxp(const_cast<double(*)[3]>(frame.bpn), aberrated, rotated);
+    double site[2][3];
+    eraPvtob(sky.elongRad, sky.phiRad, sky.site.heightM, 0.0, 0.0, 0.0, eraEra00(jdUtc, 0.0), site);
+    CirsPlace place;
+    for (std::size_t i = 0; i < 3; ++i) {
+        place.geocentric[i] = rotated[i] * distance;
+        place.topocentric[i] = place.geocentric[i] - site[0][i] / ERFA_DAU;
+    }
+    return place;
+}
+
 eraASTROM FrameAt(const NightSky& sky, double jdUtc) {
     eraASTROM frame = sky.contexts[ContextIndex(sky, jdUtc)];
     eraAper13(jdUtc, 0.0, &frame);
@@ -170,21 +172,27 @@ eraASTROM FrameAt(const NightSky& sky, double jdUtc) {
 }
 
 CirsPlace SunCirs(const NightSky& sky, const eraASTROM& frame, double jdUtc) {
-    const SkyNode node = InterpolateNode(sky, jdUtc);
-    double sun[3] = {-node[kEarthHelio], -node[kEarthHelio + 1], -node[kEarthHelio + 2]};
-    return ApparentCirs(sky, frame, jdUtc, sun);
+    const EarthState earth = EarthAt(sky, jdUtc);
+    return ApparentCirs(sky, frame, jdUtc, {-earth.heliocentric[0], -earth.heliocentric[1], -earth.heliocentric[2]});
 }
 
-CirsPlace MoonCirs(const NightSky& sky, const eraASTROM& frame, double jdUtc) {
+Astrometric MoonAstrometric(const NightSky& sky, double jdUtc) {
     // The Moon where it was when the light left it, seen from the Earth
     // where it is now: the Earth's barycentric motion over the light time
     // is taken off, and aberration then puts it back.
-    SkyNode now = InterpolateNode(sky, jdUtc);
-    const double lightDays = eraPm(&now[kMoonGeo]) * ERFA_AULT / ERFA_DAYSEC;
+    const SkyNode now = InterpolateNode(sky, jdUtc);
+    const double lightDays = eraPm(const_cast<double*>(&now[kMoonGeo])) * ERFA_AULT / ERFA_DAYSEC;
     const SkyNode then = InterpolateNode(sky, jdUtc - lightDays);
-    double moon[3];
-    for (std::size_t i = 0; i < 3; ++i) moon[i] = then[kMoonGeo + i] - now[kEarthVel + i] * lightDays;
-    return ApparentCirs(sky, frame, jdUtc, moon);
+    Astrometric moon;
+    for (std::size_t i = 0; i < 3; ++i) {
+        moon.fromEarth[i] = then[kMoonGeo + i] - now[kEarthVel + i] * lightDays;
+        moon.fromSun[i] = then[kMoonGeo + i] + then[kEarthHelio + i];
+    }
+    return moon;
+}
+
+CirsPlace MoonCirs(const NightSky& sky, const eraASTROM& frame, double jdUtc) {
+    return ApparentCirs(sky, frame, jdUtc, MoonAstrometric(sky, jdUtc).fromEarth);
 }
 
 Observed ObserveCirs(const eraASTROM& frame, double ri, double di) {
@@ -247,9 +255,9 @@ Barycentric BarycentricAt(const NightSky& sky, const SkyTarget& target, double j
     double site[2][3], siteGcrs[3];
     eraPvtob(sky.elongRad, sky.phiRad, sky.site.heightM, 0.0, 0.0, 0.0, eraEra00(jdUtc, 0.0), site);
     eraTrxp(const_cast<double(*)[3]>(frame.bpn), site[0], siteGcrs);
-    const SkyNode node = InterpolateNode(sky, jdUtc);
+    const EarthState earth = EarthAt(sky, jdUtc);
     double projection = 0.0;
-    for (std::size_t i = 0; i < 3; ++i) projection += (node[kEarthPos + i] + siteGcrs[i] / ERFA_DAU) * target.icrs[i];
+    for (std::size_t i = 0; i < 3; ++i) projection += (earth.barycentric[i] + siteGcrs[i] / ERFA_DAU) * target.icrs[i];
     return Barycentric{tdb, tdb + projection * ERFA_AULT / ERFA_DAYSEC};
 }
 

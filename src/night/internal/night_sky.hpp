@@ -19,6 +19,9 @@ namespace orrivane::night {
 // position (au) and the Moon's geocentric position (au), at one node.
 using SkyNode = std::array<double, 12>;
 
+// The series are called every three hours: the motions are smooth.
+inline constexpr double kSkyNodeStepDays = 3.0 / 24.0;
+
 struct NightSky {
     Site site;
     double elongRad = 0.0;     // east longitude
@@ -40,6 +43,19 @@ NightSky BuildNightSky(const Site& site, double jdFrom, double jdTo);
 // TT - UTC (seconds) at a UTC instant.
 double TtMinusUtcS(const NightSky& sky, double jdUtc);
 
+// TT and TDB Julian Dates of a UTC instant (TDB from ERFA's series at the geocentre).
+double TtOf(const NightSky& sky, double jdUtc);
+double TdbOf(const NightSky& sky, double jdUtc);
+
+// The Earth at a UTC instant: barycentric position (au) and velocity
+// (au/day), and heliocentric position (au), all on ICRS axes.
+struct EarthState {
+    std::array<double, 3> barycentric{};
+    std::array<double, 3> velocity{};
+    std::array<double, 3> heliocentric{};
+};
+EarthState EarthAt(const NightSky& sky, double jdUtc);
+
 // The hour's context with its Earth rotation refreshed for the instant.
 eraASTROM FrameAt(const NightSky& sky, double jdUtc);
 
@@ -48,6 +64,21 @@ struct CirsPlace {
     std::array<double, 3> geocentric{};   // au, apparent (aberration applied)
     std::array<double, 3> topocentric{};  // au, from the site
 };
+
+// The apparent geocentric and topocentric CIRS vectors of a geocentric
+// astrometric vector (au, ICRS axes): aberration, then the frame's
+// bias-precession-nutation, then the site's own place taken off.
+CirsPlace ApparentCirs(const NightSky& sky, const eraASTROM& frame, double jdUtc,
+                       const std::array<double, 3>& astrometric);
+
+// A body's place corrected for light time (au, ICRS axes): from the
+// Earth's centre at the instant to the body when the light left it, and
+// from the Sun to the body at that earlier time.
+struct Astrometric {
+    std::array<double, 3> fromEarth{};
+    std::array<double, 3> fromSun{};
+};
+Astrometric MoonAstrometric(const NightSky& sky, double jdUtc);
 
 CirsPlace SunCirs(const NightSky& sky, const eraASTROM& frame, double jdUtc);
 CirsPlace MoonCirs(const NightSky& sky, const eraASTROM& frame, double jdUtc);
