@@ -18,7 +18,7 @@
 #include <string>
 #include <vector>
 
-#include "fixture_table.hpp"
+#include "fixture_requests.hpp"
 #include "night/plan_night.hpp"
 #include "numeric/time_units.hpp"
 
@@ -35,40 +35,16 @@ constexpr double kParallacticHighestAltDeg = 89.0;
 
 using Row = FixtureRow;
 
-std::vector<std::string> CaseNames() {
-    std::vector<std::string> names;
-    for (const Row& row : ReadFixtureTable("cases.csv")) names.push_back(row.at("case"));
-    return names;
-}
-
 NightRequest RequestFor(const std::string& name) {
     NightRequest request;
     for (const Row& row : ReadFixtureTable("cases.csv")) {
-        if (row.at("case") != name) continue;
-        request.siteName = name;
-        request.longitude = row.at("longitude");
-        request.latitude = row.at("latitude");
-        request.heightM = std::stod(row.at("height"));
-        if (!row.at("tz").empty()) request.tzName = row.at("tz");
-        request.zone = row.at("zone");
-        request.date = row.at("date");
-        request.time = row.at("time");
-        request.twilight = row.at("twilight");
+        if (row.at("case") == name) request = RequestOfCase(row);
     }
     for (const Row& row : ReadFixtureTable("targets.csv")) {
         if (row.at("case") == name)
             request.targets.push_back({row.at("name"), row.at("ra"), row.at("dec"), row.at("epoch")});
     }
     return request;
-}
-
-// The reference rows of one case and body.
-std::vector<Row> RowsOf(const std::vector<Row>& table, const std::string& name, const std::string& body) {
-    std::vector<Row> rows;
-    for (const Row& row : table) {
-        if (row.at("case") == name && row.at("body") == body) rows.push_back(row);
-    }
-    return rows;
 }
 
 const std::map<std::string, NightEvent SunEvents::*> kSunEventNames{
@@ -377,7 +353,7 @@ TEST_P(NightAgainstAstropy, WithinTheTolerances) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Sites, NightAgainstAstropy, testing::ValuesIn(CaseNames()),
+INSTANTIATE_TEST_SUITE_P(Sites, NightAgainstAstropy, testing::ValuesIn(CaseNames("cases.csv")),
                          [](const testing::TestParamInfo<std::string>& param) { return param.param; });
 
 using NightAgainstAstropyOverall = ReferenceTables;
@@ -387,8 +363,8 @@ using NightAgainstAstropyOverall = ReferenceTables;
 // largest difference of each quantity, printed for the figures quoted.
 TEST_F(NightAgainstAstropyOverall, RowsComparedAndLargestDifferences) {
     Differences all;
-    for (const std::string& name : CaseNames()) all.Merge(MeasureNight(name, *events_, *quantities_));
-    std::cout << "Largest differences from the reference tables over " << CaseNames().size() << " nights:\n";
+    for (const std::string& name : CaseNames("cases.csv")) all.Merge(MeasureNight(name, *events_, *quantities_));
+    std::cout << "Largest differences from the reference tables over " << CaseNames("cases.csv").size() << " nights:\n";
     for (std::size_t q = 0; q < kQuantityCount; ++q) {
         std::cout << "  " << std::left << std::setw(32) << kQuantities[q].name << std::right << std::setw(12)
                   << std::setprecision(2) << all.largest[q] << " " << std::left << std::setw(7) << kQuantities[q].unit

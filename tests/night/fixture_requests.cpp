@@ -1,0 +1,35 @@
+// The cases, rows and requests of the astropy reference tables.
+#include "fixture_requests.hpp"
+
+namespace orrivane::night {
+
+std::vector<std::string> CaseNames(const std::string& table) {
+    std::vector<std::string> names;
+    for (const FixtureRow& row : ReadFixtureTable(table)) names.push_back(row.at("case"));
+    return names;
+}
+
+std::vector<FixtureRow> RowsOf(const std::vector<FixtureRow>& table, const std::string& name,
+                               const std::string& body) {
+    std::vector<FixtureRow> rows;
+    for (const FixtureRow& row : table) {
+        if (row.at("case") == name && row.at("body") == body) rows.push_back(row);
+    }
+    return rows;
+}
+
+NightRequest RequestOfCase(const FixtureRow& row) {
+    NightRequest request;
+    request.siteName = row.at("case");
+    request.longitude = row.at("longitude");
+    request.latitude = row.at("latitude");
+    request.heightM = std::stod(row.at("height"));
+    if (!row.at("tz").empty()) request.tzName = row.at("tz");
+    request.zone = row.at("zone");
+    request.date = row.at("date");
+    request.time = row.at("time");
+    request.twilight = row.at("twilight");
+    return request;
+}
+
+}  // namespace orrivane::night
