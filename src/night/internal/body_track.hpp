@@ -1,0 +1,30 @@
+// The Moon and the planets through one night: a planet's heliocentric place
+// from ERFA's series at nodes every three hours, interpolated between them,
+// and any body's apparent place at an instant (light time iterated, annual
+// aberration, the frame of date, the site's parallax).
+#pragma once
+
+#include <array>
+#include <vector>
+
+#include "night/internal/night_sky.hpp"
+#include "night/solar_system_bodies.hpp"
+
+namespace orrivane::night {
+
+struct BodyTrack {
+    Body body = Body::kMoon;
+    double firstNodeJd = 0.0;                         // UTC; nodes every kSkyNodeStepDays
+    std::vector<std::array<double, 3>> heliocentric;  // au, ICRS axes; empty for the Moon (the sky holds it)
+};
+
+// The body's nodes over the sky's span, with margins for the light time.
+BodyTrack TrackBody(const NightSky& sky, Body body);
+
+// The body's light-time-corrected place at a UTC instant.
+Astrometric BodyAstrometric(const NightSky& sky, const BodyTrack& track, double jdUtc);
+
+// The body's apparent geocentric and topocentric CIRS vectors (au) at a UTC instant.
+CirsPlace BodyCirs(const NightSky& sky, const BodyTrack& track, const eraASTROM& frame, double jdUtc);
+
+}  // namespace orrivane::night
