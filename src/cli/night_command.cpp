@@ -18,6 +18,7 @@
 #include "night/night_json.hpp"
 #include "night/night_summary.hpp"
 #include "night/plan_night.hpp"
+#include "night/solar_system_bodies.hpp"
 #include "numeric/byte_order_mark.hpp"
 #include "numeric/csv.hpp"
 #include "numeric/quoted_text.hpp"
@@ -47,6 +48,11 @@ constexpr const char* kNightDescription =
     "to the west.\n\n"
     "--targets FILE: CSV with a header of name, ra, dec, epoch (coordinates as --ra and --dec); one result per "
     "row.\n\n"
+    "The Moon and the planets are targets by name, in any case: --object Mars, or a targets file's name "
+    "Moon, Mercury, Venus, Mars, Jupiter, Saturn, Uranus or Neptune (its ra, dec and epoch are then unused); "
+    "they are planned as they move, with their illumination, phase angle, diameter, elongation, distance and "
+    "magnitude at TIME. Each target's Moon-free dark hours are its hours above --min-altitude in darkness "
+    "while the Moon is below the horizon or, with --moon-separation DEG above 0, at least DEG from it.\n\n"
     "A date of 0 (the default) plans the present instant, from the machine's clock, shown in the site's zone; "
     "--clock fixes a reading of the site's local clock instead, and a typed --time keeps its time on the "
     "present or the clock's date.\n\n"
@@ -65,6 +71,9 @@ constexpr const char* kNightExamples =
     "such as \"M42,5.3517,-5.2328,2000\":\n"
     "    orrivane-calc night --site palomar --tz America/Los_Angeles --date 2024.0305 --time 22 "
     "--targets targets.csv\n"
+    "  Mars as it moves through the night, and its dark hours with the Moon down or 30 degrees away:\n"
+    "    orrivane-calc night --site palomar --tz America/Los_Angeles --date 2025.0116 --time 23 "
+    "--object Mars --moon-separation 30\n"
     "  The whole plan as JSON, for a script:\n"
     "    orrivane-calc night --site palomar --tz America/Los_Angeles --date 2024.0305 --time 22 "
     "--targets targets.csv --json > night.json\n"
@@ -177,6 +186,17 @@ night::NightRequest NightRequestOf(const NightOptions& options, const FieldTexts
     request.stepMinutes = options.stepMinutes;
     request.minAltitudeDeg = options.minAltitudeDeg;
     request.clock = options.clock;
+    request.moonSeparationDeg = options.moonSeparationDeg;
+    if (options.object) {
+        if (!night::BodyNamed(*options.object)) {
+            throw night::NightInputError(
+                night::NightInputKind::kObject,
+                "\"" + *options.object +
+                    "\" is not a body the planner knows: Moon, Mercury, Venus, Mars, Jupiter, Saturn, "
+                    "Uranus or Neptune");
+        }
+        request.targets = {{*options.object, "", "", texts[kAboveEpochField]}};
+    }
     if (options.targets) {
         request.targets = ReadTargetsFile(*options.targets, texts[kAboveEpochField]);
         request.targetsFromFile = true;
@@ -239,9 +259,19 @@ CLI::App* AddNightCommand(CLI::App& app, NightOptions& options) {
     auto* nameOption =
         night->add_option("--name", options.name, "Name of the target of --ra and --dec (default \"target\")")
             ->type_name("TEXT");
-    night->add_option("--targets", options.targets, "CSV of targets: name,ra,dec,epoch; replaces --ra/--dec")
-        ->type_name("FILE")
+    CLI::Option* targets =
+        night->add_option("--targets", options.targets, "CSV of targets: name,ra,dec,epoch; replaces --ra/--dec")
+            ->type_name("FILE")
+            ->excludes(nameOption);
+    night->add_option("--object", options.object, "The Moon or a planet by name (Mars); replaces --ra/--dec")
+        ->type_name("NAME")
+        ->excludes(targets)
         ->excludes(nameOption);
+    night
+        ->add_option("--moon-separation", options.moonSeparationDeg,
+                     "Moon-free dark hours also count the Moon up but at least DEG away (default 0: only the Moon "
+                     "below the horizon)")
+        ->type_name("DEG");
     night->add_option("--clock", options.clock,
                       "Fix the site's local clock a date of 0 reads: \"MM-DD-YYYY HH:MM:SS\"");
     auto* csvFlag = night->add_flag("--csv", options.csv, "Print the samples as CSV, one row per instant and target");

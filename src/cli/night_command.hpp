@@ -25,11 +25,13 @@ struct NightOptions {
     std::optional<std::string> locations;
     std::optional<std::string> tz;
     std::optional<std::string> targets;
+    std::optional<std::string> object;  // the Moon or a planet by name
     std::optional<std::string> clock;
     std::string name = kFieldTargetName;  // the fields' target, unless --targets names a file
     double heightM = 0.0;
     double stepMinutes = night::kDefaultStepMinutes;
     double minAltitudeDeg = night::kDefaultMinAltitudeDeg;
+    double moonSeparationDeg = 0.0;
     bool json = false;
     bool csv = false;
     NightChartOptions chart;  // --chart and --chart-size, in builds with Qt

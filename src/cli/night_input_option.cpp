@@ -35,6 +35,10 @@ std::string_view NightInputOption(night::NightInputKind input) {
             return "--min-altitude";
         case Kind::kClock:
             return "--clock";
+        case Kind::kMoonSeparation:
+            return "--moon-separation";
+        case Kind::kObject:
+            return "--object";
     }
     return {};
 }

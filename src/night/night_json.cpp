@@ -16,9 +16,14 @@ namespace {
 
 using json = nlohmann::ordered_json;
 
-// Digits kept after the point for the Moon's illuminated fraction and for seconds.
+// Digits kept after the point for illuminated fractions, seconds, a
+// body's diameter (arcsec), distance (au; km for the Moon) and magnitude.
 constexpr int kFractionDecimals = 5;
 constexpr int kSecondDecimals = 4;
+constexpr int kArcsecDecimals = 3;
+constexpr int kAuDecimals = 9;
+constexpr int kKmDecimals = 1;
+constexpr int kMagnitudeDecimals = 3;
 
 // 10 to the power `decimals`, exact for the digits of the reports.
 constexpr double DecimalScale(int decimals) {
@@ -110,12 +115,36 @@ json MeanPlaceJson(const MeanPlace& place) {
             {"epoch", place.epochYears}};
 }
 
+const char* KindName(TargetKind kind) {
+    switch (kind) {
+        case TargetKind::kMoon:
+            return "moon";
+        case TargetKind::kPlanet:
+            return "planet";
+        case TargetKind::kFixed:
+            break;
+    }
+    return "fixed";
+}
+
+// The Moon's or a planet's look at the observation instant, added to its at_time.
+void AddAppearance(json& atTime, const BodyAppearance& look, TargetKind kind) {
+    atTime["illumination"] = Rounded(look.illumination, kFractionDecimals);
+    atTime["phase_angle_deg"] = Rounded(look.phaseAngleDeg, kAngleDecimals);
+    atTime["diameter_arcsec"] = Rounded(look.diameterArcsec, kArcsecDecimals);
+    atTime["elongation_deg"] = Rounded(look.elongationDeg, kAngleDecimals);
+    atTime["distance_au"] = Rounded(look.distanceAu, kAuDecimals);
+    if (kind == TargetKind::kMoon) atTime["distance_km"] = Rounded(look.distanceKm, kKmDecimals);
+    atTime["magnitude"] = Rounded(look.magnitude, kMagnitudeDecimals);
+}
+
 json TargetJson(const TargetReport& target) {
     json atTime = InstantJson(target.atTime.when);
     atTime.update(PlaceJson(target.atTime.place));
     atTime["moon_alt_deg"] = Rounded(target.atTime.moonAltDeg, kAngleDecimals);
     atTime["bjd_tdb"] = Rounded(target.atTime.bjdTdb, kJdDecimals);
     atTime["barycentric_correction_s"] = Rounded(target.atTime.barycentricCorrectionS, kSecondDecimals);
+    if (target.atTime.appearance) AddAppearance(atTime, *target.atTime.appearance, target.kind);
     json best = nullptr;
     if (target.best.state == BestState::kInstant) {
         best = InstantJson(target.best.when);
@@ -123,12 +152,18 @@ json TargetJson(const TargetReport& target) {
     } else if (target.best.state == BestState::kNotAboveHorizonInDarkness) {
         best = {{"state", "not_above_horizon_in_darkness"}};
     }
+    const json closestToMoon = target.minMoonSeparationDarkDeg
+                                   ? json(Rounded(*target.minMoonSeparationDarkDeg, kAngleDecimals))
+                                   : json(nullptr);
     return {{"name", target.name},
+            {"kind", KindName(target.kind)},
             {"place", MeanPlaceJson(target.place)},
             {"rise", TargetEventJson(target.rise, false)},
             {"transit", TargetEventJson(target.transit, true)},
             {"set", TargetEventJson(target.set, false)},
             {"dark_hours_above_limit", Rounded(target.darkHoursAboveLimit, kHourDecimals)},
+            {"moon_free_dark_hours", Rounded(target.moonFreeDarkHours, kHourDecimals)},
+            {"min_moon_separation_dark_deg", closestToMoon},
             {"best", best},
             {"at_time", atTime}};
 }
@@ -171,6 +206,7 @@ void WriteNightJson(std::ostream& out, const NightPlan& plan) {
         {"settings",
          {{"twilight_altitude_deg", plan.twilightAltitudeDeg},
           {"min_altitude_deg", plan.minAltitudeDeg},
+          {"moon_separation_deg", plan.moonSeparationDeg},
           {"step_minutes", plan.stepMinutes}}},
         {"time_scales", kTimeScalesNote},
         {"warnings", plan.warnings},

@@ -114,12 +114,26 @@ struct TargetPlace {
     double moonSeparationDeg = 0.0;
 };
 
+// How the Moon or a planet looks at one instant.  Phase, elongation,
+// distance and magnitude are geocentric, as the almanacs give them; the
+// diameter is the one seen from the site.
+struct BodyAppearance {
+    double illumination = 0.0;    // illuminated fraction of the disc, 0..1
+    double phaseAngleDeg = 0.0;   // Sun - body - Earth, 0..180
+    double diameterArcsec = 0.0;  // equatorial
+    double elongationDeg = 0.0;   // from the Sun, positive east of it, -180..180
+    double distanceAu = 0.0;      // from the Earth's centre
+    double distanceKm = 0.0;      // the same
+    double magnitude = 0.0;       // visual
+};
+
 struct AtTime {
     NightInstant when;
     TargetPlace place;
     double moonAltDeg = 0.0;
-    double bjdTdb = 0.0;                  // barycentric Julian Date (TDB), days
-    double barycentricCorrectionS = 0.0;  // BJD(TDB) - JD(TDB), seconds
+    double bjdTdb = 0.0;                       // barycentric Julian Date (TDB), days
+    double barycentricCorrectionS = 0.0;       // BJD(TDB) - JD(TDB), seconds
+    std::optional<BodyAppearance> appearance;  // the Moon and the planets only
 };
 
 // A target's mean place as it was planned: right ascension and declination
@@ -130,11 +144,24 @@ struct MeanPlace {
     double epochYears = 2000.0;
 };
 
+// A target fixed among the stars, the Moon, or a planet.
+enum class TargetKind { kFixed, kMoon, kPlanet };
+
 struct TargetReport {
     std::string name;
+    TargetKind kind = TargetKind::kFixed;
+    // A fixed target's place as typed; a moving body's astrometric place on
+    // ICRS axes (epoch 2000) at the observation instant.
     MeanPlace place;
-    TargetEvent rise, transit, set;  // rise/set at geometric -0.5667 deg
+    // rise/set at geometric -0.5667 deg (the Moon's centre at -0.8333 deg)
+    TargetEvent rise, transit, set;
     double darkHoursAboveLimit = 0.0;
+    // Of those hours, the ones while the Moon is below the horizon or at
+    // least the request's Moon separation away (when that is above 0).
+    double moonFreeDarkHours = 0.0;
+    // The smallest topocentric separation from the Moon (deg) in the dark
+    // hours above the limit; none when there are none.
+    std::optional<double> minMoonSeparationDarkDeg;
     BestInstant best;
     AtTime atTime;
 };
@@ -170,6 +197,7 @@ struct NightPlan {
     bool observationIsPresent = false;  // a date of 0 planned the present instant
     double twilightAltitudeDeg = 0.0;
     double minAltitudeDeg = 0.0;
+    double moonSeparationDeg = 0.0;  // the Moon-free hours' separation; 0: only a Moon below the horizon
     double stepMinutes = 0.0;
     SunEvents sun;
     MoonReport moon;

@@ -15,6 +15,8 @@ namespace orrivane::night {
 
 // One target, as typed: packed right ascension (H.MMSS) and declination
 // (D.MMSS), mean equator and equinox of the Julian epoch `epoch` (years).
+// A name "Moon", "Mercury" ... "Neptune" (any case) plans that body as it
+// moves, and its texts are unused.
 struct TargetText {
     std::string name;
     std::string ra;     // packed hours
@@ -39,6 +41,9 @@ struct NightRequest {
     double heightM = 0.0;                            // site height above sea level, metres
     double stepMinutes = kDefaultStepMinutes;        // sample step, 1 to 120 minutes
     double minAltitudeDeg = kDefaultMinAltitudeDeg;  // limit for dark_hours_above_limit, degrees
+    // Moon-free dark hours also count the Moon up but at least this far
+    // from the target (degrees, 0 to 180); at 0 only a Moon below the horizon counts.
+    double moonSeparationDeg = 0.0;
     // "MM-DD-YYYY HH:MM:SS" read as the site's local clock when the date is
     // 0; without it a date of 0 plans the present instant.
     std::optional<std::string> clock;
@@ -70,15 +75,22 @@ enum class NightInputKind {
     kHeight,
     kStep,
     kMinAltitude,
-    kClock,  // the fixed clock reading of a date of 0
+    kClock,           // the fixed clock reading of a date of 0
+    kMoonSeparation,  // the Moon-free hours' separation
+    kObject,          // a target named as the Moon or a planet
 };
 
 // Every kind, in the enum's order.
 inline constexpr NightInputKind kNightInputKinds[] = {
-    NightInputKind::kLongitude, NightInputKind::kLatitude,    NightInputKind::kZone,     NightInputKind::kTz,
-    NightInputKind::kDate,      NightInputKind::kTime,        NightInputKind::kTwilight, NightInputKind::kRa,
-    NightInputKind::kDec,       NightInputKind::kEpoch,       NightInputKind::kTargets,  NightInputKind::kHeight,
-    NightInputKind::kStep,      NightInputKind::kMinAltitude, NightInputKind::kClock,
+    NightInputKind::kLongitude, NightInputKind::kLatitude,
+    NightInputKind::kZone,      NightInputKind::kTz,
+    NightInputKind::kDate,      NightInputKind::kTime,
+    NightInputKind::kTwilight,  NightInputKind::kRa,
+    NightInputKind::kDec,       NightInputKind::kEpoch,
+    NightInputKind::kTargets,   NightInputKind::kHeight,
+    NightInputKind::kStep,      NightInputKind::kMinAltitude,
+    NightInputKind::kClock,     NightInputKind::kMoonSeparation,
+    NightInputKind::kObject,
 };
 
 // Refusal of a request: the input at fault and the reason, which what()

@@ -100,10 +100,37 @@ std::string BestShown(const BestInstant& best) {
     return "none (the sun stays above the twilight altitude)";
 }
 
+// "(the Moon)" or "(planet)" after a moving body's name.
+std::string KindShown(TargetKind kind) {
+    switch (kind) {
+        case TargetKind::kMoon:
+            return " (the Moon)";
+        case TargetKind::kPlanet:
+            return " (planet)";
+        case TargetKind::kFixed:
+            break;
+    }
+    return "";
+}
+
+void WriteAppearance(std::ostream& out, const BodyAppearance& look, TargetKind kind) {
+    const double elongation = std::fabs(look.elongationDeg);
+    out << "     illuminated " << FixedPointText(look.illumination * 100.0, 1) << "% (phase angle "
+        << Degrees(look.phaseAngleDeg, 1) << "), diameter " << FixedPointText(look.diameterArcsec, 2)
+        << " arcsec, magnitude " << FixedPointText(look.magnitude, 2) << '\n';
+    out << "     elongation " << Degrees(elongation, 2) << (look.elongationDeg < 0.0 ? " west" : " east")
+        << " of the sun, distance "
+        << (kind == TargetKind::kMoon ? FixedPointText(look.distanceKm, 0) + " km"
+                                      : FixedPointText(look.distanceAu, 6) + " au")
+        << '\n';
+}
+
 void WriteTarget(std::ostream& out, const NightPlan& plan, const TargetReport& target) {
-    out << "Target " << target.name << '\n';
+    out << "Target " << target.name << KindShown(target.kind) << '\n';
     const MeanPlace& place = target.place;
-    out << "  " << Padded("place (epoch " + SettingText(place.epochYears) + ")", kLabelWidth - 2) << "RA "
+    // A moving body's place is its astrometric one at the observation time.
+    const std::string placeLabel = target.kind == TargetKind::kFixed ? "place (epoch " : "place at time (";
+    out << "  " << Padded(placeLabel + SettingText(place.epochYears) + ")", kLabelWidth - 2) << "RA "
         << HoursMinutesSecondsText(place.raDeg / kDegreesPerHour) << " (" << Degrees(place.raDeg, 5) << "), Dec "
         << DegreesMinutesSecondsText(place.decDeg) << " (" << Degrees(place.decDeg, 5) << ")\n";
     out << "  " << Padded("rise", kLabelWidth - 2) << TargetEventShown(target.rise, false) << '\n';
@@ -111,6 +138,14 @@ void WriteTarget(std::ostream& out, const NightPlan& plan, const TargetReport& t
     out << "  " << Padded("set", kLabelWidth - 2) << TargetEventShown(target.set, false) << '\n';
     out << "  " << Padded("dark hours above " + SettingText(plan.minAltitudeDeg), kLabelWidth - 2)
         << FixedPointText(target.darkHoursAboveLimit, 2) << " h\n";
+    const std::string freeLabel = plan.moonSeparationDeg > 0.0
+                                      ? "Moon down or " + SettingText(plan.moonSeparationDeg) + " away"
+                                      : std::string("Moon down");
+    out << "  " << Padded(freeLabel, kLabelWidth - 2) << FixedPointText(target.moonFreeDarkHours, 2) << " h";
+    if (target.minMoonSeparationDarkDeg) {
+        out << " (closest to the Moon " << Degrees(*target.minMoonSeparationDarkDeg, 1) << ")";
+    }
+    out << '\n';
     out << "  " << Padded("best", kLabelWidth - 2) << BestShown(target.best) << '\n';
     const AtTime& at = target.atTime;
     const TargetPlace& p = at.place;
@@ -122,6 +157,7 @@ void WriteTarget(std::ostream& out, const NightPlan& plan, const TargetReport& t
         << Degrees(p.moonSeparationDeg, 2) << '\n';
     out << "     BJD(TDB) " << FixedPointText(at.bjdTdb, 7) << " (correction "
         << FixedPointText(at.barycentricCorrectionS, 3) << " s)\n";
+    if (at.appearance) WriteAppearance(out, *at.appearance, target.kind);
 }
 
 // The samples of the hourly table: the first at or after each whole hour

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "night/internal/angle_units.hpp"
 #include "night/internal/moon_plan.hpp"
@@ -13,6 +14,7 @@
 #include "night/internal/night_scene.hpp"
 #include "night/internal/sun_plan.hpp"
 #include "night/internal/target_plan.hpp"
+#include "night/internal/target_sky.hpp"
 #include "night/longitude_zone_conflict.hpp"
 #include "numeric/fixed_point_text.hpp"
 #include "numeric/number_text.hpp"
@@ -155,19 +157,19 @@ NightPlan PlanNight(const NightRequest& request) {
     plan.observationIsPresent = input.observationIsPresent;
     plan.twilightAltitudeDeg = input.twilightDeg;
     plan.minAltitudeDeg = input.minAltitudeDeg;
+    plan.moonSeparationDeg = input.moonSeparationDeg;
     plan.stepMinutes = input.stepMinutes;
 
     const SunPlan sun = PlanSun(scene);
     plan.sun = sun.events;
-    plan.moon = PlanMoon(scene);
+    MoonPlan moon = PlanMoon(scene);
+    plan.moon = moon.report;
 
-    std::vector<SkyTarget> targets;
-    const ObservationSky atTime = SkyAtObservation(scene);
+    const SharedSky shared{sun.dark, std::move(moon.up), TraceMoon(scene), SkyAtObservation(scene)};
+    std::vector<TargetSky> targets;
     for (const TargetInput& target : input.targets) {
-        const MeanPlace& place = target.place;
-        targets.push_back(
-            PrepareTarget(scene.sky, place.raDeg * kRadPerDeg, place.decDeg * kRadPerDeg, place.epochYears));
-        plan.targets.push_back(PlanTarget(scene, target, targets.back(), sun.dark, atTime));
+        targets.push_back(PrepareTargetSky(scene, target));
+        plan.targets.push_back(PlanTarget(scene, target, targets.back(), shared));
     }
     plan.samples = PlanSamples(scene, plan.sun, targets);
 

@@ -165,6 +165,10 @@ std::string_view NightInputCaption(night::NightInputKind input) {
             return "Minimum-altitude box";
         case Kind::kClock:
             return "Clock";
+        case Kind::kMoonSeparation:
+            return "Moon-separation box";
+        case Kind::kObject:
+            return "Target box";
     }
     return {};
 }

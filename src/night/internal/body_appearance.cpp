@@ -11,6 +11,7 @@ namespace orrivane::night {
 namespace {
 
 constexpr double kArcsecPerDeg = 3600.0;
+constexpr double kKmPerAu = ERFA_DAU / 1000.0;
 constexpr double kDaysPerJulianYear = 365.25;
 constexpr double kJ2000Year = 2000.0;
 constexpr double kDaysPerJulianCentury = 36525.0;
@@ -77,7 +78,8 @@ BodyAppearance AppearanceOf(const NightSky& sky, const BodyTrack& track, const e
     look.phaseAngleDeg = phase * kDegPerRad;
     look.illumination = (1.0 + std::cos(phase)) / 2.0;
     look.distanceAu = Length(place.fromEarth);
-    const double siteDistanceKm = Length(apparent.topocentric) * ERFA_DAU / 1000.0;
+    look.distanceKm = look.distanceAu * kKmPerAu;
+    const double siteDistanceKm = Length(apparent.topocentric) * kKmPerAu;
     look.diameterArcsec = 2.0 * std::asin(EquatorialRadiusKm(track.body) / siteDistanceKm) * kDegPerRad * kArcsecPerDeg;
     look.elongationDeg =
         ElongationDeg(apparent.geocentric, SunCirs(sky, frame, jdUtc).geocentric, EclipticPole(frame, tt));

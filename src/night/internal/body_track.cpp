@@ -30,11 +30,11 @@ BodyTrack TrackBody(const NightSky& sky, Body body) {
     BodyTrack track;
     track.body = body;
     if (body == Body::kMoon) return track;
-    const double lastJd = sky.firstNodeJd + static_cast<double>(sky.nodes.size() - 1) * kSkyNodeStepDays;
     track.firstNodeJd = sky.firstNodeJd - kNodesBefore * kSkyNodeStepDays;
-    const double toJd = lastJd + kNodesAfter * kSkyNodeStepDays;
-    for (double jd = track.firstNodeJd; jd <= toJd + 0.5 * kSkyNodeStepDays; jd += kSkyNodeStepDays) {
-        track.heliocentric.push_back(PlanetFromSun(sky, body, jd));
+    const std::size_t count = sky.nodes.size() + kNodesBefore + kNodesAfter;
+    for (std::size_t i = 0; i < count; ++i) {
+        track.heliocentric.push_back(
+            PlanetFromSun(sky, body, track.firstNodeJd + static_cast<double>(i) * kSkyNodeStepDays));
     }
     return track;
 }

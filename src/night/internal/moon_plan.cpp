@@ -1,9 +1,12 @@
-// The Moon through the night: its rises and sets, and its illuminated
-// fraction at local midnight and at the observation instant.
+// The Moon through the night: its rises and sets, the spans it is up, its
+// illuminated fraction at local midnight and at the observation instant,
+// and its path for the targets' separations.
 #include <cmath>
 
 #include "night/internal/angle_units.hpp"
+#include "night/internal/body_appearance.hpp"
 #include "night/internal/moon_plan.hpp"
+#include "night/internal/node_interpolation.hpp"
 
 namespace orrivane::night {
 
@@ -11,38 +14,56 @@ namespace {
 
 // The Moon's altitude turns faster than the sun's: its rate is looked at every hour.
 constexpr double kMoonScanDays = 1.0 / 24.0;
+// The Moon's direction for separations is tabulated every ten minutes, with
+// two nodes beyond each end for the interpolation.
+constexpr double kPathStepDays = 10.0 / (24.0 * 60.0);
+constexpr int kPathMargin = 2;
 
-// Geocentric illuminated fraction and phase angle, from the elongation of
-// the geocentric Moon from the geocentric sun.
-MoonIllumination IlluminationAt(const NightScene& scene, double jd) {
-    const eraASTROM frame = FrameAt(scene.sky, jd);
-    std::array<double, 3> moon = MoonCirs(scene.sky, frame, jd).geocentric;
-    std::array<double, 3> sun = SunCirs(scene.sky, frame, jd).geocentric;
-    const double elongation = eraSepp(moon.data(), sun.data());
-    const double sunDistance = eraPm(sun.data());
-    const double moonDistance = eraPm(moon.data());
-    const double phase =
-        std::atan2(sunDistance * std::sin(elongation), moonDistance - sunDistance * std::cos(elongation));
-    return MoonIllumination{(1.0 + std::cos(phase)) / 2.0, phase * kDegPerRad};
+MoonIllumination IlluminationAt(const NightScene& scene, const BodyTrack& moon, double jd) {
+    const BodyAppearance look = AppearanceOf(scene.sky, moon, FrameAt(scene.sky, jd), jd);
+    return MoonIllumination{look.illumination, look.phaseAngleDeg};
 }
 
 }  // namespace
 
-MoonReport PlanMoon(const NightScene& scene) {
+MoonPlan PlanMoon(const NightScene& scene) {
     const AltitudeFunction altitude = MoonAltitude(scene);
     const std::vector<double> extrema = FindRateExtrema(altitude, scene.fromJd, scene.toJd, kMoonScanDays);
-    MoonReport report;
-    for (const Crossing& crossing : FindCrossings(altitude, kSunriseAltitudeDeg, scene.fromJd, scene.toJd, extrema)) {
+    MoonPlan plan;
+    MoonReport& report = plan.report;
+    const std::vector<Crossing> crossings =
+        FindCrossings(altitude, kSunriseAltitudeDeg, scene.fromJd, scene.toJd, extrema);
+    for (const Crossing& crossing : crossings) {
         report.events.push_back(
             {crossing.rising ? MoonEventKind::kRise : MoonEventKind::kSet, InstantOf(scene, crossing.jd)});
     }
-    if (report.events.empty()) {
-        report.state =
-            altitude(scene.fromJd) > kSunriseAltitudeDeg ? EventState::kAlwaysAbove : EventState::kAlwaysBelow;
+    const bool upAtStart = altitude(scene.fromJd) > kSunriseAltitudeDeg;
+    if (report.events.empty()) report.state = upAtStart ? EventState::kAlwaysAbove : EventState::kAlwaysBelow;
+    plan.up = IntervalsAbove(crossings, upAtStart, scene.fromJd, scene.toJd);
+    const BodyTrack moon = TrackBody(scene.sky, Body::kMoon);
+    report.illuminationMidnight = IlluminationAt(scene, moon, scene.midnightJd);
+    report.illuminationAtTime = IlluminationAt(scene, moon, scene.input.observationJd);
+    return plan;
+}
+
+MoonPath TraceMoon(const NightScene& scene) {
+    MoonPath path;
+    path.firstJd = scene.fromJd - kPathMargin * kPathStepDays;
+    const long count = std::lround((scene.toJd - scene.fromJd) / kPathStepDays) + 2 * kPathMargin + 1;
+    for (long i = 0; i < count; ++i) {
+        const double jd = path.firstJd + static_cast<double>(i) * kPathStepDays;
+        std::array<double, 3> moon = MoonCirs(scene.sky, FrameAt(scene.sky, jd), jd).topocentric;
+        std::array<double, 3> unit;
+        double distance = 0.0;
+        eraPn(moon.data(), &distance, unit.data());
+        path.directions.push_back(unit);
     }
-    report.illuminationMidnight = IlluminationAt(scene, scene.midnightJd);
-    report.illuminationAtTime = IlluminationAt(scene, scene.input.observationJd);
-    return report;
+    return path;
+}
+
+double MoonSeparationRad(const MoonPath& path, const std::array<double, 3>& direction, double jd) {
+    std::array<double, 3> moon = InterpolateNodes(path.directions, path.firstJd, kPathStepDays, jd);
+    return eraSepp(moon.data(), const_cast<double*>(direction.data()));
 }
 
 }  // namespace orrivane::night

@@ -22,6 +22,7 @@ namespace orrivane::night {
 namespace {
 
 constexpr double kMaxZoneHours = 15.0;
+constexpr double kMaxSeparationDeg = 180.0;
 constexpr double kMinHeightM = -500.0;   // below the lowest dry land
 constexpr double kMaxHeightM = 10000.0;  // above the highest summit
 constexpr double kFirstEpoch = 1000.0;   // span of the precession model's use here
@@ -128,12 +129,15 @@ LocalDateTime SiteLocalAt(const SiteZone& zone, std::time_t instant) {
 }
 
 // A target's packed texts read and checked; `row` names it in messages
-// ("ra", or "targets row 3: ra").
+// ("ra", or "targets row 3: ra").  The name of the Moon or a planet plans
+// that body, whatever the texts.
 TargetInput ReadTarget(const TargetText& target, const std::string& row) {
     const std::string prefix = row.empty() ? "" : row + ": ";
     const auto field = [&](NightInputKind kind) { return row.empty() ? kind : NightInputKind::kTargets; };
     TargetInput input;
     input.name = target.name;
+    input.body = BodyNamed(target.name);
+    if (input.body) return input;
     const double raHours =
         AngleValue(target.ra, AngleKind::kHours, field(NightInputKind::kRa), prefix, "right ascension");
     if (raHours < 0.0 || raHours >= 24.0)
@@ -183,6 +187,9 @@ NightInput ReadNightInput(const NightRequest& request) {
                                      "the step must lie between 1 and 120 minutes");
     input.minAltitudeDeg = CheckedRange(request.minAltitudeDeg, -90.0, 90.0, NightInputKind::kMinAltitude,
                                         "the limit must lie between -90 and 90 degrees");
+    input.moonSeparationDeg =
+        CheckedRange(request.moonSeparationDeg, 0.0, kMaxSeparationDeg, NightInputKind::kMoonSeparation,
+                     "the separation must lie between 0 and 180 degrees");
 
     CheckDateText(request.date);
     const bool dateIsZero = DateReadsClock(request.date);

@@ -1,6 +1,7 @@
 // A night request read into numbers and checked.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -8,6 +9,7 @@
 #include "night/internal/night_time.hpp"
 #include "night/night_plan.hpp"
 #include "night/night_request.hpp"
+#include "night/solar_system_bodies.hpp"
 
 namespace orrivane::night {
 
@@ -16,10 +18,12 @@ inline constexpr int kLastYear = 2100;
 inline constexpr double kMinStepMinutes = 1.0;
 inline constexpr double kMaxStepMinutes = 120.0;
 
-// A target in the frame of its epoch: mean equator and equinox of a Julian epoch.
+// A target in the frame of its epoch (mean equator and equinox of a Julian
+// epoch), or the Moon or a planet, planned as it moves.
 struct TargetInput {
     std::string name;
     MeanPlace place;
+    std::optional<Body> body;  // the place unused
 };
 
 struct NightInput {
@@ -34,6 +38,7 @@ struct NightInput {
     double twilightDeg = 0.0;
     double stepMinutes = kDefaultStepMinutes;
     double minAltitudeDeg = kDefaultMinAltitudeDeg;
+    double moonSeparationDeg = 0.0;
     std::vector<TargetInput> targets;
 };
 

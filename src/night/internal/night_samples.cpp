@@ -17,7 +17,7 @@ constexpr double kStepSlack = 1e-9;               // in steps: keeps a sample th
 }  // namespace
 
 std::vector<NightSample> PlanSamples(const NightScene& scene, const SunEvents& sun,
-                                     const std::vector<SkyTarget>& targets) {
+                                     const std::vector<TargetSky>& targets) {
     const double first = sun.sunset.state == EventState::kInstant
                              ? std::max(scene.fromJd, sun.sunset.when.jd - kSampleMarginDays)
                              : scene.fromJd;
@@ -36,7 +36,7 @@ std::vector<NightSample> PlanSamples(const NightScene& scene, const SunEvents& s
         sample.lastHours = ApparentSiderealHours(scene.sky, jd);
         sample.sunAltDeg = AltitudeDeg(frame, SunCirs(scene.sky, frame, jd).topocentric);
         sample.moonAltDeg = AltitudeDeg(frame, moon.topocentric);
-        for (const SkyTarget& target : targets)
+        for (const TargetSky& target : targets)
             sample.targets.push_back(PlaceOf(scene, frame, target, jd, moon.topocentric));
         samples.push_back(std::move(sample));
     }

@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "night/internal/night_scene.hpp"
+#include "night/internal/target_sky.hpp"
 
 namespace orrivane::night {
 
@@ -12,6 +12,6 @@ namespace orrivane::night {
 // whole span when the sun does not set or rise), on whole multiples of the
 // step counted from the local noon of the evening's date.
 std::vector<NightSample> PlanSamples(const NightScene& scene, const SunEvents& sun,
-                                     const std::vector<SkyTarget>& targets);
+                                     const std::vector<TargetSky>& targets);
 
 }  // namespace orrivane::night

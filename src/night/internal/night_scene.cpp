@@ -4,6 +4,10 @@
 
 #include "night/instant_text.hpp"
 
+#include <algorithm>
+
+#include "numeric/time_units.hpp"
+
 namespace orrivane::night {
 
 NightInstant InstantOf(const NightScene& scene, double jd) {
@@ -55,6 +59,24 @@ std::vector<Interval> Complement(const std::vector<Interval>& inside, double fro
     }
     if (toJd > start) outside.push_back({start, toJd});
     return outside;
+}
+
+std::vector<Interval> Intersection(const std::vector<Interval>& a, const std::vector<Interval>& b) {
+    std::vector<Interval> both;
+    for (const Interval& x : a) {
+        for (const Interval& y : b) {
+            const double from = std::max(x.fromJd, y.fromJd);
+            const double to = std::min(x.toJd, y.toJd);
+            if (to > from) both.push_back({from, to});
+        }
+    }
+    return both;
+}
+
+double HoursOf(const std::vector<Interval>& spans) {
+    double hours = 0.0;
+    for (const Interval& span : spans) hours += (span.toJd - span.fromJd) * kHoursPerDay;
+    return hours;
 }
 
 }  // namespace orrivane::night

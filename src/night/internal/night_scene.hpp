@@ -44,4 +44,10 @@ std::vector<Interval> IntervalsAbove(const std::vector<Crossing>& crossings, boo
 // The complement of `inside` within [fromJd, toJd].
 std::vector<Interval> Complement(const std::vector<Interval>& inside, double fromJd, double toJd);
 
+// The parts of `a` that also lie in `b`; both ascending and disjoint.
+std::vector<Interval> Intersection(const std::vector<Interval>& a, const std::vector<Interval>& b);
+
+// The length of spans, hours.
+double HoursOf(const std::vector<Interval>& spans);
+
 }  // namespace orrivane::night

@@ -239,7 +239,7 @@ double ApparentSiderealHours(const NightSky& sky, double jdUtc) {
     return eraAnp(eraEra00(jdUtc, 0.0) + sky.elongRad - sky.eoRad) * kHoursPerRad;
 }
 
-Barycentric BarycentricAt(const NightSky& sky, const SkyTarget& target, double jdUtc) {
+Barycentric BarycentricAt(const NightSky& sky, const std::array<double, 3>& icrs, double jdUtc) {
     double geocentric[3];
     eraGd2gc(1, sky.elongRad, sky.phiRad, sky.site.heightM, geocentric);
     const double spinDistanceKm = std::hypot(geocentric[0], geocentric[1]) / 1000.0;
@@ -257,7 +257,7 @@ Barycentric BarycentricAt(const NightSky& sky, const SkyTarget& target, double j
     eraTrxp(const_cast<double(*)[3]>(frame.bpn), site[0], siteGcrs);
     const EarthState earth = EarthAt(sky, jdUtc);
     double projection = 0.0;
-    for (std::size_t i = 0; i < 3; ++i) projection += (earth.barycentric[i] + siteGcrs[i] / ERFA_DAU) * target.icrs[i];
+    for (std::size_t i = 0; i < 3; ++i) projection += (earth.barycentric[i] + siteGcrs[i] / ERFA_DAU) * icrs[i];
     return Barycentric{tdb, tdb + projection * ERFA_AULT / ERFA_DAYSEC};
 }
 

@@ -117,12 +117,13 @@ std::array<double, 2> TargetCirsAt(const NightSky& sky, const SkyTarget& target,
 // Local apparent sidereal time, hours 0..24.
 double ApparentSiderealHours(const NightSky& sky, double jdUtc);
 
-// Barycentric Julian Date (TDB) of an instant, for a target, from the
-// site's barycentric position; also JD(TDB).
+// Barycentric Julian Date (TDB) of an instant, for a target in the
+// direction of a unit vector on ICRS axes, from the site's barycentric
+// position; also JD(TDB).
 struct Barycentric {
     double jdTdb = 0.0;
     double bjdTdb = 0.0;
 };
-Barycentric BarycentricAt(const NightSky& sky, const SkyTarget& target, double jdUtc);
+Barycentric BarycentricAt(const NightSky& sky, const std::array<double, 3>& icrs, double jdUtc);
 
 }  // namespace orrivane::night

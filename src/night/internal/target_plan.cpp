@@ -1,10 +1,14 @@
-// One target through the night: rise, transit and set, the dark hours above
-// the altitude limit, the best instant, and its place at the observation instant.
+// One target through the night: rise, transit and set, the dark and
+// Moon-free hours above the altitude limit, the best instant, and its place
+// at the observation instant.  A fixed target's altitude turns at its
+// transits; a moving body's (the Moon, a planet) wherever its rate turns.
 #include <algorithm>
 #include <cmath>
 #include <numbers>
 
 #include "night/internal/angle_units.hpp"
+#include "night/internal/body_appearance.hpp"
+#include "night/internal/moon_free_hours.hpp"
 #include "night/internal/target_plan.hpp"
 #include "numeric/time_units.hpp"
 
@@ -16,6 +20,9 @@ namespace {
 constexpr double kSiderealTurnsPerDay = 1.00273781191135448;
 constexpr double kRadPerDay = 2.0 * std::numbers::pi * kSiderealTurnsPerDay;
 constexpr int kHourAngleRefinements = 3;
+// A moving body's altitude rate and hour angle are looked at every hour.
+constexpr double kBodyScanDays = 1.0 / 24.0;
+constexpr double kJ2000Years = 2000.0;
 
 // Kasten and Young (1989) air mass of an apparent altitude (deg).
 constexpr double kKastenYoungA = 0.50572;
@@ -28,14 +35,15 @@ std::optional<double> AirMass(double apparentAltDeg) {
                   kKastenYoungA * std::pow(apparentAltDeg + kKastenYoungB, -kKastenYoungC));
 }
 
-Observed TargetObserved(const NightScene& scene, const SkyTarget& target, double jd) {
-    const std::array<double, 2> cirs = TargetCirsAt(scene.sky, target, jd);
-    return ObserveCirs(FrameAt(scene.sky, jd), cirs[0], cirs[1]);
+Observed TargetObserved(const NightScene& scene, const TargetSky& target, double jd) {
+    const eraASTROM frame = FrameAt(scene.sky, jd);
+    const std::array<double, 2> cirs = TargetDirection(scene, target, frame, jd);
+    return ObserveCirs(frame, cirs[0], cirs[1]);
 }
 
-// The instants in [fromJd - a day, toJd + a day] where the target's hour
+// The instants in [fromJd - a day, toJd + a day] where a fixed target's hour
 // angle equals `hourAngleRad` (0: upper transit, pi: lower transit).
-std::vector<double> HourAngleInstants(const NightScene& scene, const SkyTarget& target, double hourAngleRad) {
+std::vector<double> HourAngleInstants(const NightScene& scene, const TargetSky& target, double hourAngleRad) {
     const auto offset = [&](double jd) { return eraAnpm(TargetObserved(scene, target, jd).haRad - hourAngleRad); };
     std::vector<double> instants;
     for (double guess = scene.fromJd - eraAnpm(offset(scene.fromJd)) / kRadPerDay - 1.0; guess < scene.toJd + 1.0;
@@ -45,6 +53,27 @@ std::vector<double> HourAngleInstants(const NightScene& scene, const SkyTarget& 
         instants.push_back(jd);
     }
     return instants;
+}
+
+// A moving body's upper transits in the night: its hour angle passing 0
+// upwards between two hourly looks, refined by bisection.
+std::vector<double> MovingTransits(const NightScene& scene, const TargetSky& target) {
+    const AltitudeFunction hourAngle = [&](double jd) { return TargetObserved(scene, target, jd).haRad; };
+    std::vector<double> transits;
+    double previousJd = scene.fromJd;
+    double previous = hourAngle(previousJd);
+    while (previousJd < scene.toJd) {
+        const double jd = std::min(previousJd + kBodyScanDays, scene.toJd);
+        const double next = hourAngle(jd);
+        if (previous < 0.0 && next >= 0.0 && next - previous < std::numbers::pi) {
+            if (const std::optional<double> transit = FindCrossing(hourAngle, 0.0, previousJd, jd)) {
+                transits.push_back(*transit);
+            }
+        }
+        previousJd = jd;
+        previous = next;
+    }
+    return transits;
 }
 
 // Of the instants inside the night, the one nearest local midnight as the
@@ -71,24 +100,11 @@ std::vector<double> CrossingInstants(const std::vector<Crossing>& crossings, boo
     return instants;
 }
 
-// The parts of `a` that also lie in `b`; both ascending and disjoint.
-std::vector<Interval> Intersection(const std::vector<Interval>& a, const std::vector<Interval>& b) {
-    std::vector<Interval> both;
-    for (const Interval& x : a) {
-        for (const Interval& y : b) {
-            const double from = std::max(x.fromJd, y.fromJd);
-            const double to = std::min(x.toJd, y.toJd);
-            if (to > from) both.push_back({from, to});
-        }
-    }
-    return both;
-}
-
-// Greatest altitude while the sun is below the twilight altitude: at an
-// upper transit inside a dark span or at a span's end.  A greatest
-// altitude below the horizon is no best time: the state says so.
-BestInstant BestInDark(const NightScene& scene, const AltitudeFunction& altitude, const std::vector<double>& transits,
-                       const std::vector<Interval>& dark) {
+// Greatest altitude while the sun is below the twilight altitude: at a
+// culmination inside a dark span or at a span's end.  A greatest altitude
+// below the horizon (`horizonDeg`) is no best time: the state says so.
+BestInstant BestInDark(const NightScene& scene, const AltitudeFunction& altitude,
+                       const std::vector<double>& culminations, const std::vector<Interval>& dark, double horizonDeg) {
     BestInstant best;
     const auto consider = [&](double jd) {
         const double alt = altitude(jd);
@@ -98,20 +114,74 @@ BestInstant BestInDark(const NightScene& scene, const AltitudeFunction& altitude
     for (const Interval& span : dark) {
         consider(span.fromJd);
         consider(span.toJd);
-        for (const double jd : transits) {
+        for (const double jd : culminations) {
             if (jd > span.fromJd && jd < span.toJd) consider(jd);
         }
     }
-    if (best.state == BestState::kInstant && best.altitudeDeg < kStarRiseAltitudeDeg)
+    if (best.state == BestState::kInstant && best.altitudeDeg < horizonDeg)
         best = BestInstant{BestState::kNotAboveHorizonInDarkness, {}, 0.0};
     return best;
 }
 
+// The instants between which the target's altitude is monotonic, and
+// those where it may be greatest.
+struct AltitudeTurns {
+    std::vector<double> extrema;
+    std::vector<double> culminations;
+    std::vector<double> transits;
+};
+
+AltitudeTurns TurnsOf(const NightScene& scene, const TargetSky& target, const AltitudeFunction& altitude) {
+    AltitudeTurns turns;
+    if (target.kind == TargetKind::kFixed) {
+        turns.transits = HourAngleInstants(scene, target, 0.0);
+        turns.culminations = turns.transits;
+        turns.extrema = HourAngleInstants(scene, target, std::numbers::pi);
+        turns.extrema.insert(turns.extrema.end(), turns.transits.begin(), turns.transits.end());
+        std::sort(turns.extrema.begin(), turns.extrema.end());
+        return turns;
+    }
+    turns.transits = MovingTransits(scene, target);
+    turns.extrema = FindRateExtrema(altitude, scene.fromJd, scene.toJd, kBodyScanDays);
+    turns.culminations = turns.extrema;
+    return turns;
+}
+
+// The target's topocentric unit vector, for its separations from the Moon.
+DirectionFunction DirectionOf(const NightScene& scene, const TargetSky& target) {
+    return [&scene, &target](double jd) {
+        const std::array<double, 2> cirs = TargetDirection(scene, target, FrameAt(scene.sky, jd), jd);
+        std::array<double, 3> unit;
+        eraS2c(cirs[0], cirs[1], unit.data());
+        return unit;
+    };
+}
+
+// The target's direction on ICRS axes at a UTC instant, for its barycentric
+// time: a fixed target's catalogue place, a body's astrometric place.
+std::array<double, 3> IcrsDirection(const NightScene& scene, const TargetSky& target, double jd) {
+    if (target.kind == TargetKind::kFixed) return target.fixed.icrs;
+    std::array<double, 3> toward = BodyAstrometric(scene.sky, target.body, jd).fromEarth;
+    std::array<double, 3> unit;
+    double distance = 0.0;
+    eraPn(toward.data(), &distance, unit.data());
+    return unit;
+}
+
+// A moving body's astrometric place at the observation instant, as a mean
+// place of epoch 2000 (ICRS axes).
+MeanPlace AstrometricPlace(const NightScene& scene, const TargetSky& target) {
+    const std::array<double, 3> unit = IcrsDirection(scene, target, scene.input.observationJd);
+    double ra = 0.0, dec = 0.0;
+    eraC2s(const_cast<double*>(unit.data()), &ra, &dec);
+    return MeanPlace{eraAnp(ra) * kDegPerRad, dec * kDegPerRad, kJ2000Years};
+}
+
 }  // namespace
 
-TargetPlace PlaceOf(const NightScene& scene, const eraASTROM& frame, const SkyTarget& target, double jd,
+TargetPlace PlaceOf(const NightScene& scene, const eraASTROM& frame, const TargetSky& target, double jd,
                     const std::array<double, 3>& moonTopocentric) {
-    const std::array<double, 2> cirs = TargetCirsAt(scene.sky, target, jd);
+    const std::array<double, 2> cirs = TargetDirection(scene, target, frame, jd);
     const Observed observed = ObserveCirs(frame, cirs[0], cirs[1]);
     TargetPlace place;
     place.altDeg = observed.altRad * kDegPerRad;
@@ -126,47 +196,49 @@ TargetPlace PlaceOf(const NightScene& scene, const eraASTROM& frame, const SkyTa
     return place;
 }
 
-TargetReport PlanTarget(const NightScene& scene, const TargetInput& input, const SkyTarget& target,
-                        const std::vector<Interval>& dark, const ObservationSky& atTime) {
+TargetReport PlanTarget(const NightScene& scene, const TargetInput& input, const TargetSky& target,
+                        const SharedSky& shared) {
     const AltitudeFunction altitude = [&](double jd) { return TargetObserved(scene, target, jd).altRad * kDegPerRad; };
-    const std::vector<double> transits = HourAngleInstants(scene, target, 0.0);
-    std::vector<double> extrema = HourAngleInstants(scene, target, std::numbers::pi);
-    extrema.insert(extrema.end(), transits.begin(), transits.end());
-    std::sort(extrema.begin(), extrema.end());
+    const AltitudeTurns turns = TurnsOf(scene, target, altitude);
 
     TargetReport report;
     report.name = input.name;
-    report.place = input.place;
+    report.kind = target.kind;
+    report.place = target.kind == TargetKind::kFixed ? input.place : AstrometricPlace(scene, target);
     const double startAltitude = altitude(scene.fromJd);
-    const std::vector<Crossing> horizon =
-        FindCrossings(altitude, kStarRiseAltitudeDeg, scene.fromJd, scene.toJd, extrema);
-    report.rise = NearestMidnight(scene, CrossingInstants(horizon, true));
-    report.set = NearestMidnight(scene, CrossingInstants(horizon, false));
-    if (horizon.empty()) {
-        const EventState state =
-            startAltitude > kStarRiseAltitudeDeg ? EventState::kAlwaysAbove : EventState::kAlwaysBelow;
+    const double horizon = target.kind == TargetKind::kMoon ? kSunriseAltitudeDeg : kStarRiseAltitudeDeg;
+    const std::vector<Crossing> crossings = FindCrossings(altitude, horizon, scene.fromJd, scene.toJd, turns.extrema);
+    report.rise = NearestMidnight(scene, CrossingInstants(crossings, true));
+    report.set = NearestMidnight(scene, CrossingInstants(crossings, false));
+    if (crossings.empty()) {
+        const EventState state = startAltitude > horizon ? EventState::kAlwaysAbove : EventState::kAlwaysBelow;
         report.rise.event.state = report.set.event.state = state;
     }
-    report.transit = NearestMidnight(scene, transits);
+    report.transit = NearestMidnight(scene, turns.transits);
     if (report.transit.event.state == EventState::kInstant)
         report.transit.altitudeDeg = altitude(report.transit.event.when.jd);
 
     const double limit = scene.input.minAltitudeDeg;
     const std::vector<Interval> aboveLimit =
-        IntervalsAbove(FindCrossings(altitude, limit, scene.fromJd, scene.toJd, extrema), startAltitude > limit,
+        IntervalsAbove(FindCrossings(altitude, limit, scene.fromJd, scene.toJd, turns.extrema), startAltitude > limit,
                        scene.fromJd, scene.toJd);
-    for (const Interval& span : Intersection(aboveLimit, dark)) {
-        report.darkHoursAboveLimit += (span.toJd - span.fromJd) * kHoursPerDay;
-    }
-    report.best = BestInDark(scene, altitude, transits, dark);
+    const std::vector<Interval> darkAbove = Intersection(aboveLimit, shared.dark);
+    report.darkHoursAboveLimit = HoursOf(darkAbove);
+    const MoonFreeHours moonFree = MoonFreeDarkHours(shared.moon, DirectionOf(scene, target), darkAbove, shared.moonUp,
+                                                     scene.input.moonSeparationDeg);
+    report.moonFreeDarkHours = moonFree.hours;
+    report.minMoonSeparationDarkDeg = moonFree.minSeparationDeg;
+    report.best = BestInDark(scene, altitude, turns.culminations, shared.dark, horizon);
 
     const double jd = scene.input.observationJd;
+    const eraASTROM& frame = shared.atTime.frame;
     report.atTime.when = InstantOf(scene, jd);
-    report.atTime.place = PlaceOf(scene, atTime.frame, target, jd, atTime.moon.topocentric);
-    report.atTime.moonAltDeg = atTime.moonAltDeg;
-    const Barycentric barycentric = BarycentricAt(scene.sky, target, jd);
+    report.atTime.place = PlaceOf(scene, frame, target, jd, shared.atTime.moon.topocentric);
+    report.atTime.moonAltDeg = shared.atTime.moonAltDeg;
+    const Barycentric barycentric = BarycentricAt(scene.sky, IcrsDirection(scene, target, jd), jd);
     report.atTime.bjdTdb = barycentric.bjdTdb;
     report.atTime.barycentricCorrectionS = (barycentric.bjdTdb - barycentric.jdTdb) * ERFA_DAYSEC;
+    if (target.kind != TargetKind::kFixed) report.atTime.appearance = AppearanceOf(scene.sky, target.body, frame, jd);
     return report;
 }
 

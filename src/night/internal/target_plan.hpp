@@ -1,11 +1,12 @@
-// One target through the night: its rise, transit and set, its dark hours
-// above the limit, its best instant and its place at an instant.
+// One target through the night: its rise, transit and set, its dark and
+// Moon-free hours above the limit, its best instant and its place at an instant.
 #pragma once
 
 #include <array>
 #include <vector>
 
-#include "night/internal/night_scene.hpp"
+#include "night/internal/moon_plan.hpp"
+#include "night/internal/target_sky.hpp"
 
 namespace orrivane::night {
 
@@ -18,14 +19,22 @@ struct ObservationSky {
     double moonAltDeg = 0.0;
 };
 
-// One target's events, dark hours, best instant and place at the
-// observation instant; the spans of darkness and the sky at the
-// observation instant are the caller's, shared by every target.
-TargetReport PlanTarget(const NightScene& scene, const TargetInput& input, const SkyTarget& target,
-                        const std::vector<Interval>& dark, const ObservationSky& atTime);
+// What every target shares: the spans of darkness and of the Moon above
+// the horizon, the Moon's path and the sky at the observation instant.
+struct SharedSky {
+    std::vector<Interval> dark;
+    std::vector<Interval> moonUp;
+    MoonPath moon;
+    ObservationSky atTime;
+};
+
+// One target's events, dark and Moon-free hours, best instant and place at
+// the observation instant.
+TargetReport PlanTarget(const NightScene& scene, const TargetInput& input, const TargetSky& target,
+                        const SharedSky& shared);
 
 // A target's place at one instant, the sun and the Moon computed by the caller once for all targets.
-TargetPlace PlaceOf(const NightScene& scene, const eraASTROM& frame, const SkyTarget& target, double jd,
+TargetPlace PlaceOf(const NightScene& scene, const eraASTROM& frame, const TargetSky& target, double jd,
                     const std::array<double, 3>& moonTopocentric);
 
 }  // namespace orrivane::night
