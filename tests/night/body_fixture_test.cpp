@@ -8,11 +8,15 @@
 #include <cmath>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "fixture_requests.hpp"
 #include "night/internal/angle_units.hpp"
 #include "night/internal/body_appearance.hpp"
 #include "night/internal/night_input.hpp"
+#include "night/internal/night_scene.hpp"
+#include "night/plan_night.hpp"
+#include "numeric/time_units.hpp"
 
 namespace orrivane::night {
 namespace {
@@ -29,6 +33,10 @@ constexpr double kDiameterArcsec = 0.1;
 constexpr double kMagnitude = 0.05;
 constexpr double kDistanceRelative = 1e-6;
 constexpr double kSkyMarginDays = 0.5;
+constexpr double kEventS = 10.0;
+constexpr double kMoonFreeHours = 2.0 / 60.0;
+constexpr double kClosestDeg = 0.05;
+constexpr double kScanDays = 10.0 / kSecondsPerDay;
 
 // The angle on the sky (arcsec) between two places given by altitude and azimuth (deg).
 double ArcsecApart(double alt1, double az1, double alt2, double az2) {
@@ -89,8 +97,131 @@ TEST_P(BodyAgainstAstropy, PlaceAndAppearanceAtThreeInstants) {
     }
 }
 
+// The case's night with its body as the one target.
+NightRequest BodyRequest(const Row& row) {
+    NightRequest request = RequestOfCase(row);
+    request.targets.push_back({row.at("body"), "", "", ""});
+    return request;
+}
+
+// Every instant of a target event, its main one and those under `also`, in time order.
+std::vector<double> AllInstants(const TargetEvent& event) {
+    std::vector<double> instants;
+    if (event.event.state == EventState::kInstant) instants.push_back(event.event.when.jd);
+    for (const NightInstant& other : event.also) instants.push_back(other.jd);
+    std::sort(instants.begin(), instants.end());
+    return instants;
+}
+
+TEST_P(BodyAgainstAstropy, RisesTransitsAndSetsWithinTenSeconds) {
+    const Row row = Load(GetParam()).row;
+    const NightPlan plan = PlanNight(BodyRequest(row));
+    ASSERT_EQ(plan.targets.size(), 1U);
+    const TargetReport& target = plan.targets.front();
+    EXPECT_EQ(target.kind, row.at("body") == "Moon" ? TargetKind::kMoon : TargetKind::kPlanet);
+    const std::map<std::string, const TargetEvent*> events{
+        {"rise", &target.rise}, {"set", &target.set}, {"transit", &target.transit}};
+    const std::vector<Row> table = ReadFixtureTable("body_events.csv");
+    for (const auto& [kind, event] : events) {
+        std::vector<double> expected;
+        double transitAltitude = 0.0;
+        for (const Row& reference : table) {
+            if (reference.at("case") != GetParam() || reference.at("event") != kind) continue;
+            if (!reference.at("state").empty()) {
+                EXPECT_EQ(EventStateName(event->event.state), reference.at("state")) << kind;
+                continue;
+            }
+            expected.push_back(std::stod(reference.at("jd")));
+            if (kind == "transit") transitAltitude = std::stod(reference.at("altitude_deg"));
+        }
+        const std::vector<double> found = AllInstants(*event);
+        ASSERT_EQ(found.size(), expected.size()) << kind;
+        for (std::size_t i = 0; i < found.size(); ++i)
+            EXPECT_NEAR((found[i] - expected[i]) * kSecondsPerDay, 0.0, kEventS) << kind << " " << i;
+        if (kind == "transit" && !found.empty()) {
+            EXPECT_NEAR(event->altitudeDeg * kArcsecPerDeg, transitAltitude * kArcsecPerDeg, kPlaceArcsec);
+        }
+    }
+    ASSERT_TRUE(target.atTime.appearance.has_value());
+}
+
 INSTANTIATE_TEST_SUITE_P(Bodies, BodyAgainstAstropy, testing::ValuesIn(CaseNames("body_cases.csv")),
                          [](const testing::TestParamInfo<std::string>& param) { return param.param; });
+
+// The Moon-free dark hours and the closest approach to the Moon against a
+// reference sampled every minute.
+TEST(MoonFreeDarkHours, AgainstMinuteSampling) {
+    const std::vector<Row> cases = ReadFixtureTable("body_cases.csv");
+    const std::vector<Row> targets = ReadFixtureTable("moon_free_cases.csv");
+    const std::vector<Row> expected = ReadFixtureTable("moon_free.csv");
+    ASSERT_EQ(targets.size(), expected.size());
+    for (std::size_t i = 0; i < targets.size(); ++i) {
+        const Row& target = targets[i];
+        const auto caseRow = std::find_if(cases.begin(), cases.end(),
+                                          [&](const Row& row) { return row.at("case") == target.at("case"); });
+        ASSERT_NE(caseRow, cases.end());
+        NightRequest request = RequestOfCase(*caseRow);
+        request.targets.push_back({target.at("name"), target.at("ra"), target.at("dec"), target.at("epoch")});
+        request.moonSeparationDeg = std::stod(target.at("separation_deg"));
+        request.minAltitudeDeg = std::stod(target.at("min_altitude_deg"));
+        const TargetReport report = PlanNight(request).targets.front();
+        const std::string what = target.at("case") + " " + target.at("name") + " " + target.at("separation_deg");
+        EXPECT_NEAR(report.moonFreeDarkHours, std::stod(expected[i].at("moon_free_dark_hours")), kMoonFreeHours)
+            << what;
+        const std::string closest = expected[i].at("min_moon_separation_dark_deg");
+        ASSERT_EQ(report.minMoonSeparationDarkDeg.has_value(), !closest.empty()) << what;
+        if (!closest.empty()) {
+            EXPECT_NEAR(*report.minMoonSeparationDarkDeg, std::stod(closest), kClosestDeg) << what;
+        }
+    }
+}
+
+// A grazing Moon at latitude 69: over a year of nights, every crossing of
+// the horizon that an altitude scan every 10 seconds finds is reported as a
+// rise or a set within 10 s, and nothing else is.
+TEST(GrazingMoon, EveryCrossingOfAYearAtLatitude69) {
+    NightRequest request;
+    request.longitude = "-18.5719";
+    request.latitude = "69.3857";
+    request.tzName = "Europe/Oslo";
+    request.time = "22";
+    request.twilight = "-12";
+    request.targets.push_back({"Moon", "", "", ""});
+    int grazes = 0;
+    for (int day = 0; day < 366; ++day) {
+        const int month = 1 + day / 31, dayOfMonth = 1 + day % 31;
+        if (dayOfMonth > 28 && (month == 2 || dayOfMonth > 30)) continue;  // dates every month holds
+        request.date = "2024." + std::string(month < 10 ? "0" : "") + std::to_string(month) +
+                       (dayOfMonth < 10 ? "0" : "") + std::to_string(dayOfMonth);
+        const NightPlan plan = PlanNight(request);
+        const TargetReport& moon = plan.targets.front();
+        std::vector<double> reported = AllInstants(moon.rise);
+        const std::vector<double> sets = AllInstants(moon.set);
+        reported.insert(reported.end(), sets.begin(), sets.end());
+        std::sort(reported.begin(), reported.end());
+
+        const NightSky sky = BuildNightSky(ReadNightInput(request).site, plan.night.from.jd, plan.night.to.jd);
+        const BodyTrack track = TrackBody(sky, Body::kMoon);
+        const auto above = [&](double jd) {
+            const eraASTROM frame = FrameAt(sky, jd);
+            return AltitudeDeg(frame, BodyCirs(sky, track, frame, jd).topocentric) > kSunriseAltitudeDeg;
+        };
+        std::vector<double> scanned;
+        bool wasAbove = above(plan.night.from.jd);
+        for (double jd = plan.night.from.jd + kScanDays; jd <= plan.night.to.jd; jd += kScanDays) {
+            const bool isAbove = above(jd);
+            if (isAbove != wasAbove) scanned.push_back(jd - kScanDays / 2.0);
+            wasAbove = isAbove;
+        }
+        ASSERT_EQ(reported.size(), scanned.size()) << request.date;
+        for (std::size_t i = 0; i < reported.size(); ++i)
+            EXPECT_NEAR((reported[i] - scanned[i]) * kSecondsPerDay, 0.0, kEventS) << request.date << " " << i;
+        // The Moon report finds the same crossings.
+        EXPECT_EQ(plan.moon.events.size(), reported.size()) << request.date;
+        if (reported.size() > 2) ++grazes;
+    }
+    EXPECT_GT(grazes, 0);  // the year holds nights with more than one rise or set
+}
 
 TEST(BodyNames, EveryBodyInAnyCaseAndNothingElse) {
     const std::map<std::string, Body> named{{"Moon", Body::kMoon},       {"MERCURY", Body::kMercury},

@@ -9,8 +9,7 @@ std::vector<std::string> CaseNames(const std::string& table) {
     return names;
 }
 
-std::vector<FixtureRow> RowsOf(const std::vector<FixtureRow>& table, const std::string& name,
-                               const std::string& body) {
+std::vector<FixtureRow> RowsOf(const std::vector<FixtureRow>& table, const std::string& name, const std::string& body) {
     std::vector<FixtureRow> rows;
     for (const FixtureRow& row : table) {
         if (row.at("case") == name && row.at("body") == body) rows.push_back(row);
