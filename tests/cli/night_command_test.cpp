@@ -205,6 +205,40 @@ TEST(NightCommand, PlannedPlaceIsShownInTheJsonAndTheSummary) {
     }
 }
 
+TEST(NightCommand, BodiesByNameFromTheObjectOptionAndTheTargetsFile) {
+    // The Moon and a planet by name in any case, their ra and dec unused,
+    // beside a fixed target.
+    const std::filesystem::path targets =
+        WriteFile("orrivane_night_bodies.csv", "name,ra,dec\nmoon,,\nSATURN,1,2\nM42,5.3517,-5.2328\n");
+    const NightResult file = RunNight(Palomar({"--json", "--targets", targets.string(), "--moon-separation", "20"}));
+    ASSERT_EQ(file.status, 0) << file.err;
+    const auto plan = nlohmann::json::parse(file.out);
+    EXPECT_EQ(plan["settings"]["moon_separation_deg"], 20.0);
+    ASSERT_EQ(plan["targets"].size(), 3u);
+    const auto& moon = plan["targets"][0];
+    EXPECT_EQ(moon["kind"], "moon");
+    EXPECT_EQ(plan["targets"][1]["kind"], "planet");
+    EXPECT_EQ(plan["targets"][2]["kind"], "fixed");
+    for (const char* key : {"illumination", "phase_angle_deg", "diameter_arcsec", "elongation_deg", "distance_au",
+                            "distance_km", "magnitude"}) {
+        EXPECT_TRUE(moon["at_time"][key].is_number()) << key;
+    }
+    EXPECT_FALSE(plan["targets"][1]["at_time"].contains("distance_km"));
+    EXPECT_TRUE(plan["targets"][1]["at_time"]["magnitude"].is_number());
+    EXPECT_FALSE(plan["targets"][2]["at_time"].contains("magnitude"));
+    for (const auto& target : plan["targets"]) {
+        EXPECT_TRUE(target["moon_free_dark_hours"].is_number());
+        EXPECT_LE(target["moon_free_dark_hours"].get<double>(), target["dark_hours_above_limit"].get<double>());
+        EXPECT_TRUE(target.contains("min_moon_separation_dark_deg"));
+    }
+
+    const NightResult object = RunNight(Palomar({"--object", "Jupiter", "--date", "2024.1207"}));
+    ASSERT_EQ(object.status, 0) << object.err;
+    EXPECT_NE(object.out.find("Target Jupiter (planet)"), std::string::npos) << object.out;
+    EXPECT_NE(object.out.find("diameter"), std::string::npos) << object.out;
+    EXPECT_NE(object.out.find("Moon down "), std::string::npos) << object.out;
+}
+
 TEST(NightCommand, SummaryNamesTheSiteAndHasAnHourlyTable) {
     const NightResult r = RunNight(Palomar({"--location", "Palomar"}));
     ASSERT_EQ(r.status, 0) << r.err;
@@ -267,6 +301,9 @@ TEST(NightCommand, BadInputIsAUsageErrorNamingTheOption) {
         {Palomar({"--targets", "/nonexistent/targets.csv"}), "--targets"},
         {Palomar({"--targets", badRow.string()}), "--targets"},
         {Palomar({"--site", "no such observatory"}), "--site"},
+        {Palomar({"--object", "Pluto"}), "--object"},
+        {Palomar({"--moon-separation", "181"}), "--moon-separation"},
+        {Palomar({"--moon-separation", "-1"}), "--moon-separation"},
     };
     for (const auto& c : cases) {
         const NightResult r = RunNight(c.arguments);
@@ -327,6 +364,7 @@ TEST(NightCommand, RefusalsNameWhereTheInputCameFrom) {
 TEST(NightCommand, OptionThatIsNotANumberIsRefusedByTheParser) {
     EXPECT_THROW(RunNight(Palomar({"--step", "ten"})), CLI::ParseError);
     EXPECT_THROW(RunNight(Palomar({"--json", "--csv"})), CLI::ParseError);
+    EXPECT_THROW(RunNight(Palomar({"--object", "Mars", "--targets", "targets.csv"})), CLI::ParseError);
 }
 
 }  // namespace
