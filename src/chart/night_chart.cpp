@@ -271,6 +271,10 @@ QString NightChartTitle(const night::NightPlan& plan) {
         QStringLiteral("%1 — night of %2")
             .arg(QString::fromStdString(plan.site.name), QString::fromStdString(night::DateText(plan.night.date)));
     if (plan.targets.empty()) return siteAndNight;
+    if (plan.targets.front().kind != night::TargetKind::kFixed) {
+        return QStringLiteral("%1 — %2 as it moves")
+            .arg(siteAndNight, QString::fromStdString(plan.targets.front().name));
+    }
     const night::MeanPlace& place = plan.targets.front().place;
     return QStringLiteral("%1 — RA %2, Dec %3 (%4)")
         .arg(siteAndNight, SexagesimalText(place.raDeg / kDegreesPerHour, true), SexagesimalText(place.decDeg, false),

@@ -16,14 +16,14 @@ struct BodyFacts {
 };
 
 constexpr std::array<BodyFacts, 8> kBodies{{
-    {Body::kMoon, "moon", 0, 1737.4},
-    {Body::kMercury, "mercury", 1, 2440.53},
-    {Body::kVenus, "venus", 2, 6051.8},
-    {Body::kMars, "mars", 4, 3396.19},
-    {Body::kJupiter, "jupiter", 5, 71492.0},
-    {Body::kSaturn, "saturn", 6, 60268.0},
-    {Body::kUranus, "uranus", 7, 25559.0},
-    {Body::kNeptune, "neptune", 8, 24764.0},
+    {Body::kMoon, "Moon", 0, 1737.4},
+    {Body::kMercury, "Mercury", 1, 2440.53},
+    {Body::kVenus, "Venus", 2, 6051.8},
+    {Body::kMars, "Mars", 4, 3396.19},
+    {Body::kJupiter, "Jupiter", 5, 71492.0},
+    {Body::kSaturn, "Saturn", 6, 60268.0},
+    {Body::kUranus, "Uranus", 7, 25559.0},
+    {Body::kNeptune, "Neptune", 8, 24764.0},
 }};
 
 const BodyFacts& FactsOf(Body body) { return kBodies[static_cast<std::size_t>(body)]; }
@@ -31,9 +31,9 @@ const BodyFacts& FactsOf(Body body) { return kBodies[static_cast<std::size_t>(bo
 // ASCII letters lowered, whatever the process locale.
 char LowerAscii(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
 
-bool SameLetters(std::string_view typed, std::string_view lowercase) {
-    return std::equal(typed.begin(), typed.end(), lowercase.begin(), lowercase.end(),
-                      [](char a, char b) { return LowerAscii(a) == b; });
+bool SameLetters(std::string_view a, std::string_view b) {
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(),
+                      [](char x, char y) { return LowerAscii(x) == LowerAscii(y); });
 }
 
 }  // namespace
@@ -44,6 +44,8 @@ std::optional<Body> BodyNamed(std::string_view name) {
     }
     return std::nullopt;
 }
+
+std::string_view BodyName(Body body) { return FactsOf(body).name; }
 
 int PlanetNumber(Body body) { return FactsOf(body).planetNumber; }
 

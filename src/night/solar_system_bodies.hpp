@@ -1,12 +1,20 @@
 // The Moon and the planets that can be planned as targets, by name.
 #pragma once
 
+#include <array>
 #include <optional>
 #include <string_view>
 
 namespace orrivane::night {
 
 enum class Body { kMoon, kMercury, kVenus, kMars, kJupiter, kSaturn, kUranus, kNeptune };
+
+// Every body, the Moon first, then the planets outwards from the Sun.
+inline constexpr std::array<Body, 8> kAllBodies{Body::kMoon,    Body::kMercury, Body::kVenus,  Body::kMars,
+                                                Body::kJupiter, Body::kSaturn,  Body::kUranus, Body::kNeptune};
+
+// The body's name as a target: "Moon", "Mercury" ... "Neptune".
+std::string_view BodyName(Body body);
 
 // The body a target's name stands for ("Moon", "Mercury" ... "Neptune", in
 // any case); none for any other name.

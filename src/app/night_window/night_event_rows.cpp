@@ -1,6 +1,8 @@
 #include "app/night_window/night_event_rows.hpp"
 
 #include <algorithm>
+#include <cmath>
+#include <optional>
 
 #include "night/instant_text.hpp"
 #include "night/night_plan.hpp"
@@ -124,6 +126,20 @@ void AddTargetRows(std::vector<EventRow>& rows, const night::NightPlan& plan) {
     rows.push_back({"Best", BestText(target.best, plan.twilightAltitudeDeg)});
     rows.push_back(
         {"Dark hours above " + DegreesText(plan.minAltitudeDeg, 0), FixedText(target.darkHoursAboveLimit, 1) + " h"});
+    const std::string freeLabel = plan.moonSeparationDeg > 0.0
+                                      ? "Moon-free (down or " + DegreesText(plan.moonSeparationDeg, 0) + " away)"
+                                      : std::string("Moon-free (Moon down)");
+    rows.push_back({freeLabel, FixedText(target.moonFreeDarkHours, 1) + " h"});
+    if (target.minMoonSeparationDarkDeg) {
+        rows.push_back({"Closest to the Moon", DegreesText(*target.minMoonSeparationDarkDeg, 1)});
+    }
+    if (const std::optional<night::BodyAppearance>& look = target.atTime.appearance) {
+        rows.push_back({"Illuminated", FixedText(look->illumination * 100.0, 0) + "%"});
+        rows.push_back({"Magnitude", FixedText(look->magnitude, 1)});
+        rows.push_back({"Diameter", FixedText(look->diameterArcsec, 1) + "″"});
+        rows.push_back(
+            {"Elongation", DegreesText(std::fabs(look->elongationDeg), 1) + (look->elongationDeg < 0.0 ? " W" : " E")});
+    }
 }
 
 }  // namespace

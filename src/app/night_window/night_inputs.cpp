@@ -129,6 +129,8 @@ night::NightRequest NightRequestFromFields(const FieldTexts& fields, const Night
     request.heightM = settings.heightM;
     request.minAltitudeDeg = settings.minAltitudeDeg;
     request.presentInstant = clock.PresentInstant();
+    request.moonSeparationDeg = settings.moonSeparationDeg;
+    if (!settings.body.empty()) request.targets = {{settings.body, "", "", fields[kAboveEpochField]}};
     return request;
 }
 

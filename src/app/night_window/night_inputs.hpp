@@ -21,6 +21,10 @@ struct NightWindowSettings {
     std::string zone;
     double heightM = 0.0;
     double minAltitudeDeg = night::kDefaultMinAltitudeDeg;
+    // The target box: empty for the main window's target, else the name of
+    // the Moon or a planet, planned as it moves.
+    std::string body;
+    double moonSeparationDeg = 0.0;  // the Moon-free hours' separation; 0: only the Moon below the horizon
 };
 
 // A fixed offset typed in the time-zone box, UTC+H[:MM] or UTC-H[:MM] ("UTC",
@@ -35,8 +39,9 @@ std::optional<double> FixedOffsetHoursWest(std::string_view text);
 std::string MainWindowZoneChoice(const FieldTexts& fields);
 
 // The planner's request for the night of the fields' date and time, at the
-// fields' site and target, in the zone box's zone (a fixed offset handed on
-// as hours).  A date of 0 plans the clock's present instant.
+// fields' site and target (or the settings' body), in the zone box's zone
+// (a fixed offset handed on as hours).  A date of 0 plans the clock's
+// present instant.
 night::NightRequest NightRequestFromFields(const FieldTexts& fields, const NightWindowSettings& settings,
                                            const Clock& clock);
 

@@ -26,6 +26,7 @@
 #include "chart/night_chart.hpp"
 #include "night/night_csv.hpp"
 #include "night/plan_night.hpp"
+#include "night/solar_system_bodies.hpp"
 #include "night/zone_names.hpp"
 #include "numeric/csv.hpp"
 
@@ -43,6 +44,10 @@ constexpr int kHeightDecimals = 0;
 constexpr double kLowestLimitDeg = 0.0;
 constexpr double kHighestLimitDeg = 90.0;
 constexpr int kLimitDecimals = 1;
+constexpr double kHighestSeparationDeg = 180.0;
+constexpr int kSeparationDecimals = 0;
+// The target box's first entry: the main window's right ascension and declination.
+constexpr const char* kMainWindowTarget = "From the main window";
 // The time-zone box is wide enough for "From the main window (UTC−10:30)".
 constexpr int kZoneBoxCharacters = 32;
 constexpr int kControlGap = 12;  // pixels between a box and the next label
@@ -115,6 +120,18 @@ void NightWindow::buildControls() {
     height_->setSingleStep(kHeightStepM);
     limit_ = AddNumberBox(this, "txtMinAltitude", kLowestLimitDeg, kHighestLimitDeg, night::kDefaultMinAltitudeDeg,
                           QStringLiteral("°"), kLimitDecimals);
+    target_ = new QComboBox(this);
+    target_->setObjectName(QStringLiteral("cboTarget"));
+    target_->addItem(QString::fromLatin1(kMainWindowTarget));
+    for (const night::Body body : night::kAllBodies) {
+        const std::string_view name = night::BodyName(body);
+        target_->addItem(QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size())));
+    }
+    moonSeparation_ = AddNumberBox(this, "txtMoonSeparation", kLowestLimitDeg, kHighestSeparationDeg, 0.0,
+                                   QStringLiteral("°"), kSeparationDecimals);
+    moonSeparation_->setToolTip(
+        QStringLiteral("Moon-free dark hours also count the Moon up but at least this far from the target; "
+                       "at 0° only the Moon below the horizon counts"));
     saveChart_ = new QPushButton(QStringLiteral("Save &Chart…"), this);
     saveChart_->setObjectName(QStringLiteral("cmdSaveChart"));
     saveTable_ = new QPushButton(QStringLiteral("Save &Table…"), this);
@@ -165,11 +182,20 @@ void NightWindow::buildControls() {
     controls->addStretch();
     controls->addWidget(saveChart_);
     controls->addWidget(saveTable_);
+    // The target and the Moon's separation for the Moon-free hours, on a row of their own.
+    auto* targetControls = new QHBoxLayout;
+    targetControls->addWidget(AddBuddyLabel(this, QStringLiteral("T&arget"), target_));
+    targetControls->addWidget(target_);
+    targetControls->addSpacing(kControlGap);
+    targetControls->addWidget(AddBuddyLabel(this, QStringLiteral("Moon &separation"), moonSeparation_));
+    targetControls->addWidget(moonSeparation_);
+    targetControls->addStretch();
     auto* body = new QHBoxLayout;
     body->addWidget(chartView_, 1);
     body->addWidget(events_);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(controls);
+    layout->addLayout(targetControls);
     layout->addWidget(problem_);
     layout->addWidget(warnings_);
     layout->addLayout(body, 1);
@@ -178,6 +204,8 @@ void NightWindow::buildControls() {
     connect(zone_->lineEdit(), &QLineEdit::editingFinished, this, &NightWindow::replan);
     connect(height_, &QDoubleSpinBox::valueChanged, this, &NightWindow::replan);
     connect(limit_, &QDoubleSpinBox::valueChanged, this, &NightWindow::replan);
+    connect(target_, &QComboBox::activated, this, &NightWindow::replan);
+    connect(moonSeparation_, &QDoubleSpinBox::valueChanged, this, &NightWindow::replan);
     connect(saveChart_, &QPushButton::clicked, this, &NightWindow::chooseChartFile);
     connect(saveTable_, &QPushButton::clicked, this, &NightWindow::chooseTableFile);
 }
@@ -189,6 +217,8 @@ NightWindowSettings NightWindow::settings() const {
     if (zone != zone_->itemText(0)) settings.zone = zone.toStdString();
     settings.heightM = height_->value();
     settings.minAltitudeDeg = limit_->value();
+    if (target_->currentIndex() > 0) settings.body = target_->currentText().toStdString();
+    settings.moonSeparationDeg = moonSeparation_->value();
     return settings;
 }
 

@@ -91,6 +91,8 @@ private:
     QComboBox* zone_ = nullptr;
     QDoubleSpinBox* height_ = nullptr;
     QDoubleSpinBox* limit_ = nullptr;
+    QComboBox* target_ = nullptr;
+    QDoubleSpinBox* moonSeparation_ = nullptr;
     QPushButton* saveChart_ = nullptr;
     QPushButton* saveTable_ = nullptr;
     QLabel* problem_ = nullptr;

@@ -75,7 +75,7 @@ TEST(NightEventRows, ListTheNightInTimeOrderWithTheUsersTwilightInItsPlace) {
                                         "Astronomical dusk (−18°)", "Astronomical dawn (−18°)", "Twilight dawn (−15°)",
                                         "Nautical dawn (−12°)", "Civil dawn (−6°)", "Sunrise", "Moonset", "Moonrise",
                                         "Moon illuminated", "Target rise", "Transit", "Target set", "Best",
-                                        "Dark hours above 30°"}));
+                                        "Dark hours above 30°", "Moon-free (Moon down)"}));
     const auto rows = RowsByEvent(OrdinaryNight());
     EXPECT_EQ(rows.at("Sunset"), "17:55:10");
     EXPECT_EQ(rows.at("Sunrise"), "06:27:45");

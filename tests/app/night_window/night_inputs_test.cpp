@@ -78,7 +78,7 @@ TEST(NightRequestFromFields, TakesTheFieldsTheBoxesAndTheClock) {
     FieldTexts fields = DefaultFieldTexts();
     fields[kDateField] = "2024.0305";
     const FixedClock clock({2024, 3, 5, 21, 5, 34});
-    const night::NightRequest plain = NightRequestFromFields(fields, {"", 120.0, 40.0}, clock);
+    const night::NightRequest plain = NightRequestFromFields(fields, {"", 120.0, 40.0, "", 0.0}, clock);
     EXPECT_EQ(plain.longitude, "122.50514");
     EXPECT_EQ(plain.latitude, "53.45289");
     EXPECT_EQ(plain.zone, "8");
@@ -96,12 +96,19 @@ TEST(NightRequestFromFields, TakesTheFieldsTheBoxesAndTheClock) {
     EXPECT_EQ(plain.presentInstant, 1709672734);  // the clock's present instant, 2024-03-05 21:05:34 UTC
     EXPECT_FALSE(plain.zoneHoursWest.has_value());
 
-    const night::NightRequest fixed = NightRequestFromFields(fields, {"UTC+05:30", 0.0, 30.0}, clock);
+    const night::NightRequest fixed = NightRequestFromFields(fields, {"UTC+05:30", 0.0, 30.0, "", 0.0}, clock);
     EXPECT_EQ(fixed.zoneHoursWest, -5.5);
     EXPECT_FALSE(fixed.tzName.has_value());
-    const night::NightRequest named = NightRequestFromFields(fields, {"Europe/Madrid", 0.0, 30.0}, clock);
+    const night::NightRequest named = NightRequestFromFields(fields, {"Europe/Madrid", 0.0, 30.0, "", 0.0}, clock);
     EXPECT_EQ(named.tzName, "Europe/Madrid");
     EXPECT_FALSE(named.zoneHoursWest.has_value());
+
+    // A body of the target box replaces the fields' target; the separation box is passed on.
+    const night::NightRequest planet = NightRequestFromFields(fields, {"", 0.0, 30.0, "Saturn", 25.0}, clock);
+    ASSERT_EQ(planet.targets.size(), 1u);
+    EXPECT_EQ(planet.targets[0].name, "Saturn");
+    EXPECT_TRUE(planet.targets[0].ra.empty());
+    EXPECT_EQ(planet.moonSeparationDeg, 25.0);
 }
 
 // The fields the planner reads otherwise than Calculate: sexagesimal texts

@@ -1,11 +1,14 @@
 // Takes the screenshots of the night window for the documentation: a
 // mid-latitude winter night with the Moon up, a midsummer night at latitude
-// 69 (no astronomical dusk) and a southern site.  Run on an X display (Xvfb)
+// 69 (no astronomical dusk), a southern site, and Mars near opposition with
+// its Moon-free hours.  Run on an X display (Xvfb)
 // with the folder to write them in:
 //
 //   night_window_screenshots docs/screenshots
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
+#include <QDoubleSpinBox>
 #include <QPixmap>
 #include <QScreen>
 #include <QTest>
@@ -25,6 +28,8 @@ struct Scene {
     const char* time;
     const char* ra;
     const char* dec;
+    const char* body = nullptr;  // the target box's body; none for the fields' target
+    double moonSeparationDeg = 0.0;
 };
 
 constexpr Scene kScenes[] = {
@@ -32,6 +37,8 @@ constexpr Scene kScenes[] = {
      "5.5510", "7.2425"},
     {"night_midsummer_69n.png", "Tromso", "-18.5700", "69.3900", "-1", "2024.0621", "23.3000", "18.3656", "38.4701"},
     {"night_southern.png", "Cerro Pachon", "70.4411", "-30.1426", "4", "2024.0510", "22.0000", "13.2648", "-47.2846"},
+    {"night_planet.png", "Kestrel Ridge Astr. Observatory", "122.50514", "53.45289", "8", "2025.0116", "23.0000",
+     "5.5510", "7.2425", "Mars", 45.0},
 };
 
 constexpr QSize kWindowSize(1180, 660);
@@ -68,6 +75,13 @@ int main(int argc, char* argv[]) {
         window.move(0, 0);
         window.show();
         if (!QTest::qWaitForWindowExposed(&window)) return 1;
+        if (scene.body != nullptr) {
+            auto* target = window.findChild<QComboBox*>(QStringLiteral("cboTarget"));
+            const int index = target->findText(QString::fromLatin1(scene.body));
+            target->setCurrentIndex(index);
+            emit target->activated(index);
+            window.findChild<QDoubleSpinBox*>(QStringLiteral("txtMoonSeparation"))->setValue(scene.moonSeparationDeg);
+        }
         QTest::qWait(kSettleMilliseconds);
         const QPixmap shot = window.screen()->grabWindow(window.winId());
         if (!shot.save(folder.filePath(QString::fromLatin1(scene.file)))) return 1;

@@ -184,6 +184,21 @@ private slots:
         child<QDoubleSpinBox>("txtMinAltitude")->setValue(45.0);
         QCOMPARE(window_->plan()->minAltitudeDeg, 45.0);
         QCOMPARE(valueOf(QStringLiteral("Dark hours above 45°")).endsWith(QStringLiteral(" h")), true);
+
+        auto* target = child<QComboBox>("cboTarget");
+        QCOMPARE(target->currentText(), QStringLiteral("From the main window"));
+        const int jupiter = target->findText(QStringLiteral("Jupiter"));
+        QVERIFY(jupiter > 0);
+        target->setCurrentIndex(jupiter);
+        emit target->activated(jupiter);
+        QCOMPARE(window_->plan()->targets.front().name, std::string("Jupiter"));
+        QCOMPARE(window_->plan()->targets.front().kind, night::TargetKind::kPlanet);
+        QVERIFY(valueOf(QStringLiteral("Magnitude")).startsWith(QStringLiteral("−")));
+        QVERIFY(chart().title().contains(QStringLiteral("Jupiter as it moves")));
+        QCOMPARE(valueOf(QStringLiteral("Moon-free (Moon down)")).endsWith(QStringLiteral(" h")), true);
+        child<QDoubleSpinBox>("txtMoonSeparation")->setValue(40.0);
+        QCOMPARE(window_->plan()->moonSeparationDeg, 40.0);
+        QCOMPARE(valueOf(QStringLiteral("Moon-free (down or 40° away)")).endsWith(QStringLiteral(" h")), true);
     }
 
     // A zone the box cannot take is told about the box, never about the
