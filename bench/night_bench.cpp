@@ -1,6 +1,8 @@
 // Benchmarks of the night planner: a night with no target (the sun and the
 // Moon alone), one target's whole night at a 10-minute step (events and
-// samples), and 1000 targets sharing one night's sun and Moon.
+// samples), the Moon and the seven planets as targets, and 1000 targets
+// sharing one night's sun and Moon, with and without a Moon separation for
+// their Moon-free hours.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -60,12 +62,40 @@ BENCHMARK(BM_NightSunAndMoonOnly)->Unit(benchmark::kMillisecond);
 void BM_NightOneTarget(benchmark::State& state) { PlanEach(state, WithTargets(1)); }
 BENCHMARK(BM_NightOneTarget)->Unit(benchmark::kMillisecond);
 
-void BM_NightThousandTargets(benchmark::State& state) {
-    PlanEach(state, WithTargets(1000));
+void BM_NightEightBodies(benchmark::State& state) {
+    NightRequest request = Palomar();
+    for (const char* body : {"Moon", "Mercury", "Venus", "Mars", "Jupiter", "Saturn", "Uranus", "Neptune"}) {
+        request.targets.push_back({body, "", "", ""});
+    }
+    PlanEach(state, request);
+}
+BENCHMARK(BM_NightEightBodies)->Unit(benchmark::kMillisecond);
+
+// The separation for the Moon-free hours: 0 counts only the Moon below the horizon.
+constexpr double kMoonSeparationDeg = 30.0;
+// The full Moon of 2024-03-25, up the whole night: every target's
+// separation is followed through all its dark hours.
+constexpr const char* kFullMoonDate = "2024.0325";
+
+void PlanThousand(benchmark::State& state, const char* date, double moonSeparationDeg) {
+    NightRequest request = WithTargets(1000);
+    request.date = date;
+    request.moonSeparationDeg = moonSeparationDeg;
+    PlanEach(state, request);
     state.counters["per_target_us"] =
         benchmark::Counter(1000.0, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
+
+void BM_NightThousandTargets(benchmark::State& state) { PlanThousand(state, "2024.0305", 0.0); }
 BENCHMARK(BM_NightThousandTargets)->Unit(benchmark::kMillisecond);
+
+void BM_NightThousandTargetsFullMoon(benchmark::State& state) { PlanThousand(state, kFullMoonDate, 0.0); }
+BENCHMARK(BM_NightThousandTargetsFullMoon)->Unit(benchmark::kMillisecond);
+
+void BM_NightThousandTargetsFullMoonSeparation(benchmark::State& state) {
+    PlanThousand(state, kFullMoonDate, kMoonSeparationDeg);
+}
+BENCHMARK(BM_NightThousandTargetsFullMoonSeparation)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
