@@ -6,7 +6,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iomanip>
+#include <locale>
 #include <map>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -43,6 +46,29 @@ double ArcsecApart(double alt1, double az1, double alt2, double az2) {
     return eraSeps(az1 / kDegPerRad, alt1 / kDegPerRad, az2 / kDegPerRad, alt2 / kDegPerRad) * kArcsecPerRad;
 }
 
+// The largest difference of each quantity in a test, recorded as the
+// test's properties (seen with --gtest_output=xml) for the accuracy notes.
+class Largest {
+public:
+    // The difference, kept if it is the largest of its kind so far.
+    double Note(const std::string& what, double difference) {
+        double& largest = largest_[what];
+        largest = std::max(largest, std::fabs(difference));
+        return difference;
+    }
+    ~Largest() {
+        for (const auto& [what, value] : largest_) {
+            std::ostringstream text;
+            text.imbue(std::locale::classic());
+            text << std::setprecision(3) << value;
+            testing::Test::RecordProperty(what, text.str());
+        }
+    }
+
+private:
+    std::map<std::string, double> largest_;
+};
+
 struct CaseUnderTest {
     Row row;
     Site site;
@@ -74,26 +100,29 @@ TEST_P(BodyAgainstAstropy, PlaceAndAppearanceAtThreeInstants) {
     const double last = test.reference.rbegin()->first;
     const NightSky sky = BuildNightSky(test.site, first - kSkyMarginDays, last + kSkyMarginDays);
     const BodyTrack track = TrackBody(sky, test.body);
+    Largest largest;
     for (const auto& [jd, expected] : test.reference) {
         const eraASTROM frame = FrameAt(sky, jd);
         const CirsPlace place = BodyCirs(sky, track, frame, jd);
         double ri = 0.0, di = 0.0;
         eraC2s(const_cast<double*>(place.topocentric.data()), &ri, &di);
         const Observed observed = ObserveCirs(frame, ri, di);
-        EXPECT_LT(ArcsecApart(observed.altRad * kDegPerRad, observed.azRad * kDegPerRad, expected.at("alt_deg"),
-                              expected.at("az_deg")),
+        EXPECT_LT(largest.Note("place_arcsec", ArcsecApart(observed.altRad * kDegPerRad, observed.azRad * kDegPerRad,
+                                                           expected.at("alt_deg"), expected.at("az_deg"))),
                   kPlaceArcsec)
             << "place at " << jd;
 
         const BodyAppearance look = AppearanceOf(sky, track, frame, jd);
-        EXPECT_NEAR(look.illumination, expected.at("illumination"), kIlluminationFraction) << jd;
-        EXPECT_NEAR(look.phaseAngleDeg, expected.at("phase_angle_deg"), kPhaseAngleDeg) << jd;
-        EXPECT_NEAR(look.diameterArcsec, expected.at("diameter_arcsec"), kDiameterArcsec) << jd;
-        EXPECT_NEAR(look.elongationDeg * kArcsecPerDeg, expected.at("elongation_deg") * kArcsecPerDeg,
-                    kElongationArcsec)
-            << jd;
-        EXPECT_NEAR(look.distanceAu / expected.at("distance_au"), 1.0, kDistanceRelative) << jd;
-        EXPECT_NEAR(look.magnitude, expected.at("magnitude"), kMagnitude) << jd;
+        const auto near = [&](const char* what, double found, double reference, double tolerance) {
+            EXPECT_NEAR(largest.Note(what, found - reference), 0.0, tolerance) << what << " at " << jd;
+        };
+        near("illumination", look.illumination, expected.at("illumination"), kIlluminationFraction);
+        near("phase_angle_deg", look.phaseAngleDeg, expected.at("phase_angle_deg"), kPhaseAngleDeg);
+        near("diameter_arcsec", look.diameterArcsec, expected.at("diameter_arcsec"), kDiameterArcsec);
+        near("elongation_arcsec", look.elongationDeg * kArcsecPerDeg, expected.at("elongation_deg") * kArcsecPerDeg,
+             kElongationArcsec);
+        near("distance_relative", look.distanceAu / expected.at("distance_au"), 1.0, kDistanceRelative);
+        near("magnitude", look.magnitude, expected.at("magnitude"), kMagnitude);
     }
 }
 
@@ -122,6 +151,7 @@ TEST_P(BodyAgainstAstropy, RisesTransitsAndSetsWithinTenSeconds) {
     const std::map<std::string, const TargetEvent*> events{
         {"rise", &target.rise}, {"set", &target.set}, {"transit", &target.transit}};
     const std::vector<Row> table = ReadFixtureTable("body_events.csv");
+    Largest largest;
     for (const auto& [kind, event] : events) {
         std::vector<double> expected;
         double transitAltitude = 0.0;
@@ -137,9 +167,11 @@ TEST_P(BodyAgainstAstropy, RisesTransitsAndSetsWithinTenSeconds) {
         const std::vector<double> found = AllInstants(*event);
         ASSERT_EQ(found.size(), expected.size()) << kind;
         for (std::size_t i = 0; i < found.size(); ++i)
-            EXPECT_NEAR((found[i] - expected[i]) * kSecondsPerDay, 0.0, kEventS) << kind << " " << i;
+            EXPECT_NEAR(largest.Note("event_s", (found[i] - expected[i]) * kSecondsPerDay), 0.0, kEventS)
+                << kind << " " << i;
         if (kind == "transit" && !found.empty()) {
-            EXPECT_NEAR(event->altitudeDeg * kArcsecPerDeg, transitAltitude * kArcsecPerDeg, kPlaceArcsec);
+            EXPECT_NEAR(largest.Note("transit_altitude_arcsec", (event->altitudeDeg - transitAltitude) * kArcsecPerDeg),
+                        0.0, kPlaceArcsec);
         }
     }
     ASSERT_TRUE(target.atTime.appearance.has_value());
@@ -155,6 +187,7 @@ TEST(MoonFreeDarkHours, AgainstMinuteSampling) {
     const std::vector<Row> targets = ReadFixtureTable("moon_free_cases.csv");
     const std::vector<Row> expected = ReadFixtureTable("moon_free.csv");
     ASSERT_EQ(targets.size(), expected.size());
+    Largest largest;
     for (std::size_t i = 0; i < targets.size(); ++i) {
         const Row& target = targets[i];
         const auto caseRow = std::find_if(cases.begin(), cases.end(),
@@ -166,12 +199,16 @@ TEST(MoonFreeDarkHours, AgainstMinuteSampling) {
         request.minAltitudeDeg = std::stod(target.at("min_altitude_deg"));
         const TargetReport report = PlanNight(request).targets.front();
         const std::string what = target.at("case") + " " + target.at("name") + " " + target.at("separation_deg");
-        EXPECT_NEAR(report.moonFreeDarkHours, std::stod(expected[i].at("moon_free_dark_hours")), kMoonFreeHours)
+        EXPECT_NEAR(largest.Note("moon_free_hours",
+                                 report.moonFreeDarkHours - std::stod(expected[i].at("moon_free_dark_hours"))),
+                    0.0, kMoonFreeHours)
             << what;
         const std::string closest = expected[i].at("min_moon_separation_dark_deg");
         ASSERT_EQ(report.minMoonSeparationDarkDeg.has_value(), !closest.empty()) << what;
         if (!closest.empty()) {
-            EXPECT_NEAR(*report.minMoonSeparationDarkDeg, std::stod(closest), kClosestDeg) << what;
+            EXPECT_NEAR(largest.Note("closest_deg", *report.minMoonSeparationDarkDeg - std::stod(closest)), 0.0,
+                        kClosestDeg)
+                << what;
         }
     }
 }
