@@ -133,15 +133,6 @@ NightRequest BodyRequest(const Row& row) {
     return request;
 }
 
-// Every instant of a target event, its main one and those under `also`, in time order.
-std::vector<double> AllInstants(const TargetEvent& event) {
-    std::vector<double> instants;
-    if (event.event.state == EventState::kInstant) instants.push_back(event.event.when.jd);
-    for (const NightInstant& other : event.also) instants.push_back(other.jd);
-    std::sort(instants.begin(), instants.end());
-    return instants;
-}
-
 TEST_P(BodyAgainstAstropy, RisesTransitsAndSetsWithinTenSeconds) {
     const Row row = Load(GetParam()).row;
     const NightPlan plan = PlanNight(BodyRequest(row));
@@ -225,38 +216,41 @@ TEST(GrazingMoon, EveryCrossingOfAYearAtLatitude69) {
     request.twilight = "-12";
     request.targets.push_back({"Moon", "", "", ""});
     int grazes = 0;
-    for (int day = 0; day < 366; ++day) {
-        const int month = 1 + day / 31, dayOfMonth = 1 + day % 31;
-        if (dayOfMonth > 28 && (month == 2 || dayOfMonth > 30)) continue;  // dates every month holds
-        request.date = "2024." + std::string(month < 10 ? "0" : "") + std::to_string(month) +
-                       (dayOfMonth < 10 ? "0" : "") + std::to_string(dayOfMonth);
-        const NightPlan plan = PlanNight(request);
-        const TargetReport& moon = plan.targets.front();
-        std::vector<double> reported = AllInstants(moon.rise);
-        const std::vector<double> sets = AllInstants(moon.set);
-        reported.insert(reported.end(), sets.begin(), sets.end());
-        std::sort(reported.begin(), reported.end());
+    constexpr int kDaysIn2024[] = {31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    int nights = 0;
+    for (int month = 1; month <= 12; ++month) {
+        for (int dayOfMonth = 1; dayOfMonth <= kDaysIn2024[month - 1]; ++dayOfMonth, ++nights) {
+            request.date = "2024." + std::string(month < 10 ? "0" : "") + std::to_string(month) +
+                           (dayOfMonth < 10 ? "0" : "") + std::to_string(dayOfMonth);
+            const NightPlan plan = PlanNight(request);
+            const TargetReport& moon = plan.targets.front();
+            std::vector<double> reported = AllInstants(moon.rise);
+            const std::vector<double> sets = AllInstants(moon.set);
+            reported.insert(reported.end(), sets.begin(), sets.end());
+            std::sort(reported.begin(), reported.end());
 
-        const NightSky sky = BuildNightSky(ReadNightInput(request).site, plan.night.from.jd, plan.night.to.jd);
-        const BodyTrack track = TrackBody(sky, Body::kMoon);
-        const auto above = [&](double jd) {
-            const eraASTROM frame = FrameAt(sky, jd);
-            return AltitudeDeg(frame, BodyCirs(sky, track, frame, jd).topocentric) > kSunriseAltitudeDeg;
-        };
-        std::vector<double> scanned;
-        bool wasAbove = above(plan.night.from.jd);
-        for (double jd = plan.night.from.jd + kScanDays; jd <= plan.night.to.jd; jd += kScanDays) {
-            const bool isAbove = above(jd);
-            if (isAbove != wasAbove) scanned.push_back(jd - kScanDays / 2.0);
-            wasAbove = isAbove;
+            const NightSky sky = BuildNightSky(ReadNightInput(request).site, plan.night.from.jd, plan.night.to.jd);
+            const BodyTrack track = TrackBody(sky, Body::kMoon);
+            const auto above = [&](double jd) {
+                const eraASTROM frame = FrameAt(sky, jd);
+                return AltitudeDeg(frame, BodyCirs(sky, track, frame, jd).topocentric) > kSunriseAltitudeDeg;
+            };
+            std::vector<double> scanned;
+            bool wasAbove = above(plan.night.from.jd);
+            for (double jd = plan.night.from.jd + kScanDays; jd <= plan.night.to.jd; jd += kScanDays) {
+                const bool isAbove = above(jd);
+                if (isAbove != wasAbove) scanned.push_back(jd - kScanDays / 2.0);
+                wasAbove = isAbove;
+            }
+            ASSERT_EQ(reported.size(), scanned.size()) << request.date;
+            for (std::size_t i = 0; i < reported.size(); ++i)
+                EXPECT_NEAR((reported[i] - scanned[i]) * kSecondsPerDay, 0.0, kEventS) << request.date << " " << i;
+            // The Moon report finds the same crossings.
+            EXPECT_EQ(plan.moon.events.size(), reported.size()) << request.date;
+            if (reported.size() > 2) ++grazes;
         }
-        ASSERT_EQ(reported.size(), scanned.size()) << request.date;
-        for (std::size_t i = 0; i < reported.size(); ++i)
-            EXPECT_NEAR((reported[i] - scanned[i]) * kSecondsPerDay, 0.0, kEventS) << request.date << " " << i;
-        // The Moon report finds the same crossings.
-        EXPECT_EQ(plan.moon.events.size(), reported.size()) << request.date;
-        if (reported.size() > 2) ++grazes;
     }
+    EXPECT_EQ(nights, 366);
     EXPECT_GT(grazes, 0);  // the year holds nights with more than one rise or set
 }
 

@@ -1,6 +1,8 @@
 // The cases, rows and requests of the astropy reference tables.
 #include "fixture_requests.hpp"
 
+#include <algorithm>
+
 namespace orrivane::night {
 
 std::vector<std::string> CaseNames(const std::string& table) {
@@ -29,6 +31,14 @@ NightRequest RequestOfCase(const FixtureRow& row) {
     request.time = row.at("time");
     request.twilight = row.at("twilight");
     return request;
+}
+
+std::vector<double> AllInstants(const TargetEvent& event) {
+    std::vector<double> instants;
+    if (event.event.state == EventState::kInstant) instants.push_back(event.event.when.jd);
+    for (const NightInstant& other : event.also) instants.push_back(other.jd);
+    std::sort(instants.begin(), instants.end());
+    return instants;
 }
 
 }  // namespace orrivane::night

@@ -60,15 +60,6 @@ const std::map<std::string, NightEvent SunEvents::*> kSunEventNames{
     {"twilight_dawn", &SunEvents::twilightDawn},
 };
 
-// Every instant of a target event, its main one and those under `also`, in time order.
-std::vector<double> AllInstants(const TargetEvent& event) {
-    std::vector<double> instants;
-    if (event.event.state == EventState::kInstant) instants.push_back(event.event.when.jd);
-    for (const NightInstant& other : event.also) instants.push_back(other.jd);
-    std::sort(instants.begin(), instants.end());
-    return instants;
-}
-
 // The target's place at an instant: at the observation instant or in the samples.
 const TargetPlace* PlaceAt(const NightPlan& plan, std::size_t target, double jd) {
     if (std::fabs(plan.targets[target].atTime.when.jd - jd) < kSameInstantDays)
