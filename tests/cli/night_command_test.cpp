@@ -208,8 +208,9 @@ TEST(NightCommand, PlannedPlaceIsShownInTheJsonAndTheSummary) {
 TEST(NightCommand, BodiesByNameFromTheObjectOptionAndTheTargetsFile) {
     // The Moon and a planet by name in any case, their ra and dec unused,
     // beside a fixed target.
+    const ScratchFolder folder("night-bodies");
     const std::filesystem::path targets =
-        WriteFile("orrivane_night_bodies.csv", "name,ra,dec\nmoon,,\nSATURN,1,2\nM42,5.3517,-5.2328\n");
+        WriteFile(folder, "bodies.csv", "name,ra,dec\nmoon,,\nSATURN,1,2\nM42,5.3517,-5.2328\n");
     const NightResult file = RunNight(Palomar({"--json", "--targets", targets.string(), "--moon-separation", "20"}));
     ASSERT_EQ(file.status, 0) << file.err;
     const auto plan = nlohmann::json::parse(file.out);

@@ -48,6 +48,15 @@ Vector PoleVector(const Pole& pole, double centuries) {
     return v;
 }
 
+// The phase angle (rad, Sun - body - Earth) of the triangle that the
+// apparent geocentric vectors (au) of the body and the Sun span, from the
+// body's elongation and the two distances.
+double PhaseAngleRad(const Vector& body, const Vector& sun) {
+    const double elongation = Between(body, sun);
+    const double sunDistance = Length(sun);
+    return std::atan2(sunDistance * std::sin(elongation), Length(body) - sunDistance * std::cos(elongation));
+}
+
 // The ecliptic's north pole of date in the frame's CIRS axes.
 Vector EclipticPole(const eraASTROM& frame, double tt) {
     double toEcliptic[3][3];
@@ -73,16 +82,17 @@ BodyAppearance AppearanceOf(const NightSky& sky, const BodyTrack& track, const e
     const CirsPlace apparent = ApparentCirs(sky, frame, jdUtc, place.fromEarth);
     const double tt = TtOf(sky, jdUtc);
 
+    const Vector sun = SunCirs(sky, frame, jdUtc).geocentric;
+
     BodyAppearance look;
-    const double phase = Between(place.fromSun, place.fromEarth);
+    const double phase = PhaseAngleRad(apparent.geocentric, sun);
     look.phaseAngleDeg = phase * kDegPerRad;
     look.illumination = (1.0 + std::cos(phase)) / 2.0;
     look.distanceAu = Length(place.fromEarth);
     look.distanceKm = look.distanceAu * kKmPerAu;
     const double siteDistanceKm = Length(apparent.topocentric) * kKmPerAu;
     look.diameterArcsec = 2.0 * std::asin(EquatorialRadiusKm(track.body) / siteDistanceKm) * kDegPerRad * kArcsecPerDeg;
-    look.elongationDeg =
-        ElongationDeg(apparent.geocentric, SunCirs(sky, frame, jdUtc).geocentric, EclipticPole(frame, tt));
+    look.elongationDeg = ElongationDeg(apparent.geocentric, sun, EclipticPole(frame, tt));
 
     MagnitudeGeometry geometry;
     geometry.sunDistanceAu = Length(place.fromSun);

@@ -143,6 +143,8 @@ private slots:
             {"Target set", "03:28:57"},
             {"Best", "21:55:27, 30.9°"},
             {"Dark hours above 30°", "1.6 h"},
+            {"Moon-free (Moon down)", "0.0 h"},
+            {"Closest to the Moon", "49.7°"},
         };
         QTableWidget* table = child<QTableWidget>("tblEvents");
         QCOMPARE(table->rowCount(), static_cast<int>(std::size(expected)));
