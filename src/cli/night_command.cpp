@@ -271,6 +271,7 @@ CLI::App* AddNightCommand(CLI::App& app, NightOptions& options) {
         ->add_option("--moon-separation", options.moonSeparationDeg,
                      "Moon-free dark hours also count the Moon up but at least DEG away (default 0: only the Moon "
                      "below the horizon)")
+        ->transform(trimmed)
         ->type_name("DEG");
     night->add_option("--clock", options.clock,
                       "Fix the site's local clock a date of 0 reads: \"MM-DD-YYYY HH:MM:SS\"");
