@@ -204,18 +204,40 @@ TEST(MoonFreeDarkHours, AgainstMinuteSampling) {
     }
 }
 
-// A grazing Moon at latitude 69: over a year of nights, every crossing of
-// the horizon that an altitude scan every 10 seconds finds is reported as a
-// rise or a set within 10 s, and nothing else is.
-TEST(GrazingMoon, EveryCrossingOfAYearAtLatitude69) {
+// The instants (UTC JD) where a body's topocentric altitude crosses its
+// rise and set level, from a look every 10 seconds, each halfway between
+// the two looks that bracket it.
+std::vector<double> ScannedCrossings(const NightSky& sky, const BodyTrack& track, double levelDeg, double fromJd,
+                                     double toJd) {
+    const auto above = [&](double jd) {
+        const eraASTROM frame = FrameAt(sky, jd);
+        return AltitudeDeg(frame, BodyCirs(sky, track, frame, jd).topocentric) > levelDeg;
+    };
+    std::vector<double> scanned;
+    bool wasAbove = above(fromJd);
+    for (double jd = fromJd + kScanDays; jd <= toJd; jd += kScanDays) {
+        const bool isAbove = above(jd);
+        if (isAbove != wasAbove) scanned.push_back(jd - kScanDays / 2.0);
+        wasAbove = isAbove;
+    }
+    return scanned;
+}
+
+// A grazing Moon, and Mercury low beside the sun, at latitude 69: over a
+// year of nights, every crossing of the horizon that an altitude scan every
+// 10 seconds finds is reported as a rise or a set within 10 s, and nothing
+// else is.
+TEST(GrazingBodies, EveryCrossingOfAYearAtLatitude69) {
     NightRequest request;
     request.longitude = "-18.5719";
     request.latitude = "69.3857";
     request.tzName = "Europe/Oslo";
     request.time = "22";
     request.twilight = "-12";
-    request.targets.push_back({"Moon", "", "", ""});
-    int grazes = 0;
+    const std::pair<Body, double> bodies[] = {{Body::kMoon, kSunriseAltitudeDeg},
+                                              {Body::kMercury, kStarRiseAltitudeDeg}};
+    for (const auto& [body, level] : bodies) request.targets.push_back({std::string(BodyName(body)), "", "", ""});
+    int moonGrazes = 0;
     constexpr int kDaysIn2024[] = {31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
     int nights = 0;
     for (int month = 1; month <= 12; ++month) {
@@ -223,35 +245,29 @@ TEST(GrazingMoon, EveryCrossingOfAYearAtLatitude69) {
             request.date = "2024." + std::string(month < 10 ? "0" : "") + std::to_string(month) +
                            (dayOfMonth < 10 ? "0" : "") + std::to_string(dayOfMonth);
             const NightPlan plan = PlanNight(request);
-            const TargetReport& moon = plan.targets.front();
-            std::vector<double> reported = AllInstants(moon.rise);
-            const std::vector<double> sets = AllInstants(moon.set);
-            reported.insert(reported.end(), sets.begin(), sets.end());
-            std::sort(reported.begin(), reported.end());
-
             const NightSky sky = BuildNightSky(ReadNightInput(request).site, plan.night.from.jd, plan.night.to.jd);
-            const BodyTrack track = TrackBody(sky, Body::kMoon);
-            const auto above = [&](double jd) {
-                const eraASTROM frame = FrameAt(sky, jd);
-                return AltitudeDeg(frame, BodyCirs(sky, track, frame, jd).topocentric) > kSunriseAltitudeDeg;
-            };
-            std::vector<double> scanned;
-            bool wasAbove = above(plan.night.from.jd);
-            for (double jd = plan.night.from.jd + kScanDays; jd <= plan.night.to.jd; jd += kScanDays) {
-                const bool isAbove = above(jd);
-                if (isAbove != wasAbove) scanned.push_back(jd - kScanDays / 2.0);
-                wasAbove = isAbove;
+            for (std::size_t t = 0; t < std::size(bodies); ++t) {
+                const TargetReport& target = plan.targets[t];
+                std::vector<double> reported = AllInstants(target.rise);
+                const std::vector<double> sets = AllInstants(target.set);
+                reported.insert(reported.end(), sets.begin(), sets.end());
+                std::sort(reported.begin(), reported.end());
+                const std::vector<double> scanned = ScannedCrossings(
+                    sky, TrackBody(sky, bodies[t].first), bodies[t].second, plan.night.from.jd, plan.night.to.jd);
+                const std::string what = request.date + " " + target.name;
+                ASSERT_EQ(reported.size(), scanned.size()) << what;
+                for (std::size_t i = 0; i < reported.size(); ++i)
+                    EXPECT_NEAR((reported[i] - scanned[i]) * kSecondsPerDay, 0.0, kEventS) << what << " " << i;
             }
-            ASSERT_EQ(reported.size(), scanned.size()) << request.date;
-            for (std::size_t i = 0; i < reported.size(); ++i)
-                EXPECT_NEAR((reported[i] - scanned[i]) * kSecondsPerDay, 0.0, kEventS) << request.date << " " << i;
-            // The Moon report finds the same crossings.
-            EXPECT_EQ(plan.moon.events.size(), reported.size()) << request.date;
-            if (reported.size() > 2) ++grazes;
+            // The Moon report finds the same crossings as the Moon as a target.
+            const std::size_t moonCrossings =
+                AllInstants(plan.targets[0].rise).size() + AllInstants(plan.targets[0].set).size();
+            EXPECT_EQ(plan.moon.events.size(), moonCrossings) << request.date;
+            if (moonCrossings > 2) ++moonGrazes;
         }
     }
     EXPECT_EQ(nights, 366);
-    EXPECT_GT(grazes, 0);  // the year holds nights with more than one rise or set
+    EXPECT_GT(moonGrazes, 0);  // the year holds nights with more than one moonrise or moonset
 }
 
 TEST(BodyNames, EveryBodyInAnyCaseAndNothingElse) {
