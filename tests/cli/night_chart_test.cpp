@@ -14,10 +14,12 @@
 #include <fstream>
 #include <sstream>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "cli/night_chart_option.hpp"
 #include "cli/night_command.hpp"
+#include "support/fifo_reader.hpp"
 
 namespace orrivane {
 namespace {
@@ -153,6 +155,19 @@ TEST_F(NightChartOption, AFileThatCannotBeWrittenIsStatusOneWithNoFileLeft) {
     EXPECT_NE(run.err.find(missing.string()), std::string::npos) << run.err;
     EXPECT_TRUE(run.out.empty());
     EXPECT_TRUE(std::filesystem::is_empty(folder_));
+}
+
+TEST_F(NightChartOption, AFifoBehindALinkIsWrittenInPlace) {
+    const std::filesystem::path fifo = folder_ / "c.png";
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    const std::filesystem::path link = folder_ / "link.png";
+    std::filesystem::create_symlink(fifo, link);
+    const FifoReader reader(fifo);
+    const NightRun run = RunNight(link.string(), "400x300");
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(reader.Written().substr(0, 8), "\x89PNG\r\n\x1a\n");
+    EXPECT_TRUE(std::filesystem::is_fifo(std::filesystem::symlink_status(fifo)));
+    EXPECT_TRUE(std::filesystem::is_symlink(link));
 }
 
 TEST(ParseChartSize, TakesTwoWholeNumbersJoinedByX) {
