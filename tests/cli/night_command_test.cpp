@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <iostream>
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
@@ -205,6 +206,42 @@ TEST(NightCommand, PlannedPlaceIsShownInTheJsonAndTheSummary) {
     }
 }
 
+// Standard input in place of std::cin while it lives.
+class StandardInputFrom {
+public:
+    explicit StandardInputFrom(const std::string& text) : text_(text), kept_(std::cin.rdbuf(text_.rdbuf())) {}
+    ~StandardInputFrom() { std::cin.rdbuf(kept_); }
+    StandardInputFrom(const StandardInputFrom&) = delete;
+    StandardInputFrom& operator=(const StandardInputFrom&) = delete;
+
+private:
+    std::istringstream text_;
+    std::streambuf* kept_;
+};
+
+TEST(NightCommand, TargetsFileSkipsCommentLinesAndReadsStandardInputForADash) {
+    // Comments before the header and between rows, one with a quote that
+    // would otherwise open a quoted value across the lines after it.
+    const std::string text =
+        "# targets for tonight\nname,ra,dec,epoch\n#M31,0.4244,41.1609,2000 \"not tonight\n"
+        "M42,5.3517,-5.2328,2000\n# end\n";
+    const ScratchFolder folder("night-commented");
+    const std::filesystem::path file = WriteFile(folder, "commented.csv", text);
+    NightResult fromFile = RunNight(Palomar({"--json", "--targets", file.string()}));
+    NightResult fromInput;
+    {
+        const StandardInputFrom input(text);
+        fromInput = RunNight(Palomar({"--json", "--targets", "-"}));
+    }
+    for (const NightResult* r : {&fromFile, &fromInput}) {
+        ASSERT_EQ(r->status, 0) << r->err;
+        const auto plan = nlohmann::json::parse(r->out);
+        ASSERT_EQ(plan["targets"].size(), 1u);
+        EXPECT_EQ(plan["targets"][0]["name"], "M42");
+    }
+    EXPECT_EQ(fromInput.out, fromFile.out);
+}
+
 TEST(NightCommand, SummaryNamesTheSiteAndHasAnHourlyTable) {
     const NightResult r = RunNight(Palomar({"--location", "Palomar"}));
     ASSERT_EQ(r.status, 0) << r.err;
@@ -254,9 +291,14 @@ TEST(NightCommand, DateZeroPlansThePresentInstantAtTheSite) {
 TEST(NightCommand, BadInputIsAUsageErrorNamingTheOption) {
     const ScratchFolder folder("night-bad-row");
     const std::filesystem::path badRow = WriteFile(folder, "bad_row.csv", "name,ra,dec\nA,1,2\nB,1,95\n");
+    const std::filesystem::path noRa = WriteFile(folder, "no_ra.csv", "name,ra,dec,epoch\nM42,,,2000\n");
+    const std::filesystem::path blankDec =
+        WriteFile(folder, "blank_dec.csv", "name,ra,dec,epoch\nM31,0.4244,41.1609,2000\nM42,5.3517, ,2000\n");
+    const std::filesystem::path shortRow = WriteFile(folder, "short_row.csv", "name,ra,dec\nM42,5.3517\n");
     const struct {
         std::vector<std::string> arguments;
         const char* option;
+        const char* reason = "";  // also in the message
     } cases[] = {
         {Palomar({"--latitude", "91"}), "--latitude"},
         {Palomar({"--tz", "Atlantis/Capital"}), "--tz"},
@@ -266,12 +308,17 @@ TEST(NightCommand, BadInputIsAUsageErrorNamingTheOption) {
         {Palomar({"--tz", "Europe/Madrid", "--date", "2024.0331", "--time", "2.3"}), "--time"},
         {Palomar({"--targets", "/nonexistent/targets.csv"}), "--targets"},
         {Palomar({"--targets", badRow.string()}), "--targets"},
+        {Palomar({"--targets", noRa.string()}), "--targets", "targets row 1: the ra cell is empty"},
+        {Palomar({"--targets", blankDec.string()}), "--targets", "targets row 2: the dec cell is empty"},
+        {Palomar({"--targets", shortRow.string()}), "--targets", "targets row 1: the dec cell is empty"},
+        {Palomar({"--targets", folder.path().string()}), "--targets", "is a folder"},
         {Palomar({"--site", "no such observatory"}), "--site"},
     };
     for (const auto& c : cases) {
         const NightResult r = RunNight(c.arguments);
         EXPECT_EQ(r.status, 2) << c.option;
         EXPECT_NE(r.err.find(std::string(c.option) + ":"), std::string::npos) << r.err;
+        EXPECT_NE(r.err.find(c.reason), std::string::npos) << r.err;
         EXPECT_TRUE(r.out.empty());
     }
 }
