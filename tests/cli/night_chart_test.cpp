@@ -105,8 +105,8 @@ TEST_F(NightChartOption, DrawsTheWholeChartInsideThePictureAtEverySize) {
         QSize pixels;
     };
     const std::filesystem::path png = folder_ / "night.png";
-    for (const Case& c :
-         {Case{std::nullopt, QSize(1200, 700)}, Case{"1200x800", QSize(1200, 800)}, Case{"800x600", QSize(800, 600)}}) {
+    for (const Case& c : {Case{std::nullopt, QSize(1200, 700)}, Case{"1200x800", QSize(1200, 800)},
+                          Case{"800x600", QSize(800, 600)}, Case{"400x300", QSize(400, 300)}}) {
         const NightRun run = RunNight(png.string(), c.size);
         ASSERT_EQ(run.status, 0) << run.err;
         const QImage picture(QString::fromStdString(png.string()));
@@ -175,15 +175,30 @@ TEST(ParseChartSize, TakesTwoWholeNumbersJoinedByX) {
         const char* text;
         std::optional<std::pair<int, int>> size;
     };
-    for (const Case& c : {Case{"1200x700", std::pair{1200, 700}}, Case{"100x10000", std::pair{100, 10000}},
-                          Case{"99x700", std::nullopt}, Case{"1200x10001", std::nullopt}, Case{"1200", std::nullopt},
-                          Case{"1200X700", std::nullopt}, Case{"1200x700x3", std::nullopt}, Case{"x700", std::nullopt},
-                          Case{"12.5x700", std::nullopt}, Case{"-1200x700", std::nullopt}}) {
+    for (const Case& c :
+         {Case{"1200x700", std::pair{1200, 700}}, Case{"400x10000", std::pair{400, 10000}},
+          Case{"10000x300", std::pair{10000, 300}}, Case{"399x700", std::nullopt}, Case{"1200x299", std::nullopt},
+          Case{"100x100", std::nullopt}, Case{"1200x10001", std::nullopt}, Case{"1200", std::nullopt},
+          Case{"1200X700", std::nullopt}, Case{"1200x700x3", std::nullopt}, Case{"x700", std::nullopt},
+          Case{"12.5x700", std::nullopt}, Case{"-1200x700", std::nullopt}}) {
         const std::optional<ChartSize> size = ParseChartSize(c.text);
         ASSERT_EQ(size.has_value(), c.size.has_value()) << c.text;
         if (size) {
             EXPECT_EQ((std::pair{size->width, size->height}), *c.size) << c.text;
         }
+    }
+}
+
+TEST(NightChartOptions, ASizeBelowTheSmallestChartIsRefusedNamingIt) {
+    CLI::App app;
+    NightOptions options;
+    AddNightCommand(app, options);
+    try {
+        app.parse("night --chart night.png --chart-size 100x100", false);
+        FAIL() << "100x100 was taken";
+    } catch (const CLI::ValidationError& e) {
+        EXPECT_NE(std::string(e.what()).find("the smallest chart that can be drawn is 400x300"), std::string::npos)
+            << e.what();
     }
 }
 
