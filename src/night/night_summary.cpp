@@ -10,6 +10,7 @@
 #include "night/night_json.hpp"
 #include "night/sexagesimal_text.hpp"
 #include "numeric/fixed_point_text.hpp"
+#include "numeric/quoted_text.hpp"
 #include "numeric/time_units.hpp"
 
 namespace orrivane::night {
@@ -101,7 +102,7 @@ std::string BestShown(const BestInstant& best) {
 }
 
 void WriteTarget(std::ostream& out, const NightPlan& plan, const TargetReport& target) {
-    out << "Target " << target.name << '\n';
+    out << "Target " << EscapedText(target.name) << '\n';
     const MeanPlace& place = target.place;
     out << "  " << Padded("place (epoch " + SettingText(place.epochYears) + ")", kLabelWidth - 2) << "RA "
         << HoursMinutesSecondsText(place.raDeg / kDegreesPerHour) << " (" << Degrees(place.raDeg, 5) << "), Dec "
@@ -160,7 +161,7 @@ void WriteHourlyTable(std::ostream& out, const NightPlan& plan) {
     out << "Hourly\n  " << Padded("local", localColumns + 2) << RightAligned("sun", kColumnWidth)
         << RightAligned("moon", kColumnWidth);
     for (const TargetReport& target : plan.targets) {
-        out << RightAligned(target.name.substr(0, kColumnWidth - 1), kColumnWidth)
+        out << RightAligned(EscapedText(target.name).substr(0, kColumnWidth - 1), kColumnWidth)
             << RightAligned("airmass", kColumnWidth);
     }
     out << '\n';
@@ -181,9 +182,10 @@ void WriteHourlyTable(std::ostream& out, const NightPlan& plan) {
 
 void WriteNightSummary(std::ostream& out, const NightPlan& plan) {
     const SiteReport& site = plan.site;
-    out << "Night of " << DateText(plan.night.date) << (site.name.empty() ? "" : " at " + site.name) << ": longitude "
-        << FixedPointText(site.longitudeWestDeg, 4) << " W, latitude " << FixedPointText(site.latitudeDeg, 4)
-        << ", height " << FixedPointText(site.heightM, 0) << " m, time zone " << site.timeZone << '\n';
+    out << "Night of " << DateText(plan.night.date) << (site.name.empty() ? "" : " at " + EscapedText(site.name))
+        << ": longitude " << FixedPointText(site.longitudeWestDeg, 4) << " W, latitude "
+        << FixedPointText(site.latitudeDeg, 4) << ", height " << FixedPointText(site.heightM, 0) << " m, time zone "
+        << site.timeZone << '\n';
     out << "From " << LocalReadableText(plan.night.from) << " to " << LocalReadableText(plan.night.to)
         << "; observation at " << LocalReadableText(plan.observation) << '\n';
     out << kTimeScalesNote << "; altitudes in degrees, geometric unless called apparent\n";

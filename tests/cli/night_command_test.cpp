@@ -242,6 +242,16 @@ TEST(NightCommand, TargetsFileSkipsCommentLinesAndReadsStandardInputForADash) {
     EXPECT_EQ(fromInput.out, fromFile.out);
 }
 
+TEST(NightCommand, SummaryShowsALineBreakInATargetsNameEscaped) {
+    const ScratchFolder folder("night-broken-name");
+    const std::filesystem::path targets =
+        WriteFile(folder, "broken_name.csv", "name,ra,dec\n\"M42\nTarget forged\",5.3517,-5.2328\n");
+    const NightResult r = RunNight(Palomar({"--targets", targets.string()}));
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_NE(r.out.find("\nTarget M42\\nTarget forged\n"), std::string::npos) << r.out;
+    EXPECT_EQ(r.out.find("\nTarget forged"), std::string::npos) << r.out;
+}
+
 TEST(NightCommand, SummaryNamesTheSiteAndHasAnHourlyTable) {
     const NightResult r = RunNight(Palomar({"--location", "Palomar"}));
     ASSERT_EQ(r.status, 0) << r.err;
