@@ -2,6 +2,8 @@
 // CSV samples, the summary, and usage errors that name the option.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
@@ -9,6 +11,7 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "cli/night_command.hpp"
@@ -219,7 +222,7 @@ private:
     std::streambuf* kept_;
 };
 
-TEST(NightCommand, TargetsFileSkipsCommentLinesAndReadsStandardInputForADash) {
+TEST(NightCommand, TargetsFileSkipsCommentLinesAndReadsStandardInputAndPipes) {
     // Comments before the header and between rows, one with a quote that
     // would otherwise open a quoted value across the lines after it.
     const std::string text =
@@ -233,6 +236,13 @@ TEST(NightCommand, TargetsFileSkipsCommentLinesAndReadsStandardInputForADash) {
         const StandardInputFrom input(text);
         fromInput = RunNight(Palomar({"--json", "--targets", "-"}));
     }
+    // A pipe by name, as the shell's <(...) gives, written while it is read.
+    const std::filesystem::path pipe = folder.path() / "targets.fifo";
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+    std::thread writer([&] { std::ofstream(pipe, std::ios::binary) << text; });
+    const NightResult fromPipe = RunNight(Palomar({"--json", "--targets", pipe.string()}));
+    writer.join();
+    EXPECT_EQ(fromPipe.out, fromFile.out);
     for (const NightResult* r : {&fromFile, &fromInput}) {
         ASSERT_EQ(r->status, 0) << r->err;
         const auto plan = nlohmann::json::parse(r->out);
