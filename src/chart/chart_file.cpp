@@ -58,12 +58,13 @@ void SendPendingResizeEvents(QWidget& widget) {
 
 }  // namespace
 
-void LayOutAtSize(QChartView& view, const QSize& size) {
+bool LayOutAtSize(QChartView& view, const QSize& size) {
     view.setAttribute(Qt::WA_DontShowOnScreen);
     view.resize(size);
     SendPendingResizeEvents(view);
     QCoreApplication::sendPostedEvents();
     view.chart()->layout()->activate();
+    return view.size() == size;
 }
 
 bool IsChartFileName(const QString& path) {

@@ -15,8 +15,10 @@ namespace orrivane::chart {
 // resize events that showing it would (so that its viewport takes the size
 // too), and lays the chart out in it, so that it renders the whole chart at
 // that size: not a collapsed thumbnail, nor the part of the chart that a
-// viewport of Qt's default size holds, stretched over the picture.
-void LayOutAtSize(QChartView& view, const QSize& size);
+// viewport of Qt's default size holds, stretched over the picture.  False
+// when the chart cannot be laid out that small: the view then has the
+// smallest size it takes instead, its size().
+bool LayOutAtSize(QChartView& view, const QSize& size);
 
 // Whether path names a chart file: it ends in ".png" or ".svg" (either
 // case).

@@ -13,6 +13,11 @@ namespace orrivane::chart {
 // The size of a chart drawn by the command-line tool, pixels.
 inline constexpr int kDefaultChartWidthPx = 1200;
 inline constexpr int kDefaultChartHeightPx = 700;
+// The smallest chart that is drawn whole, its plot, axes, title and legend
+// in place; the largest side.
+inline constexpr int kSmallestChartWidthPx = 400;
+inline constexpr int kSmallestChartHeightPx = 300;
+inline constexpr int kLargestChartSidePx = 10000;
 
 struct NightChartJob {
     const night::NightPlan* plan = nullptr;

@@ -29,7 +29,13 @@ QString WriteChart(const NightChartJob& job) {
     QChartView view(new QChart);
     view.setRenderHint(QPainter::Antialiasing);
     orrivane::chart::DrawNightChart(*view.chart(), *job.plan, orrivane::chart::NightChartTitle(*job.plan));
-    orrivane::chart::LayOutAtSize(view, QSize(job.widthPx, job.heightPx));
+    if (!orrivane::chart::LayOutAtSize(view, QSize(job.widthPx, job.heightPx))) {
+        return QStringLiteral("the chart cannot be drawn at %1x%2 pixels, only at %3x%4 or more")
+            .arg(job.widthPx)
+            .arg(job.heightPx)
+            .arg(view.width())
+            .arg(view.height());
+    }
     return orrivane::chart::SaveChartFile(view, ToQString(job.path));
 }
 

@@ -14,14 +14,12 @@ namespace orrivane {
 
 namespace {
 
-// The shortest and longest side a chart may be given, pixels.
-constexpr int kSmallestSidePx = 100;
-constexpr int kLargestSidePx = 10000;
-
-std::optional<int> ReadSide(std::string_view text) {
+// A side of a chart in pixels, a whole number from smallest to the largest side.
+std::optional<int> ReadSide(std::string_view text, int smallest) {
     int value = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc() || end != text.data() + text.size() || value < kSmallestSidePx || value > kLargestSidePx) {
+    if (error != std::errc() || end != text.data() + text.size() || value < smallest ||
+        value > chart::kLargestChartSidePx) {
         return std::nullopt;
     }
     return value;
@@ -62,8 +60,8 @@ void WriteNightChart(const chart::NightChartJob& job, const std::filesystem::pat
 std::optional<ChartSize> ParseChartSize(std::string_view text) {
     const std::size_t x = text.find('x');
     if (x == std::string_view::npos) return std::nullopt;
-    const std::optional<int> width = ReadSide(text.substr(0, x));
-    const std::optional<int> height = ReadSide(text.substr(x + 1));
+    const std::optional<int> width = ReadSide(text.substr(0, x), chart::kSmallestChartWidthPx);
+    const std::optional<int> height = ReadSide(text.substr(x + 1), chart::kSmallestChartHeightPx);
     if (!width || !height) return std::nullopt;
     return ChartSize{*width, *height};
 }
@@ -81,8 +79,12 @@ void AddNightChartOptions(CLI::App& night, NightChartOptions& options) {
         });
     const std::string defaultSize =
         std::to_string(chart::kDefaultChartWidthPx) + "x" + std::to_string(chart::kDefaultChartHeightPx);
-    const std::string wrongSize = "takes WIDTHxHEIGHT, each " + std::to_string(kSmallestSidePx) + " to " +
-                                  std::to_string(kLargestSidePx) + " pixels";
+    const std::string smallest =
+        std::to_string(chart::kSmallestChartWidthPx) + "x" + std::to_string(chart::kSmallestChartHeightPx);
+    const std::string largest =
+        std::to_string(chart::kLargestChartSidePx) + "x" + std::to_string(chart::kLargestChartSidePx);
+    const std::string wrongSize = "takes WIDTHxHEIGHT from " + smallest + " to " + largest +
+                                  " pixels (the smallest chart that can be drawn is " + smallest + ")";
     night.add_option("--chart-size", options.size, "The chart's size in pixels (default " + defaultSize + ")")
         ->type_name("WxH")
         ->check([wrongSize](const std::string& size) -> std::string { return ParseChartSize(size) ? "" : wrongSize; });

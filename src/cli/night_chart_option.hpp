@@ -42,8 +42,8 @@ struct ChartSize {
     int height = chart::kDefaultChartHeightPx;
 };
 
-// "1200x700" as a size; none unless both are whole numbers from 100 to
-// 10000 joined by "x".
+// "1200x700" as a size; none unless both are whole numbers joined by "x",
+// from the smallest chart that can be drawn, 400x300, to 10000x10000.
 std::optional<ChartSize> ParseChartSize(std::string_view text);
 
 // A chart that could not be drawn or written; what() names the file and the

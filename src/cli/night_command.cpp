@@ -4,6 +4,9 @@
 
 #include <array>
 #include <fstream>
+#include <iostream>
+#include <limits>
+#include <system_error>
 #include <vector>
 
 #include "app/run/field_names.hpp"
@@ -47,7 +50,7 @@ constexpr const char* kNightDescription =
     "when the longitude and the zone disagree as a sign typed the wrong way would make them: both count positive "
     "to the west.\n\n"
     "--targets FILE: CSV with a header of name, ra, dec, epoch (coordinates as --ra and --dec); one result per "
-    "row.\n\n"
+    "row; lines that begin with # are skipped; - reads standard input.\n\n"
     "The Moon and the planets are targets by name, in any case: --object Mars, or a targets file's name "
     "Moon, Mercury, Venus, Mars, Jupiter, Saturn, Uranus or Neptune (its ra, dec and epoch are then unused); "
     "they are planned as they move, with their illumination, phase angle, diameter, elongation, distance and "
@@ -84,11 +87,25 @@ constexpr const char* kNightExamples =
 // The blanks around a targets file's header cells and names: blanks and tabs.
 constexpr std::string_view kCellBlanks = " \t";
 
+// What begins a comment line of a targets file.
+constexpr char kCommentMark = '#';
+
+// The targets file's name that stands for standard input.
+constexpr std::string_view kStandardInputName = "-";
+
+// Skips the rest of the line at the stream's position, its line end too.
+void SkipLine(std::istream& in) { in.ignore(std::numeric_limits<std::streamsize>::max(), '\n'); }
+
 // The next record of the targets file at path into fields, past blank
-// lines; false at the end of the file.  Throws NightInputError(kTargets)
-// for a quoted value never closed or a line past the longest line.
+// lines and comment lines (those whose first character is '#'); false at
+// the end of the file.  Throws NightInputError(kTargets) for a quoted value
+// never closed or a line past the longest line.
 bool NextTargetsRecord(std::istream& in, const std::string& path, std::vector<std::string>& fields) {
     for (;;) {
+        if (in.rdbuf()->sgetc() == kCommentMark) {
+            SkipLine(in);
+            continue;
+        }
         switch (ReadCsvRecord(in, fields)) {
             case CsvRead::kRecord:
                 return true;
@@ -107,14 +124,25 @@ bool NextTargetsRecord(std::istream& in, const std::string& path, std::vector<st
     }
 }
 
-// The rows of a targets file: header name, ra, dec and optionally epoch
-// (else the --epoch text), the header's cells and the names trimmed.  Throws NightInputError(kTargets) when the
-// file cannot be read or lacks a column.
-std::vector<night::TargetText> ReadTargetsFile(const std::string& path, const std::string& defaultEpoch) {
-    std::ifstream file(path, std::ios::binary);
-    if (!file) throw night::NightInputError(night::NightInputKind::kTargets, "cannot open \"" + path + "\"");
+// A data row's cell for a coordinate, refused when it holds nothing but
+// blanks; `row` counts the data rows from 1.
+const std::string& CoordinateCell(const std::vector<std::string>& fields, std::size_t column, const char* name,
+                                  std::size_t row) {
+    const std::string& cell = fields[column];
+    if (TrimmedText(cell, kCellBlanks).empty()) {
+        throw night::NightInputError(night::NightInputKind::kTargets,
+                                     "targets row " + std::to_string(row) + ": the " + name + " cell is empty");
+    }
+    return cell;
+}
+
+// The rows of a targets stream read from path: header name, ra, dec and
+// optionally epoch (else the --epoch text), the header's cells and the
+// names trimmed.  Throws NightInputError(kTargets) when it lacks a column,
+// has no rows or a row other than a body's lacks its ra or dec.
+std::vector<night::TargetText> ReadTargets(std::istream& in, const std::string& path, const std::string& defaultEpoch) {
     std::vector<std::string> header;
-    if (!NextTargetsRecord(file, path, header)) {
+    if (!NextTargetsRecord(in, path, header)) {
         throw night::NightInputError(night::NightInputKind::kTargets, "\"" + path + "\" is empty");
     }
     DropByteOrderMark(header[0]);
@@ -133,14 +161,35 @@ std::vector<night::TargetText> ReadTargetsFile(const std::string& path, const st
     }
     std::vector<night::TargetText> targets;
     std::vector<std::string> fields;
-    while (NextTargetsRecord(file, path, fields)) {
+    while (NextTargetsRecord(in, path, fields)) {
         fields.resize(header.size());
-        targets.push_back({std::string(TrimmedText(fields[*name], kCellBlanks)), fields[*ra], fields[*dec],
-                           epoch ? fields[*epoch] : defaultEpoch});
+        const std::size_t row = targets.size() + 1;
+        std::string targetName(TrimmedText(fields[*name], kCellBlanks));
+        // A body moves: its row needs no coordinates, and any it has are unused.
+        if (night::BodyNamed(targetName)) {
+            targets.push_back({std::move(targetName), fields[*ra], fields[*dec], defaultEpoch});
+            continue;
+        }
+        targets.push_back({std::move(targetName), CoordinateCell(fields, *ra, "ra", row),
+                           CoordinateCell(fields, *dec, "dec", row), epoch ? fields[*epoch] : defaultEpoch});
     }
     if (targets.empty())
         throw night::NightInputError(night::NightInputKind::kTargets, "\"" + path + "\" has no target rows");
     return targets;
+}
+
+// The rows of the targets file at path, or of standard input for "-", as
+// ReadTargets reads them.  Throws NightInputError(kTargets) as well for a
+// folder and a file that cannot be opened.
+std::vector<night::TargetText> ReadTargetsFile(const std::string& path, const std::string& defaultEpoch) {
+    if (path == kStandardInputName) return ReadTargets(std::cin, path, defaultEpoch);
+    std::error_code ignored;
+    if (std::filesystem::is_directory(path, ignored)) {
+        throw night::NightInputError(night::NightInputKind::kTargets, "\"" + path + "\" is a folder, not a file");
+    }
+    std::ifstream file(path, std::ios::binary);
+    if (!file) throw night::NightInputError(night::NightInputKind::kTargets, "cannot open \"" + path + "\"");
+    return ReadTargets(file, path, defaultEpoch);
 }
 
 // The site --site named: its name and where it stands in its location file.
@@ -260,7 +309,9 @@ CLI::App* AddNightCommand(CLI::App& app, NightOptions& options) {
         night->add_option("--name", options.name, "Name of the target of --ra and --dec (default \"target\")")
             ->type_name("TEXT");
     CLI::Option* targets =
-        night->add_option("--targets", options.targets, "CSV of targets: name,ra,dec,epoch; replaces --ra/--dec")
+        night
+            ->add_option("--targets", options.targets,
+                         "CSV of targets: name,ra,dec,epoch (- for standard input); replaces --ra/--dec")
             ->type_name("FILE")
             ->excludes(nameOption);
     night->add_option("--object", options.object, "The Moon or a planet by name (Mars); replaces --ra/--dec")

@@ -12,6 +12,7 @@
 #include "numeric/int16.hpp"
 #include "numeric/leading_number.hpp"
 #include "numeric/packed_dms.hpp"
+#include "numeric/quoted_text.hpp"
 
 namespace orrivane {
 
@@ -29,7 +30,7 @@ constexpr std::string_view kUnitBlanks = " ";
 
 // One line of the table: caption, text and unit label.
 void WriteRow(std::ostream& out, const FieldTexts& fields, int field) {
-    out << std::left << std::setw(kCaptionWidth) << FieldCaption(field) << fields[field];
+    out << std::left << std::setw(kCaptionWidth) << FieldCaption(field) << EscapedText(fields[field]);
     const std::string_view unit = FieldUnit(field);
     if (unit.find_first_not_of(' ') != std::string_view::npos) out << "  " << unit;
     out << '\n';
@@ -129,16 +130,22 @@ void WriteJson(std::ostream& out, const FieldTexts& fields, const std::vector<No
 }
 
 void WriteSiteTable(std::ostream& out, const SiteFile& file) {
+    // The names as shown: control characters escaped, so that none reaches
+    // the terminal.
+    std::vector<std::string> names;
     std::size_t nameWidth = std::string_view("NAME").size();
-    for (const Location& site : file.table.rows) nameWidth = std::max(nameWidth, site.name.size());
+    for (const Location& site : file.table.rows) {
+        names.push_back(EscapedText(site.name));
+        nameWidth = std::max(nameWidth, names.back().size());
+    }
     const int width = static_cast<int>(nameWidth) + 2;
     constexpr int kNumberWidth = 12;
     out << std::left << std::setw(width) << "NAME" << std::setw(kNumberWidth) << "LONGITUDE" << std::setw(kNumberWidth)
         << "LATITUDE"
         << "ZONE" << '\n';
-    for (const Location& site : file.table.rows) {
-        const SiteFieldTexts texts = SiteFieldTextsOf(site);
-        out << std::setw(width) << texts.name << std::setw(kNumberWidth) << texts.longitude << std::setw(kNumberWidth)
+    for (std::size_t i = 0; i < file.table.rows.size(); ++i) {
+        const SiteFieldTexts texts = SiteFieldTextsOf(file.table.rows[i]);
+        out << std::setw(width) << names[i] << std::setw(kNumberWidth) << texts.longitude << std::setw(kNumberWidth)
             << texts.latitude << texts.zone << '\n';
     }
 }

@@ -10,6 +10,7 @@
 #include "night/night_json.hpp"
 #include "night/sexagesimal_text.hpp"
 #include "numeric/fixed_point_text.hpp"
+#include "numeric/quoted_text.hpp"
 #include "numeric/time_units.hpp"
 
 namespace orrivane::night {
@@ -126,7 +127,7 @@ void WriteAppearance(std::ostream& out, const BodyAppearance& look, TargetKind k
 }
 
 void WriteTarget(std::ostream& out, const NightPlan& plan, const TargetReport& target) {
-    out << "Target " << target.name << KindShown(target.kind) << '\n';
+    out << "Target " << EscapedText(target.name) << KindShown(target.kind) << '\n';
     const MeanPlace& place = target.place;
     // A moving body's place is its astrometric one at the observation time.
     const std::string placeLabel = target.kind == TargetKind::kFixed ? "place (epoch " : "place at time (";
@@ -196,7 +197,7 @@ void WriteHourlyTable(std::ostream& out, const NightPlan& plan) {
     out << "Hourly\n  " << Padded("local", localColumns + 2) << RightAligned("sun", kColumnWidth)
         << RightAligned("moon", kColumnWidth);
     for (const TargetReport& target : plan.targets) {
-        out << RightAligned(target.name.substr(0, kColumnWidth - 1), kColumnWidth)
+        out << RightAligned(EscapedText(target.name).substr(0, kColumnWidth - 1), kColumnWidth)
             << RightAligned("airmass", kColumnWidth);
     }
     out << '\n';
@@ -217,9 +218,10 @@ void WriteHourlyTable(std::ostream& out, const NightPlan& plan) {
 
 void WriteNightSummary(std::ostream& out, const NightPlan& plan) {
     const SiteReport& site = plan.site;
-    out << "Night of " << DateText(plan.night.date) << (site.name.empty() ? "" : " at " + site.name) << ": longitude "
-        << FixedPointText(site.longitudeWestDeg, 4) << " W, latitude " << FixedPointText(site.latitudeDeg, 4)
-        << ", height " << FixedPointText(site.heightM, 0) << " m, time zone " << site.timeZone << '\n';
+    out << "Night of " << DateText(plan.night.date) << (site.name.empty() ? "" : " at " + EscapedText(site.name))
+        << ": longitude " << FixedPointText(site.longitudeWestDeg, 4) << " W, latitude "
+        << FixedPointText(site.latitudeDeg, 4) << ", height " << FixedPointText(site.heightM, 0) << " m, time zone "
+        << site.timeZone << '\n';
     out << "From " << LocalReadableText(plan.night.from) << " to " << LocalReadableText(plan.night.to)
         << "; observation at " << LocalReadableText(plan.observation) << '\n';
     out << kTimeScalesNote << "; altitudes in degrees, geometric unless called apparent\n";

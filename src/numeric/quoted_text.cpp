@@ -70,20 +70,29 @@ std::string Shown(std::string_view text, const Utf8Character& c, std::size_t i) 
     return std::string(text.substr(i, c.length));
 }
 
+// The length in bytes of the first `characters` characters of text, or of
+// all of it when it has fewer.
+std::size_t LengthOfCharacters(std::string_view text, std::size_t characters) {
+    std::size_t i = 0;
+    for (std::size_t counted = 0; i < text.size() && counted < characters; ++counted) i += DecodeAt(text, i).length;
+    return i;
+}
+
 }  // namespace
 
-std::string QuotedText(std::string_view text) {
-    std::string quoted = "\"";
-    std::size_t characters = 0;
-    std::size_t i = 0;
-    while (i < text.size() && characters < kLongestQuote) {
+std::string EscapedText(std::string_view text) {
+    std::string shown;
+    for (std::size_t i = 0; i < text.size();) {
         const Utf8Character c = DecodeAt(text, i);
-        quoted += Shown(text, c, i);
+        shown += Shown(text, c, i);
         i += c.length;
-        ++characters;
     }
-    if (i < text.size()) quoted += kEllipsis;
-    return quoted + "\"";
+    return shown;
+}
+
+std::string QuotedText(std::string_view text) {
+    const std::size_t kept = LengthOfCharacters(text, kLongestQuote);
+    return "\"" + EscapedText(text.substr(0, kept)) + (kept < text.size() ? kEllipsis : "") + "\"";
 }
 
 std::string HexDigits(unsigned value, int digits) {

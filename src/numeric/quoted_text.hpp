@@ -18,6 +18,11 @@ inline constexpr std::size_t kLongestQuote = 60;
 // <U+FEFF> and the like.  "a\tb" gives "\"a\\tb\"".
 std::string QuotedText(std::string_view text);
 
+// text whole and unquoted, each character that would not show written as
+// QuotedText writes it, for a user's text that a report shows on a
+// terminal: "Kitt\x1B[31m" for a name holding an escape sequence.
+std::string EscapedText(std::string_view text);
+
 // The last `digits` hexadecimal digits of value, upper case, zeros in front
 // (0x0A, 2 gives "0A").
 std::string HexDigits(unsigned value, int digits);

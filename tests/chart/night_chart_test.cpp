@@ -309,7 +309,7 @@ private slots:
         QTemporaryDir folder;
         QChartView view(new QChart);
         DrawNightChart(*view.chart(), WinterPlan(), QStringLiteral("title"));
-        LayOutAtSize(view, QSize(900, 500));
+        QVERIFY(LayOutAtSize(view, QSize(900, 500)));
         const QString png = folder.filePath(QStringLiteral("night.png"));
         const QString svg = folder.filePath(QStringLiteral("night.SVG"));
         QCOMPARE(SaveChartFile(view, png), QString());
@@ -350,7 +350,7 @@ private slots:
         QChartView view(new QChart);
         const night::NightPlan plan = WinterPlan();
         DrawNightChart(*view.chart(), plan, NightChartTitle(plan));
-        LayOutAtSize(view, size);
+        QVERIFY(LayOutAtSize(view, size));
         const QString path = folder.filePath(name);
         QCOMPARE(SaveChartFile(view, path), QString());
         const QImage picture = PictureOf(path, size);
@@ -403,6 +403,15 @@ private slots:
         QVERIFY2(titleLeft > fromX && titleRight < toX - 1 &&
                      qAbs((titleLeft + titleRight) / 2 - size.width() / 2) < size.width() / 50,
                  qPrintable(QStringLiteral("title from %1 to %2").arg(titleLeft).arg(titleRight)));
+    }
+
+    // A view asked to be smaller than its chart can be laid out says so,
+    // instead of a picture larger than asked.
+    void aViewTooSmallForItsChartSaysSo() {
+        QChartView view(new QChart);
+        DrawNightChart(*view.chart(), WinterPlan(), QStringLiteral("title"));
+        QVERIFY(!LayOutAtSize(view, QSize(100, 100)));
+        QVERIFY(view.width() > 100 || view.height() > 100);
     }
 
     void aFailedSaveLeavesNoFile() {

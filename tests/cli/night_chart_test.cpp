@@ -14,10 +14,12 @@
 #include <fstream>
 #include <sstream>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "cli/night_chart_option.hpp"
 #include "cli/night_command.hpp"
+#include "support/fifo_reader.hpp"
 
 namespace orrivane {
 namespace {
@@ -103,8 +105,8 @@ TEST_F(NightChartOption, DrawsTheWholeChartInsideThePictureAtEverySize) {
         QSize pixels;
     };
     const std::filesystem::path png = folder_ / "night.png";
-    for (const Case& c :
-         {Case{std::nullopt, QSize(1200, 700)}, Case{"1200x800", QSize(1200, 800)}, Case{"800x600", QSize(800, 600)}}) {
+    for (const Case& c : {Case{std::nullopt, QSize(1200, 700)}, Case{"1200x800", QSize(1200, 800)},
+                          Case{"800x600", QSize(800, 600)}, Case{"400x300", QSize(400, 300)}}) {
         const NightRun run = RunNight(png.string(), c.size);
         ASSERT_EQ(run.status, 0) << run.err;
         const QImage picture(QString::fromStdString(png.string()));
@@ -155,20 +157,48 @@ TEST_F(NightChartOption, AFileThatCannotBeWrittenIsStatusOneWithNoFileLeft) {
     EXPECT_TRUE(std::filesystem::is_empty(folder_));
 }
 
+TEST_F(NightChartOption, AFifoBehindALinkIsWrittenInPlace) {
+    const std::filesystem::path fifo = folder_ / "c.png";
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    const std::filesystem::path link = folder_ / "link.png";
+    std::filesystem::create_symlink(fifo, link);
+    const FifoReader reader(fifo);
+    const NightRun run = RunNight(link.string(), "400x300");
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(reader.Written().substr(0, 8), "\x89PNG\r\n\x1a\n");
+    EXPECT_TRUE(std::filesystem::is_fifo(std::filesystem::symlink_status(fifo)));
+    EXPECT_TRUE(std::filesystem::is_symlink(link));
+}
+
 TEST(ParseChartSize, TakesTwoWholeNumbersJoinedByX) {
     struct Case {
         const char* text;
         std::optional<std::pair<int, int>> size;
     };
-    for (const Case& c : {Case{"1200x700", std::pair{1200, 700}}, Case{"100x10000", std::pair{100, 10000}},
-                          Case{"99x700", std::nullopt}, Case{"1200x10001", std::nullopt}, Case{"1200", std::nullopt},
-                          Case{"1200X700", std::nullopt}, Case{"1200x700x3", std::nullopt}, Case{"x700", std::nullopt},
-                          Case{"12.5x700", std::nullopt}, Case{"-1200x700", std::nullopt}}) {
+    for (const Case& c :
+         {Case{"1200x700", std::pair{1200, 700}}, Case{"400x10000", std::pair{400, 10000}},
+          Case{"10000x300", std::pair{10000, 300}}, Case{"399x700", std::nullopt}, Case{"1200x299", std::nullopt},
+          Case{"100x100", std::nullopt}, Case{"1200x10001", std::nullopt}, Case{"1200", std::nullopt},
+          Case{"1200X700", std::nullopt}, Case{"1200x700x3", std::nullopt}, Case{"x700", std::nullopt},
+          Case{"12.5x700", std::nullopt}, Case{"-1200x700", std::nullopt}}) {
         const std::optional<ChartSize> size = ParseChartSize(c.text);
         ASSERT_EQ(size.has_value(), c.size.has_value()) << c.text;
         if (size) {
             EXPECT_EQ((std::pair{size->width, size->height}), *c.size) << c.text;
         }
+    }
+}
+
+TEST(NightChartOptions, ASizeBelowTheSmallestChartIsRefusedNamingIt) {
+    CLI::App app;
+    NightOptions options;
+    AddNightCommand(app, options);
+    try {
+        app.parse("night --chart night.png --chart-size 100x100", false);
+        FAIL() << "100x100 was taken";
+    } catch (const CLI::ValidationError& e) {
+        EXPECT_NE(std::string(e.what()).find("the smallest chart that can be drawn is 400x300"), std::string::npos)
+            << e.what();
     }
 }
 

@@ -2,12 +2,16 @@
 // CSV samples, the summary, and usage errors that name the option.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <iostream>
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "cli/night_command.hpp"
@@ -240,6 +244,59 @@ TEST(NightCommand, BodiesByNameFromTheObjectOptionAndTheTargetsFile) {
     EXPECT_NE(object.out.find("Moon down "), std::string::npos) << object.out;
 }
 
+// Standard input in place of std::cin while it lives.
+class StandardInputFrom {
+public:
+    explicit StandardInputFrom(const std::string& text) : text_(text), kept_(std::cin.rdbuf(text_.rdbuf())) {}
+    ~StandardInputFrom() { std::cin.rdbuf(kept_); }
+    StandardInputFrom(const StandardInputFrom&) = delete;
+    StandardInputFrom& operator=(const StandardInputFrom&) = delete;
+
+private:
+    std::istringstream text_;
+    std::streambuf* kept_;
+};
+
+TEST(NightCommand, TargetsFileSkipsCommentLinesAndReadsStandardInputAndPipes) {
+    // Comments before the header and between rows, one with a quote that
+    // would otherwise open a quoted value across the lines after it.
+    const std::string text =
+        "# targets for tonight\nname,ra,dec,epoch\n#M31,0.4244,41.1609,2000 \"not tonight\n"
+        "M42,5.3517,-5.2328,2000\n# end\n";
+    const ScratchFolder folder("night-commented");
+    const std::filesystem::path file = WriteFile(folder, "commented.csv", text);
+    NightResult fromFile = RunNight(Palomar({"--json", "--targets", file.string()}));
+    NightResult fromInput;
+    {
+        const StandardInputFrom input(text);
+        fromInput = RunNight(Palomar({"--json", "--targets", "-"}));
+    }
+    // A pipe by name, as the shell's <(...) gives, written while it is read.
+    const std::filesystem::path pipe = folder.path() / "targets.fifo";
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+    std::thread writer([&] { std::ofstream(pipe, std::ios::binary) << text; });
+    const NightResult fromPipe = RunNight(Palomar({"--json", "--targets", pipe.string()}));
+    writer.join();
+    EXPECT_EQ(fromPipe.out, fromFile.out);
+    for (const NightResult* r : {&fromFile, &fromInput}) {
+        ASSERT_EQ(r->status, 0) << r->err;
+        const auto plan = nlohmann::json::parse(r->out);
+        ASSERT_EQ(plan["targets"].size(), 1u);
+        EXPECT_EQ(plan["targets"][0]["name"], "M42");
+    }
+    EXPECT_EQ(fromInput.out, fromFile.out);
+}
+
+TEST(NightCommand, SummaryShowsALineBreakInATargetsNameEscaped) {
+    const ScratchFolder folder("night-broken-name");
+    const std::filesystem::path targets =
+        WriteFile(folder, "broken_name.csv", "name,ra,dec\n\"M42\nTarget forged\",5.3517,-5.2328\n");
+    const NightResult r = RunNight(Palomar({"--targets", targets.string()}));
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_NE(r.out.find("\nTarget M42\\nTarget forged\n"), std::string::npos) << r.out;
+    EXPECT_EQ(r.out.find("\nTarget forged"), std::string::npos) << r.out;
+}
+
 TEST(NightCommand, SummaryNamesTheSiteAndHasAnHourlyTable) {
     const NightResult r = RunNight(Palomar({"--location", "Palomar"}));
     ASSERT_EQ(r.status, 0) << r.err;
@@ -289,9 +346,14 @@ TEST(NightCommand, DateZeroPlansThePresentInstantAtTheSite) {
 TEST(NightCommand, BadInputIsAUsageErrorNamingTheOption) {
     const ScratchFolder folder("night-bad-row");
     const std::filesystem::path badRow = WriteFile(folder, "bad_row.csv", "name,ra,dec\nA,1,2\nB,1,95\n");
+    const std::filesystem::path noRa = WriteFile(folder, "no_ra.csv", "name,ra,dec,epoch\nM42,,,2000\n");
+    const std::filesystem::path blankDec =
+        WriteFile(folder, "blank_dec.csv", "name,ra,dec,epoch\nM31,0.4244,41.1609,2000\nM42,5.3517, ,2000\n");
+    const std::filesystem::path shortRow = WriteFile(folder, "short_row.csv", "name,ra,dec\nM42,5.3517\n");
     const struct {
         std::vector<std::string> arguments;
         const char* option;
+        const char* reason = "";  // also in the message
     } cases[] = {
         {Palomar({"--latitude", "91"}), "--latitude"},
         {Palomar({"--tz", "Atlantis/Capital"}), "--tz"},
@@ -301,6 +363,10 @@ TEST(NightCommand, BadInputIsAUsageErrorNamingTheOption) {
         {Palomar({"--tz", "Europe/Madrid", "--date", "2024.0331", "--time", "2.3"}), "--time"},
         {Palomar({"--targets", "/nonexistent/targets.csv"}), "--targets"},
         {Palomar({"--targets", badRow.string()}), "--targets"},
+        {Palomar({"--targets", noRa.string()}), "--targets", "targets row 1: the ra cell is empty"},
+        {Palomar({"--targets", blankDec.string()}), "--targets", "targets row 2: the dec cell is empty"},
+        {Palomar({"--targets", shortRow.string()}), "--targets", "targets row 1: the dec cell is empty"},
+        {Palomar({"--targets", folder.path().string()}), "--targets", "is a folder"},
         {Palomar({"--site", "no such observatory"}), "--site"},
         {Palomar({"--object", "Pluto"}), "--object"},
         {Palomar({"--moon-separation", "181"}), "--moon-separation"},
@@ -310,6 +376,7 @@ TEST(NightCommand, BadInputIsAUsageErrorNamingTheOption) {
         const NightResult r = RunNight(c.arguments);
         EXPECT_EQ(r.status, 2) << c.option;
         EXPECT_NE(r.err.find(std::string(c.option) + ":"), std::string::npos) << r.err;
+        EXPECT_NE(r.err.find(c.reason), std::string::npos) << r.err;
         EXPECT_TRUE(r.out.empty());
     }
 }

@@ -515,6 +515,21 @@ TEST_F(SitesFolder, ListSitesAsTableAndJson) {
         (nlohmann::json{{"name", "Kestrel Ridge"}, {"longitude", 122.50514}, {"latitude", 53.45289}, {"zone", 8.0}}));
 }
 
+// A site name holding an escape sequence (clear the screen, red) reaches
+// the terminal escaped in every readable report.
+TEST_F(SitesFolder, ControlCharactersOfANameAreShownEscaped) {
+    std::ofstream(folder_ / "club" / "odd.dat") << "Odd sites\nName, W longitude, latitude, zone\n"
+                                                   "\"Odd\x1b[2J\x1b[31m site\",114.17,51.03,7\n";
+    for (const char* arguments :
+         {"--list-sites --locations club/odd.dat", "--locations club/odd.dat --site odd --date 2000.0621 --time 22",
+          "night --locations club/odd.dat --site odd --date 2024.0305 --time 22"}) {
+        const Result r = RunCalc(arguments, folder_);
+        EXPECT_EQ(r.status, 0) << arguments << r.err;
+        EXPECT_EQ(r.out.find('\x1b'), std::string::npos) << arguments;
+        EXPECT_NE(r.out.find("Odd\\x1B[2J\\x1B[31m site"), std::string::npos) << arguments << r.out;
+    }
+}
+
 // The programs started from here run in a German environment (decimal
 // comma), with the locale built for them when the system lacks it; the
 // environment is put back when this goes out of scope.

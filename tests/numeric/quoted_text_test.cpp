@@ -39,5 +39,17 @@ TEST(QuotedText, ShortAndVisible) {
     for (const QuoteCase& c : cases) EXPECT_EQ(QuotedText(c.text), c.quoted) << c.what;
 }
 
+TEST(EscapedText, WholeUnquotedAndVisible) {
+    const std::string seventy(70, 'k');
+    const QuoteCase cases[] = {
+        {"plain", "Kitt Peak", "Kitt Peak"},
+        {"an escape sequence", "Kitt\x1b[2J\x1b[31mPeak", "Kitt\\x1B[2J\\x1B[31mPeak"},
+        {"a line break", "Kitt\nPeak\r", "Kitt\\nPeak\\r"},
+        {"longer than a quote, kept whole", seventy + "\x07", seventy + "\\x07"},
+        {"printable UTF-8 kept", "Bo\xC3\xB6tes\xE2\x80\x8B", "Bo\xC3\xB6tes<U+200B>"},
+    };
+    for (const QuoteCase& c : cases) EXPECT_EQ(EscapedText(c.text), c.quoted) << c.what;
+}
+
 }  // namespace
 }  // namespace orrivane

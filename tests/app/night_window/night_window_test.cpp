@@ -17,7 +17,10 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <sys/stat.h>
+
 #include <cmath>
+#include <filesystem>
 #include <functional>
 #include <iterator>
 #include <sstream>
@@ -31,6 +34,7 @@
 #include "night/instant_text.hpp"
 #include "night/night_csv.hpp"
 #include "numeric/time_units.hpp"
+#include "support/fifo_reader.hpp"
 
 namespace orrivane {
 
@@ -436,6 +440,29 @@ private slots:
         QCOMPARE(lines.front(), QByteArray("Event,Local time\r"));
         QVERIFY(lines.contains(QByteArray("Sunset,16:26:11\r")));
         QCOMPARE(lines.back(), QByteArray());
+    }
+
+    // A FIFO, reached through a link, takes the table and the chart in
+    // place and stays a FIFO.
+    void bothSavesWriteIntoAFifoInPlace() {
+        QTemporaryDir folder;
+        const std::filesystem::path fifo = folder.filePath(QStringLiteral("night.fifo")).toStdString();
+        QCOMPARE(mkfifo(fifo.c_str(), 0600), 0);
+        const QString table = folder.filePath(QStringLiteral("night.csv"));
+        const QString chart = folder.filePath(QStringLiteral("night.png"));
+        std::filesystem::create_symlink(fifo, table.toStdString());
+        std::filesystem::create_symlink(fifo, chart.toStdString());
+        {
+            const FifoReader reader(fifo);
+            QVERIFY(window_->saveTable(table));
+            QVERIFY(QByteArray::fromStdString(reader.Written()).startsWith("local,"));
+        }
+        {
+            const FifoReader reader(fifo);
+            QVERIFY(window_->saveChart(chart));
+            QVERIFY(QByteArray::fromStdString(reader.Written()).startsWith("\x89PNG"));
+        }
+        QVERIFY(std::filesystem::is_fifo(std::filesystem::symlink_status(fifo)));
     }
 
     void aFailedSaveNamesTheFileAndLeavesNothing() {
