@@ -102,7 +102,10 @@ NightWindow::NightWindow(const NightWindowHost& host, QWidget* owner) : QWidget(
     }
 }
 
-NightWindow::~NightWindow() { zone_->lineEdit()->disconnect(this); }
+NightWindow::~NightWindow() {
+    zone_->lineEdit()->disconnect(this);
+    zone_->disconnect(this);
+}
 
 void NightWindow::buildControls() {
     zone_ = new QComboBox(this);

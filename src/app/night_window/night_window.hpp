@@ -30,9 +30,10 @@ class NightWindow : public QWidget {
 public:
     // A window of its own beside owner; host must outlive it.
     NightWindow(const NightWindowHost& host, QWidget* owner);
-    // Cuts the zone box's line edit off first: it loses the focus while the
-    // window's children are destroyed, and its "editing finished" must not
-    // reach a window that is half gone.
+    // Cuts the zone box and its line edit off first: the edit loses the
+    // focus while the window's children are destroyed, and neither its
+    // "editing finished" nor the box's "activated" that follows a typed
+    // zone may reach a window that is half gone.
     ~NightWindow() override;
 
     // The night as last planned; none after refused input.
