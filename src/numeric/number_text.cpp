@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <limits>
 #include <stdexcept>
@@ -23,30 +25,30 @@ struct TextStyle {
     bool exponentBelowTenThousandth;
     bool leadingBlank;
     bool zeroBeforePoint;
-    bool singlePrecision;  // the value is a single-precision one
 };
 
-constexpr TextStyle kPlain{15, 15, true, false, true, false};
-constexpr TextStyle kBlankLedDouble{15, 15, true, true, false, false};
-constexpr TextStyle kBlankLedSingle{7, 7, true, true, false, true};
-constexpr TextStyle kBlankLedFixed{15, 1000, false, true, false, false};
+constexpr TextStyle kPlain{15, 15, true, false, true};
+constexpr TextStyle kBlankLedDouble{15, 15, true, true, false};
+constexpr TextStyle kBlankLedSingle{7, 7, true, true, false};
+constexpr TextStyle kBlankLedFixed{15, 1000, false, true, false};
 
 // Smallest power of ten written without exponent: 0.0001.
 constexpr int kSmallestFixedPower = -4;
 
-// Most digits of a shortest round-trip text of a double.
-constexpr std::size_t kMostShortestDigits = 17;
+// Most significant digits a text writes: 10^15 fits 64 bits with room for
+// the carry of a rounding.
+constexpr int kMostSignificantDigits = 15;
 
 // Significant digits and the power of ten of the first digit.
 struct Digits {
-    std::array<char, kMostShortestDigits> digits;
+    std::array<char, kMostSignificantDigits> digits;
     std::size_t count;
     int power;
 
     std::string_view View(std::size_t from, std::size_t to) const { return {digits.data() + from, to - from}; }
 };
 
-// Longest scientific text of a double: sign, 17 digits, point, "e-308", with room to spare.
+// Longest scientific text of a double: sign, 15 digits, point, "e-308", with room to spare.
 constexpr std::size_t kScientificTextLength = 64;
 
 // The digits and power of a text std::to_chars wrote in scientific form:
@@ -65,113 +67,88 @@ Digits DigitsOfScientificText(const char* buffer, std::to_chars_result written) 
     return d;
 }
 
-// The shortest round-trip digits and power of |value|, a double or a
-// single-precision value, as std::to_chars writes them in scientific form.
-// std::to_chars neither reads nor depends on the process's locale: the point
-// is always ".".
-template <typename Real>
-Digits ShortestDigits(Real magnitude) {
-    char buffer[kScientificTextLength];
-    return DigitsOfScientificText(
-        buffer, std::to_chars(buffer, buffer + sizeof buffer, magnitude, std::chars_format::scientific));
-}
-
-// The first n significant digits of |value|, correctly rounded, and its power.
+// The first n significant digits of |value|, correctly rounded (exact ties
+// to even), and its power, as std::to_chars writes them.  std::to_chars
+// neither reads nor depends on the process's locale.
 Digits PrecisionDigits(double magnitude, int n) {
     char buffer[kScientificTextLength];
     return DigitsOfScientificText(
         buffer, std::to_chars(buffer, buffer + sizeof buffer, magnitude, std::chars_format::scientific, n - 1));
 }
 
-Digits WithoutTrailingZeros(Digits d) {
-    while (d.count > 1 && d.digits[d.count - 1] == '0') --d.count;
+// Exact products of a significand and a power of ten, up to 2^127.
+__extension__ typedef unsigned __int128 Wide;
+
+// A double's fields: 52 stored bits of significand below the hidden bit,
+// and the biased exponent above them (1 for the smallest normal values).
+constexpr int kStoredSignificandBits = std::numeric_limits<double>::digits - 1;
+constexpr std::uint64_t kHiddenBit = std::uint64_t{1} << kStoredSignificandBits;
+constexpr std::uint64_t kStoredSignificandMask = kHiddenBit - 1;
+constexpr int kExponentBias = 1023;
+
+// The highest power of ten the exact digits take as a factor: 10^22 times a
+// 53-bit significand stays below 2^127, and a value whose digits need no
+// more is at least 10^-22, so that it is shifted by fewer than 127 bits.
+constexpr int kHighestScale = 22;
+
+// 10^k as a 128-bit integer, k from 0 to kHighestScale.
+constexpr Wide PowerOfTen(int k) {
+    Wide power = 1;
+    for (int i = 0; i < k; ++i) power *= 10;
+    return power;
+}
+
+// m 2^-shift rounded to a whole number, exact ties to even; shift from 0 to 127.
+std::uint64_t RoundedShift(Wide m, int shift) {
+    if (shift == 0) return static_cast<std::uint64_t>(m);
+    const Wide whole = m >> shift;
+    const Wide rest = m - (whole << shift);
+    const Wide half = Wide{1} << (shift - 1);
+    const bool up = rest > half || (rest == half && (whole & 1U) != 0);
+    return static_cast<std::uint64_t>(whole) + (up ? 1U : 0U);
+}
+
+// The n digits (n from 1 to 15) of a whole number from 10^(n-1) up to below 10^n.
+Digits DigitsOfWhole(std::uint64_t whole, int n, int power) {
+    Digits d{};
+    d.count = static_cast<std::size_t>(n);
+    d.power = power;
+    for (std::size_t i = d.count; i-- > 0; whole /= 10) d.digits[i] = static_cast<char>('0' + whole % 10);
     return d;
 }
 
-// The first n significant digits of |value|, correctly rounded, trailing
-// zeros dropped.
-Digits CorrectlyRoundedDigits(double magnitude, int n) { return WithoutTrailingZeros(PrecisionDigits(magnitude, n)); }
-
-// Rounds the digits up at their last place, carrying into the power when
-// they were all nines (9.99 becomes 1, one power up).
-void RoundUpLastPlace(Digits& d) {
-    for (std::size_t i = d.count; i-- > 0;) {
-        if (d.digits[i] != '9') {
-            ++d.digits[i];
-            return;
-        }
-        d.digits[i] = '0';
-    }
-    d.digits[0] = '1';
-    d.count = 1;
-    ++d.power;
-}
-
-// The shortest round-trip digits d of |value| (magnitude) rounded to n
-// significant digits (n at most 15), trailing zeros dropped.
-//
-// The value's shortest round-trip digits S are much cheaper to have than n
-// correctly rounded ones, and rounding S to n places gives the same digits
-// unless S ends in a lone 5 just after the nth place.  With at most n
-// digits, S is itself the nearest n-digit decimal, since 15-digit decimals
-// lie further apart than doubles.  With more, a rounding midpoint (n + 1
-// digits ending in 5) lying strictly between the value and S would also
-// read back as the value and be shorter than S, or as short and nearer,
-// which a shortest text never allows; so only S being that midpoint itself
-// can round the other way, and then the digits are written correctly
-// rounded at once.
-Digits RoundedShortestDigits(Digits d, double magnitude, int n) {
-    const auto places = static_cast<std::size_t>(n);
-    if (d.count > places) {
-        const char next = d.digits[places];
-        if (next == '5' && d.count == places + 1) {
-            d = PrecisionDigits(magnitude, n);
-        } else {
-            d.count = places;
-            if (next >= '5') RoundUpLastPlace(d);
-        }
-    }
-    return WithoutTrailingZeros(d);
-}
-
-// The significant digits of a double |value| rounded to n digits.
-// Subnormal values are too coarse for the first claim of
-// RoundedShortestDigits and are always written correctly rounded.
-Digits SignificantDigits(double magnitude, int n) {
-    if (magnitude < std::numeric_limits<double>::min()) return CorrectlyRoundedDigits(magnitude, n);
-    return RoundedShortestDigits(ShortestDigits(magnitude), magnitude, n);
-}
-
-// Whether the n-digit decimals around a single-precision |value| whose first
-// digit stands at 10^power lie further apart than single-precision values
-// there: the value's last place 2^(e - 24), for the value m 2^e with m from
-// 1/2 up to 1, below the decimals' last place 10^(power - n + 1).  Compared
-// as powers of ten: the two exponents never come within 0.004 of each other.
-bool DecimalsSparserThanSingles(float magnitude, int power, int n) {
+// The first n significant digits of |value| (n from 1 to 15), correctly
+// rounded with exact ties to even, and its power, as printf's "%.*e" gives
+// them.  A normal value below 2^53 whose digits need at most 10^22 as a
+// factor is m 2^-k with whole m and k, so that |value| 10^s is the exact
+// whole number m 10^s shifted right by k bits, rounded as the bits shifted
+// out tell; every other value is written by std::to_chars.
+Digits CorrectlyRoundedDigits(double magnitude, int n) {
+    const auto bits = std::bit_cast<std::uint64_t>(magnitude);
+    const auto biasedExponent = static_cast<int>(bits >> kStoredSignificandBits);
+    // magnitude = significand 2^-shift, the significand of 53 bits.
+    const int shift = kExponentBias + kStoredSignificandBits - biasedExponent;
+    if (biasedExponent == 0 || shift < 0) return PrecisionDigits(magnitude, n);
+    const std::uint64_t significand = (bits & kStoredSignificandMask) | kHiddenBit;
+    // The power of the first digit is floor(log10 2^(53 - 1 - shift)) or one more.
     constexpr double kLog10Of2 = 0.30102999566398120;
-    constexpr int kSingleMantissaBits = 24;
-    int exponent = 0;
-    std::frexp(magnitude, &exponent);
-    return (exponent - kSingleMantissaBits) * kLog10Of2 < power - n + 1;
+    int power = static_cast<int>(std::floor((kStoredSignificandBits - shift) * kLog10Of2));
+    const Wide top = PowerOfTen(n);
+    for (int guess = 0; guess < 2; ++guess, ++power) {
+        const int scale = n - 1 - power;
+        if (scale < 0 || scale > kHighestScale) break;
+        const std::uint64_t whole = RoundedShift(Wide{significand} * PowerOfTen(scale), shift);
+        if (whole < top) return DigitsOfWhole(whole, n, power);
+        // At n + 1 digits the power is one more; a value that rounds up to
+        // 10^n at n digits of that power is 10^(power + 1).
+        if (guess == 1) return DigitsOfWhole(static_cast<std::uint64_t>(top / 10), n, power + 1);
+    }
+    return PrecisionDigits(magnitude, n);
 }
 
-// The significant digits of a single-precision |value| rounded to n digits,
-// from the value's shortest single-precision digits, by the rule of
-// RoundedShortestDigits.  Its first claim needs n-digit decimals to lie
-// further apart than the values; near a few powers of two (2^-123, close
-// below 10^-37) they do not, and there, as for subnormal values, the digits
-// are written correctly rounded.
-Digits SingleSignificantDigits(float magnitude, int n) {
-    const auto wide = static_cast<double>(magnitude);
-    const Digits shortest = ShortestDigits(magnitude);
-    // Digits of a lone 1 may stand for a power of ten the value lies just
-    // below, among the closer decimals of the power below.
-    const bool powerOfTen = shortest.count == 1 && shortest.digits[0] == '1';
-    const int power = powerOfTen ? shortest.power - 1 : shortest.power;
-    const bool shortestServes =
-        magnitude >= std::numeric_limits<float>::min() &&
-        (shortest.count > static_cast<std::size_t>(n) || DecimalsSparserThanSingles(magnitude, power, n));
-    return shortestServes ? RoundedShortestDigits(shortest, wide, n) : CorrectlyRoundedDigits(wide, n);
+Digits WithoutTrailingZeros(Digits d) {
+    while (d.count > 1 && d.digits[d.count - 1] == '0') --d.count;
+    return d;
 }
 
 // Longest number text: sign, "0.", the 323 zeros before the first digit of
@@ -251,9 +228,7 @@ std::string NumberText(double value, const TextStyle& style, std::size_t width =
         text.Append('0');
         return text.Text(width);
     }
-    const Digits d = style.singlePrecision
-                         ? SingleSignificantDigits(static_cast<float>(std::fabs(value)), style.significantDigits)
-                         : SignificantDigits(std::fabs(value), style.significantDigits);
+    const Digits d = WithoutTrailingZeros(CorrectlyRoundedDigits(std::fabs(value), style.significantDigits));
     const bool exponent =
         d.power >= style.exponentFromPower || (style.exponentBelowTenThousandth && d.power < kSmallestFixedPower);
     if (exponent) {
