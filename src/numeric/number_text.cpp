@@ -76,6 +76,11 @@ Digits PrecisionDigits(double magnitude, int n) {
         buffer, std::to_chars(buffer, buffer + sizeof buffer, magnitude, std::chars_format::scientific, n - 1));
 }
 
+Digits WithoutTrailingZeros(Digits d) {
+    while (d.count > 1 && d.digits[d.count - 1] == '0') --d.count;
+    return d;
+}
+
 // Exact products of a significand and a power of ten, up to 2^127.
 __extension__ typedef unsigned __int128 Wide;
 
@@ -91,12 +96,16 @@ constexpr int kExponentBias = 1023;
 // more is at least 10^-22, so that it is shifted by fewer than 127 bits.
 constexpr int kHighestScale = 22;
 
-// 10^k as a 128-bit integer, k from 0 to kHighestScale.
-constexpr Wide PowerOfTen(int k) {
+// 10^k as 128-bit integers, k from 0 to kHighestScale.
+constexpr std::array<Wide, kHighestScale + 1> kPowersOfTen = [] {
+    std::array<Wide, kHighestScale + 1> powers{};
     Wide power = 1;
-    for (int i = 0; i < k; ++i) power *= 10;
-    return power;
-}
+    for (Wide& p : powers) {
+        p = power;
+        power *= 10;
+    }
+    return powers;
+}();
 
 // m 2^-shift rounded to a whole number, exact ties to even; shift from 0 to 127.
 std::uint64_t RoundedShift(Wide m, int shift) {
@@ -108,18 +117,45 @@ std::uint64_t RoundedShift(Wide m, int shift) {
     return static_cast<std::uint64_t>(whole) + (up ? 1U : 0U);
 }
 
-// The n digits (n from 1 to 15) of a whole number from 10^(n-1) up to below 10^n.
+// The digit pairs "00" to "99", for writing two digits at a time.
+constexpr std::array<char, 200> kDigitPairs = [] {
+    std::array<char, 200> pairs{};
+    for (std::size_t i = 0; i < 100; ++i) {
+        pairs[2 * i] = static_cast<char>('0' + i / 10);
+        pairs[2 * i + 1] = static_cast<char>('0' + i % 10);
+    }
+    return pairs;
+}();
+
+// The digits of a whole number of n digits (n from 1 to 15, the first not
+// 0), trailing zeros dropped, with the power of its first digit.
 Digits DigitsOfWhole(std::uint64_t whole, int n, int power) {
+    constexpr std::uint64_t kFourZeros = 10'000;
+    auto count = static_cast<std::size_t>(n);
+    while (count > 4 && whole % kFourZeros == 0) {
+        whole /= kFourZeros;
+        count -= 4;
+    }
+    while (count > 1 && whole % 10 == 0) {
+        whole /= 10;
+        --count;
+    }
     Digits d{};
-    d.count = static_cast<std::size_t>(n);
+    d.count = count;
     d.power = power;
-    for (std::size_t i = d.count; i-- > 0; whole /= 10) d.digits[i] = static_cast<char>('0' + whole % 10);
+    std::size_t i = count;
+    for (; i >= 2; i -= 2, whole /= 100) {
+        const std::size_t pair = 2 * (whole % 100);
+        d.digits[i - 2] = kDigitPairs[pair];
+        d.digits[i - 1] = kDigitPairs[pair + 1];
+    }
+    if (i == 1) d.digits[0] = static_cast<char>('0' + whole);
     return d;
 }
 
 // The first n significant digits of |value| (n from 1 to 15), correctly
-// rounded with exact ties to even, and its power, as printf's "%.*e" gives
-// them.  A normal value below 2^53 whose digits need at most 10^22 as a
+// rounded with exact ties to even, trailing zeros dropped, and its power,
+// as printf's "%.*e" gives them.  A normal value below 2^53 whose digits need at most 10^22 as a
 // factor is m 2^-k with whole m and k, so that |value| 10^s is the exact
 // whole number m 10^s shifted right by k bits, rounded as the bits shifted
 // out tell; every other value is written by std::to_chars.
@@ -128,27 +164,23 @@ Digits CorrectlyRoundedDigits(double magnitude, int n) {
     const auto biasedExponent = static_cast<int>(bits >> kStoredSignificandBits);
     // magnitude = significand 2^-shift, the significand of 53 bits.
     const int shift = kExponentBias + kStoredSignificandBits - biasedExponent;
-    if (biasedExponent == 0 || shift < 0) return PrecisionDigits(magnitude, n);
+    if (biasedExponent == 0 || shift < 0) return WithoutTrailingZeros(PrecisionDigits(magnitude, n));
     const std::uint64_t significand = (bits & kStoredSignificandMask) | kHiddenBit;
     // The power of the first digit is floor(log10 2^(53 - 1 - shift)) or one more.
     constexpr double kLog10Of2 = 0.30102999566398120;
     int power = static_cast<int>(std::floor((kStoredSignificandBits - shift) * kLog10Of2));
-    const Wide top = PowerOfTen(n);
+    const Wide top = kPowersOfTen[static_cast<std::size_t>(n)];
     for (int guess = 0; guess < 2; ++guess, ++power) {
         const int scale = n - 1 - power;
         if (scale < 0 || scale > kHighestScale) break;
-        const std::uint64_t whole = RoundedShift(Wide{significand} * PowerOfTen(scale), shift);
+        const std::uint64_t whole =
+            RoundedShift(Wide{significand} * kPowersOfTen[static_cast<std::size_t>(scale)], shift);
         if (whole < top) return DigitsOfWhole(whole, n, power);
         // At n + 1 digits the power is one more; a value that rounds up to
         // 10^n at n digits of that power is 10^(power + 1).
         if (guess == 1) return DigitsOfWhole(static_cast<std::uint64_t>(top / 10), n, power + 1);
     }
-    return PrecisionDigits(magnitude, n);
-}
-
-Digits WithoutTrailingZeros(Digits d) {
-    while (d.count > 1 && d.digits[d.count - 1] == '0') --d.count;
-    return d;
+    return WithoutTrailingZeros(PrecisionDigits(magnitude, n));
 }
 
 // Longest number text: sign, "0.", the 323 zeros before the first digit of
@@ -228,7 +260,7 @@ std::string NumberText(double value, const TextStyle& style, std::size_t width =
         text.Append('0');
         return text.Text(width);
     }
-    const Digits d = WithoutTrailingZeros(CorrectlyRoundedDigits(std::fabs(value), style.significantDigits));
+    const Digits d = CorrectlyRoundedDigits(std::fabs(value), style.significantDigits);
     const bool exponent =
         d.power >= style.exponentFromPower || (style.exponentBelowTenThousandth && d.power < kSmallestFixedPower);
     if (exponent) {
