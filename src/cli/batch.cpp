@@ -21,11 +21,11 @@ namespace {
 // The fields named by the header's columns, in column order, none for the
 // site column; blank lines before the header are skipped and counted in
 // reading.
-std::vector<std::optional<int>> HeaderColumns(std::istream& in, BatchReading& reading) {
+std::vector<std::optional<int>> HeaderColumns(BatchReading& reading) {
     std::vector<std::string> header;
     CsvRead read = CsvRead::kBlankLine;
     while (read == CsvRead::kBlankLine) {
-        read = ReadCsvRecord(in, header);
+        read = reading.csv.Read(header);
         ++reading.lastNumber;
     }
     if (read == CsvRead::kEnd) throw BatchHeaderError("the batch file is empty: it needs a header row naming fields");
@@ -138,15 +138,15 @@ const SiteFile& BatchSites::Get() const {
     return *file_;
 }
 
-void StartBatch(std::istream& in, std::ostream& out, BatchReading& reading, BatchPlan& plan) {
-    plan.columns = HeaderColumns(in, reading);
+void StartBatch(BatchReading& reading, std::ostream& out, BatchPlan& plan) {
+    plan.columns = HeaderColumns(reading);
     if (!plan.settings.jsonLines) WriteOutputHeader(out);
     CheckOutput(out);
 }
 
-bool ReadBatchRow(std::istream& in, BatchReading& reading, BatchRow& row) {
+bool ReadBatchRow(BatchReading& reading, BatchRow& row) {
     while (!reading.ended) {
-        row.read = ReadCsvRecord(in, row.values);
+        row.read = reading.csv.Read(row.values);
         if (row.read == CsvRead::kEnd) break;
         row.number = ++reading.lastNumber;
         if (row.read == CsvRead::kBlankLine) continue;
@@ -168,13 +168,13 @@ bool RunBatchRow(const BatchPlan& plan, const BatchRow& row, std::string& text) 
 }
 
 long long RunBatch(std::istream& in, std::ostream& out, const BatchSettings& settings) {
-    BatchReading reading;
+    BatchReading reading(in);
     BatchPlan plan{{}, settings, BatchSites(settings.siteFile)};
-    StartBatch(in, out, reading, plan);
+    StartBatch(reading, out, plan);
     long long refused = 0;
     BatchRow row;
     std::string output;
-    while (ReadBatchRow(in, reading, row)) {
+    while (ReadBatchRow(reading, row)) {
         output.clear();
         if (RunBatchRow(plan, row, output)) ++refused;
         out.write(output.data(), static_cast<std::streamsize>(output.size()));

@@ -69,22 +69,25 @@ struct BatchRow {
 
 // Where the reading of a batch's rows stands.
 struct BatchReading {
+    explicit BatchReading(std::istream& in) : csv(in) {}
+
+    CsvReader csv;             // the batch file's records
     long long lastNumber = 0;  // the number of the last row or blank line read
     bool ended = false;        // nothing more can be read
 };
 
-// Reads the header row of in (skipping blank lines before it and a
+// Reads the header row (skipping blank lines before it and a
 // byte-order mark) into plan's columns and writes the CSV output header
 // (Text1 to Text27, "error" and "notes"; none for JSON Lines) to out,
 // checked (OutputFailure).  Throws BatchHeaderError for an empty file or a
 // header that does not name fields.
-void StartBatch(std::istream& in, std::ostream& out, BatchReading& reading, BatchPlan& plan);
+void StartBatch(BatchReading& reading, std::ostream& out, BatchPlan& plan);
 
 // Reads the next data row into row, skipping blank lines (which count in the
 // row numbers); false when there is none.  A quoted value never closed
 // (which took the rest of the file) or a row longer than kLongestLine bytes
 // (which cannot be told from the next one) is the last row read.
-bool ReadBatchRow(std::istream& in, BatchReading& reading, BatchRow& row);
+bool ReadBatchRow(BatchReading& reading, BatchRow& row);
 
 // Runs one data row and appends its output, a CSV record ended by CR LF or
 // a JSON line, to text.  The row's texts are built field by field from,

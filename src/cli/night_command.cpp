@@ -5,7 +5,6 @@
 #include <array>
 #include <fstream>
 #include <iostream>
-#include <limits>
 #include <system_error>
 #include <vector>
 
@@ -93,20 +92,14 @@ constexpr char kCommentMark = '#';
 // The targets file's name that stands for standard input.
 constexpr std::string_view kStandardInputName = "-";
 
-// Skips the rest of the line at the stream's position, its line end too.
-void SkipLine(std::istream& in) { in.ignore(std::numeric_limits<std::streamsize>::max(), '\n'); }
-
 // The next record of the targets file at path into fields, past blank
 // lines and comment lines (those whose first character is '#'); false at
 // the end of the file.  Throws NightInputError(kTargets) for a quoted value
 // never closed or a line past the longest line.
-bool NextTargetsRecord(std::istream& in, const std::string& path, std::vector<std::string>& fields) {
+bool NextTargetsRecord(CsvReader& reader, const std::string& path, std::vector<std::string>& fields) {
     for (;;) {
-        if (in.rdbuf()->sgetc() == kCommentMark) {
-            SkipLine(in);
-            continue;
-        }
-        switch (ReadCsvRecord(in, fields)) {
+        if (reader.SkipLineStartingWith(kCommentMark)) continue;
+        switch (reader.Read(fields)) {
             case CsvRead::kRecord:
                 return true;
             case CsvRead::kBlankLine:
@@ -141,8 +134,9 @@ const std::string& CoordinateCell(const std::vector<std::string>& fields, std::s
 // names trimmed.  Throws NightInputError(kTargets) when it lacks a column,
 // has no rows or a row other than a body's lacks its ra or dec.
 std::vector<night::TargetText> ReadTargets(std::istream& in, const std::string& path, const std::string& defaultEpoch) {
+    CsvReader reader(in);
     std::vector<std::string> header;
-    if (!NextTargetsRecord(in, path, header)) {
+    if (!NextTargetsRecord(reader, path, header)) {
         throw night::NightInputError(night::NightInputKind::kTargets, "\"" + path + "\" is empty");
     }
     DropByteOrderMark(header[0]);
@@ -161,7 +155,7 @@ std::vector<night::TargetText> ReadTargets(std::istream& in, const std::string& 
     }
     std::vector<night::TargetText> targets;
     std::vector<std::string> fields;
-    while (NextTargetsRecord(in, path, fields)) {
+    while (NextTargetsRecord(reader, path, fields)) {
         fields.resize(header.size());
         const std::size_t row = targets.size() + 1;
         std::string targetName(TrimmedText(fields[*name], kCellBlanks));

@@ -140,11 +140,11 @@ std::size_t ValueBytes(const BatchRow& row) {
 
 // Reads rows into block until it holds kRowsPerBlock rows or
 // kBytesPerBlock bytes of values, or the rows end.
-void FillBlock(std::istream& in, BatchReading& reading, RowBlock& block) {
+void FillBlock(BatchReading& reading, RowBlock& block) {
     block.rowCount = 0;
     std::size_t bytes = 0;
     while (block.rowCount < kRowsPerBlock && bytes < kBytesPerBlock &&
-           ReadBatchRow(in, reading, block.rows[block.rowCount])) {
+           ReadBatchRow(reading, block.rows[block.rowCount])) {
         bytes += ValueBytes(block.rows[block.rowCount]);
         ++block.rowCount;
     }
@@ -193,12 +193,12 @@ void WriteBlocks(BlockPipeline& pipeline, std::ostream& out, long long& refused)
 // The calling thread reads: fills free blocks and hands them out until the
 // input ends.  A reading failure is returned after the rows read before it
 // are handed out, so that they are run and written as with one thread.
-std::exception_ptr ReadBlocks(BlockPipeline& pipeline, std::istream& in, BatchReading& reading) {
+std::exception_ptr ReadBlocks(BlockPipeline& pipeline, BatchReading& reading) {
     RowBlock* block = nullptr;
     std::exception_ptr failure;
     try {
         while ((block = pipeline.TakeFree()) != nullptr) {
-            FillBlock(in, reading, *block);
+            FillBlock(reading, *block);
             const bool last = reading.ended;
             pipeline.HandOut(std::exchange(block, nullptr));
             if (last) break;
@@ -214,9 +214,9 @@ std::exception_ptr ReadBlocks(BlockPipeline& pipeline, std::istream& in, BatchRe
 }  // namespace
 
 long long RunBatchInParallel(std::istream& in, std::ostream& out, const BatchSettings& settings, unsigned jobs) {
-    BatchReading reading;
+    BatchReading reading(in);
     BatchPlan plan{{}, settings, BatchSites(settings.siteFile)};
-    StartBatch(in, out, reading, plan);
+    StartBatch(reading, out, plan);
     // Per worker one block running and one waiting, plus the one being read
     // and the one being written.
     BlockPipeline pipeline(2 * static_cast<std::size_t>(jobs) + 2);
@@ -228,7 +228,7 @@ long long RunBatchInParallel(std::istream& in, std::ostream& out, const BatchSet
         try {
             for (unsigned i = 0; i < jobs; ++i) workers.emplace_back(RunBlocks, std::ref(pipeline), std::cref(plan));
             writer = std::jthread(WriteBlocks, std::ref(pipeline), std::ref(out), std::ref(refused));
-            readFailure = ReadBlocks(pipeline, in, reading);
+            readFailure = ReadBlocks(pipeline, reading);
         } catch (...) {
             // A thread that could not be started: the others must not wait.
             pipeline.Stop(std::current_exception());

@@ -1,6 +1,7 @@
 #include "numeric/csv.hpp"
 
 #include <algorithm>
+#include <array>
 
 #include "numeric/read_limits.hpp"
 
@@ -60,33 +61,70 @@ bool IsBlankLine(const std::vector<std::string>& fields, bool quoteSeen) {
     return !quoteSeen && fields.size() == 1 && fields.front().find_first_not_of(" \t") == std::string::npos;
 }
 
+// The most characters taken from the stream at once.
+constexpr std::size_t kPieceBytes = 16 * 1024;
+
+// The characters that end an unquoted run: the comma, the quote and the line ends.
+constexpr std::array<bool, 256> kEndsRun = [] {
+    std::array<bool, 256> ends{};
+    for (const char c : {kComma, kQuote, '\r', '\n'}) ends[static_cast<unsigned char>(c)] = true;
+    return ends;
+}();
+
+// The first character from `from` up to `to` that ends an unquoted run, or `to`.
+const char* UnquotedRunEnd(const char* from, const char* to) {
+    while (from != to && !kEndsRun[static_cast<unsigned char>(*from)]) ++from;
+    return from;
+}
+
 }  // namespace
 
-// The characters are taken from the stream's buffer directly: the stream's
-// own get and peek would build a sentry for every character.  Each field is
-// made in place at the end of fields.
-CsvRead ReadCsvRecord(std::istream& in, std::vector<std::string>& fields) {
+CsvReader::CsvReader(std::istream& in) : in_(in), buffer_(kPieceBytes) {}
+
+// A piece is what the stream holds in its own buffer (or, for a file, what
+// is left of it), so that taking it never waits; when it holds nothing,
+// the reader waits for one character and then takes what came with it.
+bool CsvReader::Available() {
+    if (next_ != end_) return true;
+    std::streambuf& stream = *in_.rdbuf();
+    std::streamsize atHand = stream.in_avail();
+    if (atHand <= 0) {
+        if (stream.sgetc() == kEnd) return false;
+        atHand = std::max<std::streamsize>(stream.in_avail(), 1);
+    }
+    const std::streamsize taken =
+        stream.sgetn(buffer_.data(), std::min(atHand, static_cast<std::streamsize>(buffer_.size())));
+    next_ = buffer_.data();
+    end_ = next_ + std::max<std::streamsize>(taken, 0);
+    return next_ != end_;
+}
+
+// The record's bytes are counted as each character is taken, except the
+// second quote of a doubled quote and the LF after a CR.
+CsvRead CsvReader::Read(std::vector<std::string>& fields) {
     fields.clear();
-    std::streambuf& buffer = *in.rdbuf();
-    if (buffer.sgetc() == kEnd) {
-        in.setstate(std::ios::eofbit);
+    if (!Available()) {
+        in_.setstate(std::ios::eofbit);
         return CsvRead::kEnd;
     }
     std::string* field = &fields.emplace_back();
     bool quoted = false;
     bool quoteSeen = false;
     std::size_t left = kLongestLine;  // the bytes the record may still take
-    while (true) {
-        if (left == 0 && buffer.sgetc() != kEnd) return CsvRead::kTooLong;
-        const auto c = buffer.sbumpc();
-        if (c == kEnd) break;
+    while (Available()) {
+        if (left == 0) return CsvRead::kTooLong;
+        const char* const limit = next_ + std::min(left, static_cast<std::size_t>(end_ - next_));
+        const char* const runEnd = quoted ? std::find(next_, limit, kQuote) : UnquotedRunEnd(next_, limit);
+        field->append(next_, runEnd);
+        left -= static_cast<std::size_t>(runEnd - next_);
+        next_ = runEnd;
+        if (runEnd == limit) continue;
+        const char c = *next_++;
         --left;
         if (quoted) {
             // A doubled quote stands for one; a lone quote closes the quotes.
-            if (c != kQuote) {
-                field->push_back(static_cast<char>(c));
-            } else if (buffer.sgetc() == kQuote) {
-                buffer.sbumpc();
+            if (Available() && *next_ == kQuote) {
+                ++next_;
                 field->push_back(kQuote);
             } else {
                 quoted = false;
@@ -95,16 +133,27 @@ CsvRead ReadCsvRecord(std::istream& in, std::vector<std::string>& fields) {
             field = &fields.emplace_back();
         } else if (c == kQuote) {
             quoted = quoteSeen = true;
-        } else if (c == '\n' || c == '\r') {
-            // LF or CR LF ends the record; a lone CR ends it too.
-            if (c == '\r' && buffer.sgetc() == '\n') buffer.sbumpc();
-            break;
         } else {
-            field->push_back(static_cast<char>(c));
+            // LF or CR LF ends the record; a lone CR ends it too.
+            if (c == '\r' && Available() && *next_ == '\n') ++next_;
+            break;
         }
     }
     if (quoted) return CsvRead::kOpenQuote;
     return IsBlankLine(fields, quoteSeen) ? CsvRead::kBlankLine : CsvRead::kRecord;
+}
+
+bool CsvReader::SkipLineStartingWith(char mark) {
+    if (!Available() || *next_ != mark) return false;
+    while (Available()) {
+        const char* const lineFeed = std::find(next_, end_, '\n');
+        if (lineFeed != end_) {
+            next_ = lineFeed + 1;
+            break;
+        }
+        next_ = end_;
+    }
+    return true;
 }
 
 // Most records need no quotes: the fields are appended bare, and when the

@@ -24,11 +24,36 @@ enum class CsvRead {
     kTooLong,    // the record runs past kLongestLine bytes; reading stopped there
 };
 
-// Reads the next record of a CSV stream into fields.  Quoted fields may hold
-// commas, doubled quotes and line ends; CR LF and LF both end a record.
-// Reads one record at a time, never the whole stream, and never more than
-// kLongestLine bytes of it.
-CsvRead ReadCsvRecord(std::istream& in, std::vector<std::string>& fields);
+// Reads the records of a CSV stream one at a time.  Quoted fields may hold
+// commas, doubled quotes and line ends; CR LF, LF and a lone CR end a
+// record.  The reader takes the stream's characters in pieces of what the
+// stream has at hand, up to 16 KiB, into a buffer of its own, and makes each
+// field from whole runs of that buffer; it waits for more only while a
+// record is unfinished, so that a record typed at a terminal is read once
+// its line is ended.  It never takes more than kLongestLine bytes of a
+// record.  The stream must not be read otherwise while the reader reads it.
+class CsvReader {
+public:
+    explicit CsvReader(std::istream& in);
+
+    // Reads the next record into fields.
+    CsvRead Read(std::vector<std::string>& fields);
+
+    // Whether the next record begins with mark; when it does, its line is
+    // taken up to and with the next LF, or to the end of the stream, as a
+    // comment that is no record.
+    bool SkipLineStartingWith(char mark);
+
+private:
+    // Whether a character is at hand, taking the next piece of the stream
+    // when the buffer is used up; false at the end of the stream.
+    bool Available();
+
+    std::istream& in_;
+    std::vector<char> buffer_;
+    const char* next_ = nullptr;  // the next character of the buffer not yet read
+    const char* end_ = nullptr;   // the end of the characters in the buffer
+};
 
 // Appends one record to text: the fields separated by commas and ended by
 // CR LF, each in double quotes (and its quotes doubled) when it holds a

@@ -35,9 +35,10 @@ std::vector<std::vector<std::string>> RunCsv(const std::string& csv, const Batch
     const long long n = RunBatch(in, out, settings);
     if (refused != nullptr) *refused = n;
     std::istringstream written(out.str());
+    CsvReader reader(written);
     std::vector<std::vector<std::string>> records;
     std::vector<std::string> r;
-    while (ReadCsvRecord(written, r) == CsvRead::kRecord) records.push_back(r);
+    while (reader.Read(r) == CsvRead::kRecord) records.push_back(r);
     return records;
 }
 

@@ -4,6 +4,7 @@
 #include <sstream>
 #include <streambuf>
 #include <string>
+#include <vector>
 
 #include "cli/batch.hpp"
 #include "cli/checked_output.hpp"
@@ -108,6 +109,27 @@ TEST(RunBatchInParallel, UnreadableLocationFileEndsTheBatchAsWithOneThread) {
         const std::string written = out.str();
         EXPECT_EQ(std::count(written.begin(), written.end(), '\n'), 301) << jobs << " jobs";
     }
+}
+
+// A quoted value may hold a line break: its record is one row, refused for
+// the break, and the rows after it keep their numbers, wherever the blocks
+// and the reader's pieces cut the file.
+TEST(RunBatchInParallel, AQuotedLineBreakKeepsItsRecordWhole) {
+    std::string csv = "location,date\n";
+    for (int i = 0; i < 1500; ++i) {
+        csv += (i % 97 == 0 ? "\"two\r\nlines, " + std::string(static_cast<std::size_t>(i % 40), 'x') + "\"" : "site");
+        csv += ",2024.0101\n";
+    }
+    const BatchResult one = Serial(csv);
+    EXPECT_EQ(one.refused, 16);
+    EXPECT_NE(one.out.find("row 2: the value for Text1 holds a line break"), std::string::npos);
+    EXPECT_NE(one.out.find("row 1457: the value for Text1 holds a line break"), std::string::npos);
+    std::istringstream written(one.out);
+    CsvReader reader(written);
+    int records = 0;
+    for (std::vector<std::string> r; reader.Read(r) == CsvRead::kRecord;) ++records;
+    EXPECT_EQ(records, 1501);
+    for (const unsigned jobs : {2U, 4U, 16U}) EXPECT_EQ(Parallel(csv, jobs).out, one.out) << jobs << " jobs";
 }
 
 TEST(RunBatchInParallel, RowNumbersInMessagesCountFromTheHeader) {

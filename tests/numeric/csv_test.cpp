@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <sstream>
+#include <streambuf>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "numeric/csv.hpp"
@@ -39,32 +43,100 @@ TEST(Csv, ReadsQuotedFieldsAndEveryLineEnd) {
         {CsvRead::kOpenQuote, {"open,\nend"}},
         {CsvRead::kEnd, {}},
     };
+    CsvReader reader(in);
     Record r;
     for (const ReadCase& c : expected) {
-        EXPECT_EQ(ReadCsvRecord(in, r), c.read) << testing::PrintToString(c.fields);
+        EXPECT_EQ(reader.Read(r), c.read) << testing::PrintToString(c.fields);
         EXPECT_EQ(r, c.fields);
     }
+}
+
+// A stream that hands over its text in pieces of at most `piece` bytes, as
+// a pipe or a terminal does, and counts how often it was asked for more.
+class PiecewiseBuffer : public std::streambuf {
+public:
+    PiecewiseBuffer(std::string text, std::size_t piece) : text_(std::move(text)), piece_(piece) {}
+    int Refills() const { return refills_; }
+
+protected:
+    int_type underflow() override {
+        if (gptr() != egptr()) return traits_type::to_int_type(*gptr());
+        if (handed_ == text_.size()) return traits_type::eof();
+        ++refills_;
+        char* begin = text_.data() + handed_;
+        handed_ = std::min(text_.size(), handed_ + piece_);
+        setg(begin, begin, text_.data() + handed_);
+        return traits_type::to_int_type(*gptr());
+    }
+
+private:
+    std::string text_;
+    std::size_t piece_;
+    std::size_t handed_ = 0;
+    int refills_ = 0;
+};
+
+// Fields, doubled quotes, line breaks in quotes and CR LF read alike
+// wherever the pieces of the stream happen to cut them.
+TEST(Csv, ReadsTheSameRecordsWhateverPiecesTheStreamGives) {
+    const std::string text =
+        "ra,dec\r\n\"12,34\",\"say \"\"hi\"\"\"\r\n\"two\r\nlines\",x\r\n\r\n\"\"\"\",\"\"\ra\rb\n\"open,\nend";
+    std::istringstream whole(text);
+    CsvReader wholeReader(whole);
+    std::vector<ReadCase> expected;
+    for (Record r; expected.empty() || expected.back().read != CsvRead::kEnd;) {
+        const CsvRead read = wholeReader.Read(r);
+        expected.push_back({read, r});
+    }
+    ASSERT_EQ(expected.size(), 9u);
+    EXPECT_EQ(expected[2].fields, (Record{"two\r\nlines", "x"}));
+    for (const std::size_t piece : {1u, 2u, 3u, 5u, 7u}) {
+        PiecewiseBuffer buffer(text, piece);
+        std::istream in(&buffer);
+        CsvReader reader(in);
+        Record r;
+        for (const ReadCase& c : expected) {
+            EXPECT_EQ(reader.Read(r), c.read) << piece << "-byte pieces";
+            EXPECT_EQ(r, c.fields) << piece << "-byte pieces";
+        }
+    }
+}
+
+// A record whose line is ended is given back without waiting for the next
+// line, as a record typed at a terminal must be.
+TEST(Csv, AnEndedRecordDoesNotWaitForMore) {
+    PiecewiseBuffer typed("date,time\n2024.0305,21\n", 10);
+    std::istream in(&typed);
+    CsvReader reader(in);
+    Record r;
+    EXPECT_EQ(reader.Read(r), CsvRead::kRecord);
+    EXPECT_EQ(r, (Record{"date", "time"}));
+    EXPECT_EQ(typed.Refills(), 1);
+    EXPECT_EQ(reader.Read(r), CsvRead::kRecord);
+    EXPECT_EQ(r, (Record{"2024.0305", "21"}));
+    EXPECT_EQ(typed.Refills(), 3);
 }
 
 // The line end counts in the record's bytes; the reading goes on after a
 // record that fits.
 TEST(Csv, CountsTheLineEndInTheLongestLine) {
     std::istringstream fits(std::string(kLongestLine - 1, 'x') + "\nnext\n");
+    CsvReader fitsReader(fits);
     Record r;
-    EXPECT_EQ(ReadCsvRecord(fits, r), CsvRead::kRecord);
+    EXPECT_EQ(fitsReader.Read(r), CsvRead::kRecord);
     ASSERT_EQ(r.size(), 1u);
     EXPECT_EQ(r[0].size(), kLongestLine - 1);
-    EXPECT_EQ(ReadCsvRecord(fits, r), CsvRead::kRecord);
+    EXPECT_EQ(fitsReader.Read(r), CsvRead::kRecord);
     EXPECT_EQ(r, Record{"next"});
     std::istringstream tooLong(std::string(kLongestLine, 'x') + "\n");
-    EXPECT_EQ(ReadCsvRecord(tooLong, r), CsvRead::kTooLong);
+    EXPECT_EQ(CsvReader(tooLong).Read(r), CsvRead::kTooLong);
 }
 
 // A record of endless bytes (a device such as /dev/zero) stops at the limit.
 TEST(Csv, StopsAtTheLongestLine) {
     std::istringstream in(std::string(kLongestLine + 1, 'x'));
     Record r;
-    EXPECT_EQ(ReadCsvRecord(in, r), CsvRead::kTooLong);
+    EXPECT_EQ(CsvReader(in).Read(r), CsvRead::kTooLong);
     ASSERT_EQ(r.size(), 1u);
     EXPECT_EQ(r[0].size(), kLongestLine);
 }
@@ -76,7 +148,7 @@ TEST(Csv, WritesWhatItReads) {
     EXPECT_EQ(out.str(), " 12.31406,\"a,b\",\"say \"\"hi\"\"\",,\"two\nlines\", \r\n");
     std::istringstream in(out.str());
     Record back;
-    ASSERT_EQ(ReadCsvRecord(in, back), CsvRead::kRecord);
+    ASSERT_EQ(CsvReader(in).Read(back), CsvRead::kRecord);
     EXPECT_EQ(back, record);
 }
 
