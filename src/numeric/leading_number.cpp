@@ -1,7 +1,9 @@
 #include "numeric/leading_number.hpp"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
+#include <cstdint>
 #include <limits>
 #include <optional>
 #include <string>
@@ -104,6 +106,50 @@ ScannedNumber ScanLeadingNumber(std::string_view s) {
     return scan;
 }
 
+// Most digits of a short decimal: 10^15 is below 2^53, so that its digits
+// make a whole number a double holds exactly.
+constexpr int kShortDecimalDigits = 15;
+
+// 10^0 to 10^15, each exact as a double.
+constexpr std::array<double, kShortDecimalDigits + 1> kExactPowersOfTen = [] {
+    std::array<double, kShortDecimalDigits + 1> powers{};
+    double power = 1.0;
+    for (double& p : powers) {
+        p = power;
+        power *= 10.0;
+    }
+    return powers;
+}();
+
+// The value of a text that is a sign, at most 15 digits and at most one
+// point ("-12.5", "2000", ".5"), nothing for any other text.  Its digits
+// make a whole number and its decimals a power of ten, both exact doubles,
+// so that their quotient, rounded once, is the double nearest the decimal,
+// the value std::from_chars reads.
+std::optional<double> ShortDecimalValue(std::string_view text) {
+    const bool negative = text.starts_with('-');
+    std::size_t i = negative || text.starts_with('+') ? 1 : 0;
+    std::uint64_t whole = 0;
+    int digits = 0;
+    int decimals = -1;  // digits after the point, -1 before it
+    for (; i < text.size(); ++i) {
+        const char c = text[i];
+        if (IsDecimalDigit(c)) {
+            whole = whole * 10 + static_cast<std::uint64_t>(c - '0');
+            ++digits;
+            if (decimals >= 0) ++decimals;
+        } else if (c == '.' && decimals < 0) {
+            decimals = 0;
+        } else {
+            return std::nullopt;
+        }
+    }
+    if (digits == 0 || digits > kShortDecimalDigits) return std::nullopt;
+    const double magnitude =
+        static_cast<double>(whole) / kExactPowersOfTen[static_cast<std::size_t>(std::max(decimals, 0))];
+    return negative ? -magnitude : magnitude;
+}
+
 // The leading number of a text read in place by std::from_chars, for the
 // texts it reads as the rule does: no blanks, tabs or line feeds to skip
 // (the rule reads past them), no D exponent (from_chars stops at it), a
@@ -131,6 +177,7 @@ std::optional<double> ValueReadInPlace(std::string_view text) {
 }  // namespace
 
 double LeadingNumberValue(std::string_view text) {
+    if (const std::optional<double> value = ShortDecimalValue(text)) return *value;
     if (const std::optional<double> value = ValueReadInPlace(text)) return *value;
     // from_chars does not depend on the process's locale.
     const std::string kept = WithoutBlanks(text);

@@ -96,5 +96,24 @@ TEST(LeadingNumberInPlace, RandomDoublesReadAsTheFullScanReadsThem) {
     }
 }
 
+// Short decimals, read from their digits and their power of ten at once:
+// 1 to 16 digits with a sign or none, the point anywhere or nowhere, and
+// leading and trailing zeros; the 16-digit ones are read by the full scan.
+TEST(LeadingNumberInPlace, ShortDecimalsReadAsTheFullScanReadsThem) {
+    std::mt19937_64 generator(2024);
+    std::uniform_int_distribution<int> digitCount(1, 16);
+    std::uniform_int_distribution<int> digit(0, 9);
+    const char* const signs[] = {"", "", "-", "+"};
+    for (int i = 0; i < 200000; ++i) {
+        const int count = digitCount(generator);
+        std::string digits;
+        for (int d = 0; d < count; ++d) digits += static_cast<char>('0' + digit(generator));
+        const auto point = static_cast<std::size_t>(generator() % static_cast<std::uint64_t>(count + 2));
+        if (point <= digits.size()) digits.insert(point, ".");
+        const std::string text = signs[generator() % 4] + digits;
+        ExpectSameValue(LeadingNumberValue(text), LeadingNumberValue(" " + text), text);
+    }
+}
+
 }  // namespace
 }  // namespace orrivane
