@@ -114,7 +114,7 @@ void BM_Batch(benchmark::State& state) {
 }
 BENCHMARK(BM_Batch)
     ->ArgNames({"rows", "jobs"})
-    ->ArgsProduct({{1000, 10000, 100000}, {1, 0}})
+    ->ArgsProduct({{1000, 10000, 100000, 1000000}, {1, 0}})
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 
