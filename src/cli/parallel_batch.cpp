@@ -38,6 +38,8 @@ struct RowBlock {
 // The blocks and the hand-overs between reader, workers and writer, under
 // one lock.  A fixed set of blocks bounds the rows in flight: the reader
 // waits for a free block when all are read, running or waiting to be written.
+// Each of the three waits on a condition of its own, so that a hand-over
+// wakes only a thread that can take it.
 class BlockPipeline {
 public:
     explicit BlockPipeline(std::size_t blockCount) : blocks_(blockCount) {
@@ -46,7 +48,7 @@ public:
 
     // Reader: a free block to fill, waiting for one; nullptr once stopped.
     RowBlock* TakeFree() {
-        return TakeFirst(free_, [&] { return !free_.empty(); });
+        return TakeFirst(free_, freeBlock_, [&] { return !free_.empty(); });
     }
 
     // Reader: a filled block, queued for the workers and for the writer in
@@ -56,32 +58,33 @@ public:
         block->done = false;
         work_.push_back(block);
         inOrder_.push_back(block);
-        changed_.notify_all();
+        workBlock_.notify_one();
     }
 
     // Reader: no more blocks will be handed out.
     void FinishReading() {
         const std::lock_guard lock(mutex_);
         readingDone_ = true;
-        changed_.notify_all();
+        workBlock_.notify_all();
+        runBlock_.notify_all();
     }
 
     // Worker: the next block to run; nullptr when no more will come.
     RowBlock* TakeWork() {
-        return TakeFirst(work_, [&] { return readingDone_ || !work_.empty(); });
+        return TakeFirst(work_, workBlock_, [&] { return readingDone_ || !work_.empty(); });
     }
 
     // Worker: the block's rows are run.
     void MarkDone(RowBlock* block) {
         const std::lock_guard lock(mutex_);
         block->done = true;
-        changed_.notify_all();
+        if (block == inOrder_.front()) runBlock_.notify_one();
     }
 
     // Writer: the oldest block handed out, once it is run; nullptr after
     // the last block, or once stopped.
     RowBlock* TakeNextInOrder() {
-        return TakeFirst(inOrder_, [&] {
+        return TakeFirst(inOrder_, runBlock_, [&] {
             return (!inOrder_.empty() && inOrder_.front()->done) || (readingDone_ && inOrder_.empty());
         });
     }
@@ -90,7 +93,7 @@ public:
     void Release(RowBlock* block) {
         const std::lock_guard lock(mutex_);
         free_.push_back(block);
-        changed_.notify_all();
+        freeBlock_.notify_one();
     }
 
     // Any thread: ends reading, running and writing; keeps the first failure.
@@ -98,7 +101,9 @@ public:
         const std::lock_guard lock(mutex_);
         if (!failure_) failure_ = std::move(failure);
         stopped_ = true;
-        changed_.notify_all();
+        freeBlock_.notify_all();
+        workBlock_.notify_all();
+        runBlock_.notify_all();
     }
 
     std::exception_ptr Failure() {
@@ -107,13 +112,13 @@ public:
     }
 
 private:
-    // Waits until ready() holds (under the lock) or everything is stopped,
-    // then takes the first block of queue; nullptr when stopped or when
-    // queue is empty.
+    // Waits on `changed` until ready() holds (under the lock) or everything
+    // is stopped, then takes the first block of queue; nullptr when stopped
+    // or when queue is empty.
     template <typename Ready>
-    RowBlock* TakeFirst(std::deque<RowBlock*>& queue, Ready ready) {
+    RowBlock* TakeFirst(std::deque<RowBlock*>& queue, std::condition_variable& changed, Ready ready) {
         std::unique_lock lock(mutex_);
-        changed_.wait(lock, [&] { return stopped_ || ready(); });
+        changed.wait(lock, [&] { return stopped_ || ready(); });
         if (stopped_ || queue.empty()) return nullptr;
         RowBlock* block = queue.front();
         queue.pop_front();
@@ -122,7 +127,9 @@ private:
 
     std::vector<RowBlock> blocks_;
     std::mutex mutex_;
-    std::condition_variable changed_;
+    std::condition_variable freeBlock_;  // a block was freed: for the reader
+    std::condition_variable workBlock_;  // a block was handed out: for a worker
+    std::condition_variable runBlock_;   // the oldest block is run: for the writer
     std::deque<RowBlock*> free_;
     std::deque<RowBlock*> work_;     // read, waiting for a worker
     std::deque<RowBlock*> inOrder_;  // read, not yet written, in input order

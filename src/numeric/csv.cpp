@@ -115,7 +115,7 @@ CsvRead CsvReader::Read(std::vector<std::string>& fields) {
         if (left == 0) return CsvRead::kTooLong;
         const char* const limit = next_ + std::min(left, static_cast<std::size_t>(end_ - next_));
         const char* const runEnd = quoted ? std::find(next_, limit, kQuote) : UnquotedRunEnd(next_, limit);
-        field->append(next_, runEnd);
+        field->append(next_, static_cast<std::size_t>(runEnd - next_));
         left -= static_cast<std::size_t>(runEnd - next_);
         next_ = runEnd;
         if (runEnd == limit) continue;
