@@ -4,7 +4,9 @@
 #include <cstddef>
 #include <deque>
 #include <exception>
+#include <istream>
 #include <mutex>
+#include <streambuf>
 #include <string>
 #include <thread>
 #include <utility>
@@ -19,17 +21,19 @@ namespace {
 // Rows per block: enough that handing a block over costs little beside
 // running its rows, few enough that every worker gets blocks of a short file.
 constexpr std::size_t kRowsPerBlock = 128;
-// A block takes no more rows once its values hold this many bytes, so that
+// A block takes no more rows once its text holds this many bytes, so that
 // a file of long rows (up to the longest line each) cannot make the blocks
 // in flight hold more than a few times this per worker.
 constexpr std::size_t kBytesPerBlock = 256 * 1024;
 
-// A block of consecutive rows, read by the reader, run by one worker and
-// written by the writer; blocks are reused, so their buffers keep their size.
+// A block of consecutive rows: their text as it stands in the file, taken
+// by the reader, cut into rows and run by one worker, and written by the
+// writer; blocks are reused, so their buffers keep their size.
 struct RowBlock {
-    std::size_t rowCount = 0;
-    std::vector<BatchRow> rows = std::vector<BatchRow>(kRowsPerBlock);
-    std::string records;  // the output of the rows, in order
+    std::string text;           // whole records of the file, blank lines among them
+    long long firstNumber = 0;  // the row number of the first of them
+    BatchRow row;               // the row being run
+    std::string records;        // the output of the rows, in order
     long long refused = 0;
     std::exception_ptr failure;  // what a row threw; records hold the rows before it
     bool done = false;           // run, ready to be written
@@ -138,34 +142,38 @@ private:
     std::exception_ptr failure_;
 };
 
-// The bytes of a row's values.
-std::size_t ValueBytes(const BatchRow& row) {
-    std::size_t bytes = 0;
-    for (const std::string& value : row.values) bytes += value.size();
-    return bytes;
-}
-
-// Reads rows into block until it holds kRowsPerBlock rows or
-// kBytesPerBlock bytes of values, or the rows end.
+// Takes the text of the next records into block, until it holds
+// kRowsPerBlock records or kBytesPerBlock bytes, or the records end, and
+// counts them in the row numbers.  The characters are only told apart into
+// records here; the worker makes their fields.
 void FillBlock(BatchReading& reading, RowBlock& block) {
-    block.rowCount = 0;
-    std::size_t bytes = 0;
-    while (block.rowCount < kRowsPerBlock && bytes < kBytesPerBlock &&
-           ReadBatchRow(reading, block.rows[block.rowCount])) {
-        bytes += ValueBytes(block.rows[block.rowCount]);
-        ++block.rowCount;
-    }
+    block.text.clear();
+    block.firstNumber = reading.lastNumber + 1;
+    const CsvRecords taken = reading.csv.TakeRecords(block.text, kRowsPerBlock, kBytesPerBlock);
+    reading.lastNumber += static_cast<long long>(taken.count);
+    reading.ended = taken.last;
 }
 
-// Runs the rows of a block; a row that throws ends the block, and the
-// failure is kept for the writer, which stops the batch there.
+// A stream buffer that reads a block's text in place.
+class BlockTextBuffer : public std::streambuf {
+public:
+    explicit BlockTextBuffer(std::string& text) { setg(text.data(), text.data(), text.data() + text.size()); }
+};
+
+// Reads the rows of a block from its text, numbered from its first, and
+// runs them; a row that throws ends the block, and the failure is kept for
+// the writer, which stops the batch there.
 void RunBlock(const BatchPlan& plan, RowBlock& block) {
     block.records.clear();
     block.refused = 0;
     block.failure = nullptr;
     try {
-        for (std::size_t i = 0; i < block.rowCount; ++i) {
-            if (RunBatchRow(plan, block.rows[i], block.records)) ++block.refused;
+        BlockTextBuffer buffer(block.text);
+        std::istream in(&buffer);
+        BatchReading reading(in);
+        reading.lastNumber = block.firstNumber - 1;
+        while (ReadBatchRow(reading, block.row)) {
+            if (RunBatchRow(plan, block.row, block.records)) ++block.refused;
         }
     } catch (...) {
         block.failure = std::current_exception();

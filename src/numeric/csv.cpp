@@ -56,10 +56,33 @@ void AppendCsvField(std::string& text, std::string_view field) {
     text += kQuote;
 }
 
-// A record of one unquoted field that holds nothing but blanks and tabs.
-bool IsBlankLine(const std::vector<std::string>& fields, bool quoteSeen) {
-    return !quoteSeen && fields.size() == 1 && fields.front().find_first_not_of(" \t") == std::string::npos;
-}
+// The fields of a record being read, one string each.
+class RecordFields {
+public:
+    explicit RecordFields(std::vector<std::string>& fields) : fields_(fields) { fields_.clear(); }
+    void Start() { field_ = &fields_.emplace_back(); }
+    void Append(const char* from, const char* to) { field_->append(from, static_cast<std::size_t>(to - from)); }
+    void Append(char c) { field_->push_back(c); }
+    void Next() { field_ = &fields_.emplace_back(); }
+
+    // A record of one unquoted field that holds nothing but blanks and tabs.
+    bool BlankLine(bool quoteSeen) const {
+        return !quoteSeen && fields_.size() == 1 && fields_.front().find_first_not_of(" \t") == std::string::npos;
+    }
+
+private:
+    std::vector<std::string>& fields_;
+    std::string* field_ = nullptr;
+};
+
+// No fields, for a record whose characters are only taken.
+struct NoFields {
+    void Start() {}
+    void Append(const char* /*from*/, const char* /*to*/) {}
+    void Append(char /*c*/) {}
+    void Next() {}
+    bool BlankLine(bool /*quoteSeen*/) const { return false; }
+};
 
 // The most characters taken from the stream at once.
 constexpr std::size_t kPieceBytes = 16 * 1024;
@@ -86,28 +109,28 @@ CsvReader::CsvReader(std::istream& in) : in_(in), buffer_(kPieceBytes) {}
 // the reader waits for one character and then takes what came with it.
 bool CsvReader::Available() {
     if (next_ != end_) return true;
+    if (copy_ != nullptr) copy_->append(copyFrom_, end_);
     std::streambuf& stream = *in_.rdbuf();
     std::streamsize atHand = stream.in_avail();
-    if (atHand <= 0) {
-        if (stream.sgetc() == kEnd) return false;
-        atHand = std::max<std::streamsize>(stream.in_avail(), 1);
+    std::streamsize taken = 0;
+    if (atHand > 0 || stream.sgetc() != kEnd) {
+        atHand = std::max<std::streamsize>(atHand, std::max<std::streamsize>(stream.in_avail(), 1));
+        taken = stream.sgetn(buffer_.data(), std::min(atHand, static_cast<std::streamsize>(buffer_.size())));
     }
-    const std::streamsize taken =
-        stream.sgetn(buffer_.data(), std::min(atHand, static_cast<std::streamsize>(buffer_.size())));
-    next_ = buffer_.data();
+    next_ = copyFrom_ = buffer_.data();
     end_ = next_ + std::max<std::streamsize>(taken, 0);
     return next_ != end_;
 }
 
 // The record's bytes are counted as each character is taken, except the
 // second quote of a doubled quote and the LF after a CR.
-CsvRead CsvReader::Read(std::vector<std::string>& fields) {
-    fields.clear();
+template <typename Fields>
+CsvRead CsvReader::Scan(Fields& fields) {
     if (!Available()) {
         in_.setstate(std::ios::eofbit);
         return CsvRead::kEnd;
     }
-    std::string* field = &fields.emplace_back();
+    fields.Start();
     bool quoted = false;
     bool quoteSeen = false;
     std::size_t left = kLongestLine;  // the bytes the record may still take
@@ -115,7 +138,7 @@ CsvRead CsvReader::Read(std::vector<std::string>& fields) {
         if (left == 0) return CsvRead::kTooLong;
         const char* const limit = next_ + std::min(left, static_cast<std::size_t>(end_ - next_));
         const char* const runEnd = quoted ? std::find(next_, limit, kQuote) : UnquotedRunEnd(next_, limit);
-        field->append(next_, static_cast<std::size_t>(runEnd - next_));
+        fields.Append(next_, runEnd);
         left -= static_cast<std::size_t>(runEnd - next_);
         next_ = runEnd;
         if (runEnd == limit) continue;
@@ -125,12 +148,12 @@ CsvRead CsvReader::Read(std::vector<std::string>& fields) {
             // A doubled quote stands for one; a lone quote closes the quotes.
             if (Available() && *next_ == kQuote) {
                 ++next_;
-                field->push_back(kQuote);
+                fields.Append(kQuote);
             } else {
                 quoted = false;
             }
         } else if (c == kComma) {
-            field = &fields.emplace_back();
+            fields.Next();
         } else if (c == kQuote) {
             quoted = quoteSeen = true;
         } else {
@@ -140,7 +163,36 @@ CsvRead CsvReader::Read(std::vector<std::string>& fields) {
         }
     }
     if (quoted) return CsvRead::kOpenQuote;
-    return IsBlankLine(fields, quoteSeen) ? CsvRead::kBlankLine : CsvRead::kRecord;
+    return fields.BlankLine(quoteSeen) ? CsvRead::kBlankLine : CsvRead::kRecord;
+}
+
+CsvRead CsvReader::Read(std::vector<std::string>& fields) {
+    RecordFields record(fields);
+    return Scan(record);
+}
+
+CsvRecords CsvReader::TakeRecords(std::string& text, std::size_t mostRecords, std::size_t mostBytes) {
+    CsvRecords taken;
+    copy_ = &text;
+    copyFrom_ = next_;
+    NoFields none;
+    while (taken.count < mostRecords && text.size() < mostBytes) {
+        const CsvRead read = Scan(none);
+        if (read == CsvRead::kEnd) {
+            taken.last = true;
+            break;
+        }
+        ++taken.count;
+        text.append(copyFrom_, next_);
+        copyFrom_ = next_;
+        if (read == CsvRead::kTooLong) text += *next_;
+        if (read == CsvRead::kOpenQuote || read == CsvRead::kTooLong) {
+            taken.last = true;
+            break;
+        }
+    }
+    copy_ = nullptr;
+    return taken;
 }
 
 bool CsvReader::SkipLineStartingWith(char mark) {

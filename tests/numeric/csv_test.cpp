@@ -102,6 +102,73 @@ TEST(Csv, ReadsTheSameRecordsWhateverPiecesTheStreamGives) {
     }
 }
 
+// The records read from the text of every few taken records.
+std::vector<ReadCase> ReadBackTakenRecords(std::istream& in, std::size_t mostRecords, std::size_t& taken) {
+    CsvReader reader(in);
+    std::vector<ReadCase> read;
+    taken = 0;
+    for (bool last = false; !last;) {
+        std::string text;
+        const CsvRecords records = reader.TakeRecords(text, mostRecords, 1000);
+        EXPECT_LE(records.count, mostRecords);
+        taken += records.count;
+        last = records.last;
+        std::istringstream back(text);
+        CsvReader backReader(back);
+        Record r;
+        for (CsvRead got = backReader.Read(r); got != CsvRead::kEnd; got = backReader.Read(r)) read.push_back({got, r});
+    }
+    return read;
+}
+
+// Taken a few at a time, from whole streams and from pieces, the records
+// read back from their text as the stream's own records, blank lines and
+// quoted line breaks included, up to a quoted value never closed.
+TEST(Csv, TakenRecordsReadBackAsTheStreamsRecords) {
+    const std::string text =
+        "ra,dec\r\n\"12,34\",\"say \"\"hi\"\"\"\r\n\"two\r\nlines\",x\r\n\r\n \t\n\"\"\"\",\"\"\ra\rb\n";
+    for (const std::string& ending : {std::string(), std::string("last"), std::string("\"open,\nend")}) {
+        std::istringstream whole(text + ending);
+        CsvReader wholeReader(whole);
+        std::vector<ReadCase> expected;
+        Record r;
+        for (CsvRead got = wholeReader.Read(r); got != CsvRead::kEnd; got = wholeReader.Read(r)) {
+            expected.push_back({got, r});
+        }
+        for (const std::size_t mostRecords : {1u, 2u, 5u}) {
+            for (const std::size_t piece : {1u, 3u, 1000u}) {
+                PiecewiseBuffer buffer(text + ending, piece);
+                std::istream in(&buffer);
+                std::size_t taken = 0;
+                const std::vector<ReadCase> read = ReadBackTakenRecords(in, mostRecords, taken);
+                EXPECT_EQ(taken, expected.size());
+                ASSERT_EQ(read.size(), expected.size()) << mostRecords << " records, " << piece << "-byte pieces";
+                for (std::size_t i = 0; i < read.size(); ++i) {
+                    EXPECT_EQ(read[i].read, expected[i].read) << i;
+                    EXPECT_EQ(read[i].fields, expected[i].fields) << i;
+                }
+            }
+        }
+    }
+}
+
+// A record past the longest line is the last taken, and its text still
+// reads as too long; nothing after it is taken.
+TEST(Csv, ARecordTooLongIsTheLastTaken) {
+    std::istringstream in("a\n" + std::string(kLongestLine + 10, 'x') + "\nb\n");
+    CsvReader reader(in);
+    std::string text;
+    const CsvRecords records = reader.TakeRecords(text, 5, kLongestLine * 4);
+    EXPECT_EQ(records.count, 2u);
+    EXPECT_TRUE(records.last);
+    EXPECT_EQ(text.size(), 2 + kLongestLine + 1);
+    std::istringstream back(text);
+    CsvReader backReader(back);
+    Record r;
+    EXPECT_EQ(backReader.Read(r), CsvRead::kRecord);
+    EXPECT_EQ(backReader.Read(r), CsvRead::kTooLong);
+}
+
 // A record whose line is ended is given back without waiting for the next
 // line, as a record typed at a terminal must be.
 TEST(Csv, AnEndedRecordDoesNotWaitForMore) {
