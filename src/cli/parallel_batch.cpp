@@ -21,10 +21,19 @@ namespace {
 // Rows per block: enough that handing a block over costs little beside
 // running its rows, few enough that every worker gets blocks of a short file.
 constexpr std::size_t kRowsPerBlock = 128;
-// A block takes no more rows once its text holds this many bytes, so that
-// a file of long rows (up to the longest line each) cannot make the blocks
-// in flight hold more than a few times this per worker.
+// A block takes no more rows once its text holds this many bytes.
 constexpr std::size_t kBytesPerBlock = 256 * 1024;
+// Blocks per worker.  The blocks are written in the file's order, so a
+// worker that the system holds back for a few time slices holds back the
+// writer and the reader too, once the blocks behind its own are all run;
+// on a machine busy with other work, 16 blocks a worker let the others run
+// on through such a pause where two stopped them (1M rows in 1.8 s instead
+// of 3.8 s beside 20 other busy threads).
+constexpr std::size_t kBlocksPerWorker = 16;
+// The most text of the blocks in flight, so that a file of long rows (up to
+// the longest line each) does not fill all the blocks: the reader waits
+// with more than this handed out and not yet written.
+constexpr std::size_t kMostTextInFlight = 8 * 1024 * 1024;
 
 // A block of consecutive rows: their text as it stands in the file, taken
 // by the reader, cut into rows and run by one worker, and written by the
@@ -40,8 +49,10 @@ struct RowBlock {
 };
 
 // The blocks and the hand-overs between reader, workers and writer, under
-// one lock.  A fixed set of blocks bounds the rows in flight: the reader
-// waits for a free block when all are read, running or waiting to be written.
+// one lock.  A fixed set of blocks and the text they may hold bound the rows
+// in flight: the reader waits for a free block when all are read, running or
+// waiting to be written, or when they hold kMostTextInFlight.  The free
+// block written last is filled first, while it is still in the caches.
 // Each of the three waits on a condition of its own, so that a hand-over
 // wakes only a thread that can take it.
 class BlockPipeline {
@@ -52,7 +63,8 @@ public:
 
     // Reader: a free block to fill, waiting for one; nullptr once stopped.
     RowBlock* TakeFree() {
-        return TakeFirst(free_, freeBlock_, [&] { return !free_.empty(); });
+        return TakeFirst(free_, freeBlock_,
+                         [&] { return !free_.empty() && (textInFlight_ < kMostTextInFlight || inOrder_.empty()); });
     }
 
     // Reader: a filled block, queued for the workers and for the writer in
@@ -60,6 +72,7 @@ public:
     void HandOut(RowBlock* block) {
         const std::lock_guard lock(mutex_);
         block->done = false;
+        textInFlight_ += block->text.size();
         work_.push_back(block);
         inOrder_.push_back(block);
         workBlock_.notify_one();
@@ -96,7 +109,8 @@ public:
     // Writer: the block is written and may be filled again.
     void Release(RowBlock* block) {
         const std::lock_guard lock(mutex_);
-        free_.push_back(block);
+        textInFlight_ -= block->text.size();
+        free_.push_front(block);
         freeBlock_.notify_one();
     }
 
@@ -137,6 +151,7 @@ private:
     std::deque<RowBlock*> free_;
     std::deque<RowBlock*> work_;     // read, waiting for a worker
     std::deque<RowBlock*> inOrder_;  // read, not yet written, in input order
+    std::size_t textInFlight_ = 0;   // the text of the blocks handed out and not yet written
     bool readingDone_ = false;
     bool stopped_ = false;
     std::exception_ptr failure_;
@@ -232,9 +247,8 @@ long long RunBatchInParallel(std::istream& in, std::ostream& out, const BatchSet
     BatchReading reading(in);
     BatchPlan plan{{}, settings, BatchSites(settings.siteFile)};
     StartBatch(reading, out, plan);
-    // Per worker one block running and one waiting, plus the one being read
-    // and the one being written.
-    BlockPipeline pipeline(2 * static_cast<std::size_t>(jobs) + 2);
+    // The blocks of the workers, plus the one being read and the one being written.
+    BlockPipeline pipeline(kBlocksPerWorker * static_cast<std::size_t>(jobs) + 2);
     long long refused = 0;
     std::exception_ptr readFailure;
     {

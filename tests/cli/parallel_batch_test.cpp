@@ -167,9 +167,10 @@ private:
 };
 
 // Both stop at the first failed write and report it, instead of running
-// the rest of the file for nobody.
+// the rest of the file for nobody: the rows read past it are at most the
+// blocks in flight (16 a worker of 128 rows), far fewer than the file's.
 TEST(RunBatchInParallel, StopsAtAFailedWriteAsOneThreadDoes) {
-    const std::string csv = Rows(5000);
+    const std::string csv = Rows(40000);
     const std::string whole = Serial(csv).out;
     const std::size_t room = whole.size() / 10;
     for (const unsigned jobs : {1U, 4U}) {
