@@ -10,6 +10,7 @@
 #include <system_error>
 
 #include "numeric/decimal_digits.hpp"
+#include "numeric/powers_of_ten.hpp"
 
 namespace orrivane {
 
@@ -111,15 +112,7 @@ ScannedNumber ScanLeadingNumber(std::string_view s) {
 constexpr int kShortDecimalDigits = 15;
 
 // 10^0 to 10^15, each exact as a double.
-constexpr std::array<double, kShortDecimalDigits + 1> kExactPowersOfTen = [] {
-    std::array<double, kShortDecimalDigits + 1> powers{};
-    double power = 1.0;
-    for (double& p : powers) {
-        p = power;
-        power *= 10.0;
-    }
-    return powers;
-}();
+constexpr auto kExactPowersOfTen = PowersOfTen<double, kShortDecimalDigits + 1>();
 
 // The value of a text that is a sign, at most 15 digits and at most one
 // point ("-12.5", "2000", ".5"), nothing for any other text.  Its digits

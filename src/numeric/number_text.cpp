@@ -12,6 +12,7 @@
 #include <system_error>
 
 #include "numeric/legacy_refusal.hpp"
+#include "numeric/powers_of_ten.hpp"
 
 namespace orrivane {
 
@@ -97,15 +98,7 @@ constexpr int kExponentBias = 1023;
 constexpr int kHighestScale = 22;
 
 // 10^k as 128-bit integers, k from 0 to kHighestScale.
-constexpr std::array<Wide, kHighestScale + 1> kPowersOfTen = [] {
-    std::array<Wide, kHighestScale + 1> powers{};
-    Wide power = 1;
-    for (Wide& p : powers) {
-        p = power;
-        power *= 10;
-    }
-    return powers;
-}();
+constexpr auto kPowersOfTen = PowersOfTen<Wide, kHighestScale + 1>();
 
 // m 2^-shift rounded to a whole number, exact ties to even; shift from 0 to 127.
 std::uint64_t RoundedShift(Wide m, int shift) {
