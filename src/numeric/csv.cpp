@@ -109,7 +109,7 @@ CsvReader::CsvReader(std::istream& in) : in_(in), buffer_(kPieceBytes) {}
 // the reader waits for one character and then takes what came with it.
 bool CsvReader::Available() {
     if (next_ != end_) return true;
-    if (copy_ != nullptr) copy_->append(copyFrom_, end_);
+    if (copy_ != nullptr) copy_->append(copyFrom_, static_cast<std::size_t>(end_ - copyFrom_));
     std::streambuf& stream = *in_.rdbuf();
     std::streamsize atHand = stream.in_avail();
     std::streamsize taken = 0;
@@ -183,7 +183,7 @@ CsvRecords CsvReader::TakeRecords(std::string& text, std::size_t mostRecords, st
             break;
         }
         ++taken.count;
-        text.append(copyFrom_, next_);
+        text.append(copyFrom_, static_cast<std::size_t>(next_ - copyFrom_));
         copyFrom_ = next_;
         if (read == CsvRead::kTooLong) text += *next_;
         if (read == CsvRead::kOpenQuote || read == CsvRead::kTooLong) {
