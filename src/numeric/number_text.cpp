@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <limits>
 #include <stdexcept>
 #include <system_error>
@@ -40,13 +41,16 @@ constexpr int kSmallestFixedPower = -4;
 // the carry of a rounding.
 constexpr int kMostSignificantDigits = 15;
 
-// Significant digits and the power of ten of the first digit.
+// Digits are copied in runs of this many bytes, whatever their number, so
+// that each copy is one move of a fixed size.
+constexpr std::size_t kDigitRun = 16;
+
+// Significant digits and the power of ten of the first digit.  The digits
+// have room behind them for a run copied from any of them.
 struct Digits {
-    std::array<char, kMostSignificantDigits> digits;
+    std::array<char, kMostSignificantDigits + kDigitRun> digits;
     std::size_t count;
     int power;
-
-    std::string_view View(std::size_t from, std::size_t to) const { return {digits.data() + from, to - from}; }
 };
 
 // Longest scientific text of a double: sign, 15 digits, point, "e-308", with room to spare.
@@ -192,6 +196,11 @@ public:
         std::copy(s.begin(), s.end(), text_.data() + size_);
         size_ += s.size();
     }
+    // Appends the digits from `from` up to `to`, copying a whole run.
+    void Append(const Digits& d, std::size_t from, std::size_t to) {
+        std::memcpy(text_.data() + size_, d.digits.data() + from, kDigitRun);
+        size_ += to - from;
+    }
     // The text's first n characters.
     std::string Text(std::size_t n) const { return {text_.data(), std::min(size_, n)}; }
 
@@ -210,7 +219,7 @@ void AppendExponentForm(TextBuffer& text, const Digits& d) {
     text.Append(d.digits[0]);
     if (d.count > 1) {
         text.Append('.');
-        text.Append(d.View(1, d.count));
+        text.Append(d, 1, d.count);
     }
     text.Append(d.power < 0 ? "E-" : "E+");
     char exponent[kExponentTextLength];
@@ -224,18 +233,18 @@ void AppendFixedForm(TextBuffer& text, const Digits& d, bool zeroBeforePoint) {
     if (d.power < 0) {
         text.Append(zeroBeforePoint ? "0." : ".");
         text.Append(static_cast<std::size_t>(-d.power - 1), '0');
-        text.Append(d.View(0, d.count));
+        text.Append(d, 0, d.count);
         return;
     }
     const std::size_t wholeDigits = static_cast<std::size_t>(d.power) + 1;
     if (d.count <= wholeDigits) {
-        text.Append(d.View(0, d.count));
+        text.Append(d, 0, d.count);
         text.Append(wholeDigits - d.count, '0');
         return;
     }
-    text.Append(d.View(0, wholeDigits));
+    text.Append(d, 0, wholeDigits);
     text.Append('.');
-    text.Append(d.View(wholeDigits, d.count));
+    text.Append(d, wholeDigits, d.count);
 }
 
 // The first width characters of the text of value in style.
