@@ -28,7 +28,7 @@ constexpr std::size_t kBytesPerBlock = 256 * 1024;
 // writer and the reader too, once the blocks behind its own are all run;
 // on a machine busy with other work, 16 blocks a worker let the others run
 // on through such a pause where two stopped them (1M rows in 1.8 s instead
-// of 3.8 s beside 20 other busy threads).
+// of about 4 s beside 20 other busy threads).
 constexpr std::size_t kBlocksPerWorker = 16;
 // The most text of the blocks in flight, so that a file of long rows (up to
 // the longest line each) does not fill all the blocks: the reader waits
