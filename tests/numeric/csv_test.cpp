@@ -169,6 +169,25 @@ TEST(Csv, ARecordTooLongIsTheLastTaken) {
     EXPECT_EQ(backReader.Read(r), CsvRead::kTooLong);
 }
 
+// A line that begins with the mark is skipped up to and with its LF, even
+// across the stream's pieces; a mark inside a record or a line is no comment.
+TEST(Csv, SkipsLinesStartingWithAMark) {
+    for (const std::size_t piece : {1u, 4u, 1000u}) {
+        PiecewiseBuffer buffer("# one, \"two\"\r\nra,#dec\n#\n#last", piece);
+        std::istream in(&buffer);
+        CsvReader reader(in);
+        Record r;
+        EXPECT_TRUE(reader.SkipLineStartingWith('#')) << piece << "-byte pieces";
+        EXPECT_FALSE(reader.SkipLineStartingWith('#')) << piece << "-byte pieces";
+        EXPECT_EQ(reader.Read(r), CsvRead::kRecord);
+        EXPECT_EQ(r, (Record{"ra", "#dec"}));
+        EXPECT_TRUE(reader.SkipLineStartingWith('#'));
+        EXPECT_TRUE(reader.SkipLineStartingWith('#'));
+        EXPECT_FALSE(reader.SkipLineStartingWith('#'));
+        EXPECT_EQ(reader.Read(r), CsvRead::kEnd);
+    }
+}
+
 // A record whose line is ended is given back without waiting for the next
 // line, as a record typed at a terminal must be.
 TEST(Csv, AnEndedRecordDoesNotWaitForMore) {
