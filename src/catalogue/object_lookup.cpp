@@ -61,9 +61,13 @@ std::vector<std::string> NearestNames(const Catalogue& catalogue, const std::str
     for (const Candidate& candidate : candidates) {
         if (names.size() == kOfferedNameCount) break;
         const NameEntry& entry = catalogue.index.Entries()[candidate.entry];
-        if (std::find(offered.begin(), offered.end(), entry.object) != offered.end()) continue;
+        const std::string& name = catalogue.objects[entry.object].names[entry.name];
+        if (std::find(offered.begin(), offered.end(), entry.object) != offered.end() ||
+            std::find(names.begin(), names.end(), name) != names.end()) {
+            continue;
+        }
         offered.push_back(entry.object);
-        names.push_back(catalogue.objects[entry.object].names[entry.name]);
+        names.push_back(name);
     }
     return names;
 }
