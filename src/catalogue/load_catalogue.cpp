@@ -26,6 +26,11 @@ constexpr std::size_t kStarColumns = 12;
 // The alias table's: alias, the star's Bayer designation.
 constexpr std::size_t kAliasColumns = 2;
 
+// Room made at the start for the shipped tables' 22 246 objects and 63 211
+// name entries, so that filling them moves nothing.
+constexpr std::size_t kObjectsReserved = 23000;
+constexpr std::size_t kEntriesReserved = 66000;
+
 // The types as the deep-sky table writes them.
 constexpr std::array<std::pair<std::string_view, ObjectType>, 19> kTypeCodes{{
     {"galaxy", ObjectType::Galaxy},
@@ -101,7 +106,10 @@ double Number(std::string_view field, std::string_view tableName, std::size_t nu
 // The catalogue as it is filled: objects and their name entries.
 class CatalogueBuilder {
 public:
-    explicit CatalogueBuilder(const NameKeys& keys) : keys_(keys) {}
+    explicit CatalogueBuilder(const NameKeys& keys) : keys_(keys) {
+        objects_.reserve(kObjectsReserved);
+        entries_.reserve(kEntriesReserved);
+    }
 
     // Adds a name of the last object; word for a common or proper name,
     // which is filed under its plain key as well when it reads as a star
