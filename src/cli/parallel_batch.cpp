@@ -215,7 +215,7 @@ std::exception_ptr ReadBlocks(BlockPipeline& pipeline, std::istream& in, BatchRe
 
 long long RunBatchInParallel(std::istream& in, std::ostream& out, const BatchSettings& settings, unsigned jobs) {
     BatchReading reading;
-    BatchPlan plan{{}, settings, BatchSites(settings.siteFile)};
+    BatchPlan plan{{}, settings, BatchSites(settings.siteFile), {}};
     StartBatch(in, out, reading, plan);
     // Per worker one block running and one waiting, plus the one being read
     // and the one being written.
