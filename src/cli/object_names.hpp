@@ -6,8 +6,6 @@
 #include <string>
 
 #include "catalogue/catalogue.hpp"
-#include "catalogue/proper_motion.hpp"
-#include "clock/clock.hpp"
 
 namespace orrivane {
 
@@ -21,12 +19,5 @@ public:
 // The one object typed stands for (see catalogue::LookUpObject); throws
 // ObjectLookupError when it finds none or several.
 const catalogue::CatalogueObject& LookUpTarget(const catalogue::Catalogue& catalogue, const std::string& typed);
-
-// The Julian year of a date text (YYYY.MMDD, "2025.0315" is about 2025.2);
-// fallbackYear for a text that is no date after 1 AD (0 means the clock's date).
-double JulianYearOfDateText(const std::string& dateText, double fallbackYear);
-
-// The Julian year of the clock's date (its reading "MM-DD-YYYY").
-double ClockJulianYear(const Clock& clock);
 
 }  // namespace orrivane
