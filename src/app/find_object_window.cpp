@@ -53,8 +53,10 @@ FindObjectWindow::FindObjectWindow(const BoundaryTable& boundaries, QWidget* own
     list_->setRootIsDecorated(false);
     list_->setHeaderLabels(
         {QStringLiteral("Name"), QStringLiteral("Type"), QStringLiteral("Mag."), QStringLiteral("Const.")});
-    list_->header()->resizeSection(0, 130);
-    list_->header()->resizeSection(1, 120);
+    list_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    list_->header()->setStretchLastSection(true);
+    list_->header()->resizeSection(0, 128);
+    list_->header()->resizeSection(1, 124);
     list_->header()->resizeSection(2, 44);
     status_->setObjectName(QStringLiteral("lblStatus"));
     status_->setGeometry(16, 280, 440, 24);
