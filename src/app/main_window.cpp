@@ -280,7 +280,7 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void MainWindow::showNight() {
-    night_.show({[this] { return fieldTexts(); }, &clock_, calculate_});
+    night_.show({[this] { return fieldTexts(); }, &clock_, calculate_, [this] { return targetName(); }});
 }
 
 void MainWindow::findObject() {
@@ -296,9 +296,18 @@ void MainWindow::setObject(const catalogue::CatalogueObject& object) {
     const catalogue::SkyPlace place = catalogue::PlaceAtEpoch(object, year);
     FieldTexts texts;
     PutTargetPlace(place.raDeg, place.decDeg, texts);
+    chosenName_ = object.names.front();
+    chosenTexts_ = {texts[kRightAscensionField], texts[kDeclinationField], texts[kAboveEpochField]};
     for (int target : {kRightAscensionField, kDeclinationField, kAboveEpochField}) {
         ShowFromStart(field(target), ToQString(texts[target]));
     }
+}
+
+std::string MainWindow::targetName() const {
+    const std::array<std::string, 3> now{field(kRightAscensionField)->text().toStdString(),
+                                         field(kDeclinationField)->text().toStdString(),
+                                         field(kAboveEpochField)->text().toStdString()};
+    return !chosenName_.empty() && now == chosenTexts_ ? chosenName_ : std::string();
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {

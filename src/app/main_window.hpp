@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <string>
 
 #include <QMainWindow>
 
@@ -78,6 +79,11 @@ public slots:
     // RIGHT ASCENSION, DECLINATION and ABOVE EPOCH (2000).
     void findObject();
 
+    // The name of the object "Find Object" last copied, while RIGHT
+    // ASCENSION, DECLINATION and ABOVE EPOCH hold the texts it wrote; else
+    // empty.  The night window names its target so.
+    std::string targetName() const;
+
     // The finder once made, else null.
     FindObjectWindow* findObjectWindow() const { return finder_; }
 
@@ -121,6 +127,10 @@ private:
     OpenWindow* open_ = nullptr;
     SelectLocationWindow* chooser_;
     FindObjectWindow* finder_ = nullptr;
+    // The last object the finder copied, with the target texts it wrote:
+    // the night window names it while the fields still hold them.
+    std::string chosenName_;
+    std::array<std::string, 3> chosenTexts_;
     NightWindowOpener night_;
 };
 

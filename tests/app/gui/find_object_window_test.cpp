@@ -79,6 +79,10 @@ private slots:
         QCOMPARE(MainWindowFixture::text(kDeclinationField), QStringLiteral("-16.10175"));
         QCOMPARE(MainWindowFixture::text(kAboveEpochField), QStringLiteral("2000"));
         QCOMPARE(MainWindowFixture::text(kLocationField), location);
+        // The night window names the object while the fields hold its place.
+        QCOMPARE(window_->targetName(), "M 17");
+        field(kRightAscensionField)->setText(QStringLiteral("18.2047"));
+        QCOMPARE(window_->targetName(), "");
     }
 
     void aDoubleClickCopiesAStarCarriedToTheDate() {
