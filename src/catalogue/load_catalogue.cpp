@@ -210,7 +210,7 @@ void ReadStars(CatalogueBuilder& builder, std::unordered_map<std::string, std::u
         if (!f[6].empty()) builder.AddName(std::string(f[6]), true);
         if (!f[4].empty() && !constellation.empty()) {
             builder.AddName(BayerText(f[4]) + " " + std::string(constellation), false);
-            const std::string key = builder.Keys().Key(std::string(f[4]) + " " + std::string(constellation));
+            const std::string key = builder.Entries().back().key;  // "alf1cen" for α1 Cen
             byBayer.emplace(key, static_cast<std::uint32_t>(builder.Objects().size() - 1));
             const std::string withoutIndex = NameKeys::WithoutIndex(key);
             if (withoutIndex != key) builder.AddKey(withoutIndex);

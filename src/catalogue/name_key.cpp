@@ -45,6 +45,9 @@ constexpr std::array<GreekName, 24> kGreek{{
     {"ome", "ω", {"omega", "", ""}},
 }};
 
+// The longest way of typing a Greek letter: "epsilon", "omicron", "upsilon".
+constexpr std::size_t kLongestGreekSpelling = 7;
+
 bool IsBlank(char c) { return c == ' ' || c == '\t'; }
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 bool IsAsciiLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
@@ -121,8 +124,15 @@ std::optional<std::string> BayerPart(std::string_view word) {
 }  // namespace
 
 std::string GreekAbbreviation(std::string_view word) {
+    if (word.empty() || word.size() > kLongestGreekSpelling) return {};
+    // A letter typed as itself is two bytes of UTF-8; a spelling is ASCII.
+    const bool letter = (static_cast<unsigned char>(word.front()) & 0x80) != 0;
     for (const GreekName& greek : kGreek) {
-        if (word == greek.letter || SameWithoutCase(word, greek.abbreviation)) return std::string(greek.abbreviation);
+        if (letter) {
+            if (word == greek.letter) return std::string(greek.abbreviation);
+            continue;
+        }
+        if (SameWithoutCase(word, greek.abbreviation)) return std::string(greek.abbreviation);
         for (std::string_view spelling : greek.spellings) {
             if (!spelling.empty() && SameWithoutCase(word, spelling)) return std::string(greek.abbreviation);
         }
