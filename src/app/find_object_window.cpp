@@ -23,13 +23,6 @@ constexpr QPoint kFirstPlace(230, 60);
 constexpr std::size_t kMostListed = 200;
 constexpr int kMagnitudeDecimals = 2;
 
-QPushButton* AddButton(QWidget* window, const char* name, const QString& caption, const QRect& place) {
-    auto* button = new QPushButton(caption, window);
-    button->setObjectName(QString::fromLatin1(name));
-    button->setGeometry(place);
-    return button;
-}
-
 }  // namespace
 
 FindObjectWindow::FindObjectWindow(const BoundaryTable& boundaries, QWidget* owner)

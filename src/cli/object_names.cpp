@@ -7,19 +7,6 @@
 
 namespace orrivane {
 
-namespace {
-
-std::string QuotedNames(const std::vector<std::string>& names) {
-    std::string list;
-    for (const std::string& name : names) {
-        if (!list.empty()) list += ", ";
-        list += QuotedText(name);
-    }
-    return list;
-}
-
-}  // namespace
-
 const catalogue::CatalogueObject& LookUpTarget(const catalogue::Catalogue& catalogue, const std::string& typed) {
     const catalogue::ObjectMatch match = catalogue::LookUpObject(catalogue, typed);
     if (match.resolved) return *match.objects.front();
@@ -30,10 +17,10 @@ const catalogue::CatalogueObject& LookUpTarget(const catalogue::Catalogue& catal
             names.push_back(object->names.front());
         }
         throw ObjectLookupError("the object name " + QuotedText(typed) + " fits " +
-                                std::to_string(match.objects.size()) + " objects: " + QuotedNames(names));
+                                std::to_string(match.objects.size()) + " objects: " + QuotedTextList(names));
     }
     std::string message = "no object " + QuotedText(typed) + " in the catalogue";
-    if (!match.nearestNames.empty()) message += "; the nearest names: " + QuotedNames(match.nearestNames);
+    if (!match.nearestNames.empty()) message += "; the nearest names: " + QuotedTextList(match.nearestNames);
     throw ObjectLookupError(message);
 }
 
