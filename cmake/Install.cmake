@@ -10,7 +10,7 @@ install(TARGETS orrivane-calc RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(FILES data/Constell.dat data/constellation-names.txt data/location.dat DESTINATION ${CMAKE_INSTALL_DATADIR}/orrivane)
 install(FILES packaging/orrivane-calc.1 DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 # The licences: the code's, and the catalogue data's built into the programs.
-install(FILES packaging/copyright LICENSE DESTINATION ${CMAKE_INSTALL_DOCDIR})
+install(FILES packaging/copyright LICENSE DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/orrivane)
 
 # The desktop program with its launcher, menu entry and icon.
 if(TARGET orrivane)
