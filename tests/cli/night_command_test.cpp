@@ -346,7 +346,9 @@ TEST(NightCommand, DateZeroPlansThePresentInstantAtTheSite) {
 TEST(NightCommand, BadInputIsAUsageErrorNamingTheOption) {
     const ScratchFolder folder("night-bad-row");
     const std::filesystem::path badRow = WriteFile(folder, "bad_row.csv", "name,ra,dec\nA,1,2\nB,1,95\n");
-    const std::filesystem::path noRa = WriteFile(folder, "no_ra.csv", "name,ra,dec,epoch\nM42,,,2000\n");
+    // A row with a name alone is looked up in the catalogue; one of its
+    // coordinates alone is refused.
+    const std::filesystem::path noRa = WriteFile(folder, "no_ra.csv", "name,ra,dec,epoch\nM42,,-5.2328,2000\n");
     const std::filesystem::path blankDec =
         WriteFile(folder, "blank_dec.csv", "name,ra,dec,epoch\nM31,0.4244,41.1609,2000\nM42,5.3517, ,2000\n");
     const std::filesystem::path shortRow = WriteFile(folder, "short_row.csv", "name,ra,dec\nM42,5.3517\n");
