@@ -9,6 +9,8 @@
 install(TARGETS orrivane-calc RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(FILES data/Constell.dat data/constellation-names.txt data/location.dat DESTINATION ${CMAKE_INSTALL_DATADIR}/orrivane)
 install(FILES packaging/orrivane-calc.1 DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+# The licences: the code's, and the catalogue data's built into the programs.
+install(FILES packaging/copyright LICENSE DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/orrivane)
 
 # The desktop program with its launcher, menu entry and icon.
 if(TARGET orrivane)
@@ -26,13 +28,19 @@ set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME orrivane)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_VENDOR "Orrivane")
+# The code is GPL-3.0-or-later (Qt Charts, which it links, is GPL-3.0-only in
+# Qt 6); the catalogue's deep-sky table is CC-BY-SA-4.0 (packaging/copyright).
+set(ORRIVANE_LICENSE "GPL-3.0-or-later")
+set(CPACK_PACKAGE_LICENSE ${ORRIVANE_LICENSE})
+set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/LICENSE)
 set(CPACK_PACKAGE_CONTACT "Orrivane maintainers <maintainers@orrivane.invalid>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Desktop calculator for observational astronomers")
 string(CONCAT CPACK_PACKAGE_DESCRIPTION
   "Orrivane turns a site, a local date and time and a target's coordinates into the precessed "
   "coordinates, Julian Date, heliocentric correction, local sidereal time, azimuth, zenith angle, "
   "air mass, hour angle, constellation, galactic coordinates, the sun's place and the local times "
-  "of dusk and dawn.  orrivane-calc runs the same calculation from the command line.")
+  "of dusk and dawn.  orrivane-calc runs the same calculation from the command line.  "
+  "License: ${ORRIVANE_LICENSE}.")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION science)

@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QPalette>
+#include <QPushButton>
 #include <QWidget>
 
 namespace orrivane {
@@ -40,6 +41,13 @@ QLabel* AddLabel(QWidget* window, int number, const QString& text, const QRect& 
     label->setAutoFillBackground(true);
     label->setGeometry(place);
     return label;
+}
+
+QPushButton* AddButton(QWidget* window, const char* name, const QString& caption, const QRect& place) {
+    auto* button = new QPushButton(caption, window);
+    button->setObjectName(QString::fromLatin1(name));
+    button->setGeometry(place);
+    return button;
 }
 
 void ShowWindow(QWidget* window) {

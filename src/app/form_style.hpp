@@ -11,6 +11,7 @@
 #include <QString>
 
 class QLabel;
+class QPushButton;
 class QWidget;
 
 namespace orrivane {
@@ -50,6 +51,10 @@ void SetTextColour(QWidget* widget, const QColor& colour);
 // in pixels, its text from the top-left corner; it takes the window's
 // background colour and font.
 QLabel* AddLabel(QWidget* window, int number, const QString& text, const QRect& place);
+
+// Places a push button named `name` on a window, at a place in pixels; in a
+// plain window, unlike a dialog, no button answers Enter or Esc.
+QPushButton* AddButton(QWidget* window, const char* name, const QString& caption, const QRect& place);
 
 // Shows a window without waiting for it, brings it forward when it is
 // already open, and makes it the active window.

@@ -13,6 +13,7 @@ add_library(orrivane_gui STATIC
   font_config_loading.cpp
   help_pages.cpp
   about_window.cpp
+  find_object_window.cpp
   main_window.cpp
   night_window_opener.cpp
   open_window.cpp
@@ -23,7 +24,7 @@ target_include_directories(orrivane_gui PUBLIC ${PROJECT_SOURCE_DIR}/src)
 set_target_properties(orrivane_gui PROPERTIES AUTOMOC ON)
 find_package(Threads REQUIRED)
 find_package(Fontconfig REQUIRED)
-target_link_libraries(orrivane_gui PUBLIC orrivane_core orrivane_install_layout orrivane_form_style Qt6::Widgets Threads::Threads Fontconfig::Fontconfig)
+target_link_libraries(orrivane_gui PUBLIC orrivane_core orrivane_catalogue orrivane_install_layout orrivane_form_style Qt6::Widgets Threads::Threads Fontconfig::Fontconfig)
 qt_add_resources(orrivane_gui orrivane_icons
   PREFIX /orrivane
   BASE resources

@@ -14,10 +14,13 @@
 #include <QTimer>
 
 #include "app/about_window.hpp"
+#include "app/find_object_window.hpp"
 #include "app/form_style.hpp"
 #include "app/open_window.hpp"
 #include "app/run/calculate.hpp"
+#include "app/run/target_place_texts.hpp"
 #include "app/select_location_window.hpp"
+#include "catalogue/proper_motion.hpp"
 
 namespace orrivane {
 
@@ -185,6 +188,8 @@ void MainWindow::buildMenus() {
 
     connect(NamedItem(menuBar()->addAction(QStringLiteral("&Night")), "mnuNight"), &QAction::triggered, this,
             &MainWindow::showNight);
+    connect(NamedItem(menuBar()->addAction(QStringLiteral("Find &Object")), "mnuFindObject"), &QAction::triggered, this,
+            &MainWindow::findObject);
 }
 
 // Down the input column, then "Calculate", then down the output column.
@@ -275,7 +280,34 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void MainWindow::showNight() {
-    night_.show({[this] { return fieldTexts(); }, &clock_, calculate_});
+    night_.show({[this] { return fieldTexts(); }, &clock_, calculate_, [this] { return targetName(); }});
+}
+
+void MainWindow::findObject() {
+    if (finder_ == nullptr) {
+        finder_ = new FindObjectWindow(state_.boundaries, this);
+        connect(finder_, &FindObjectWindow::objectChosen, this, &MainWindow::setObject);
+    }
+    ShowWindow(finder_);
+}
+
+void MainWindow::setObject(const catalogue::CatalogueObject& object) {
+    const double year = JulianYearOfDateText(field(kDateField)->text().toStdString(), ClockJulianYear(clock_));
+    const catalogue::SkyPlace place = catalogue::PlaceAtEpoch(object, year);
+    FieldTexts texts;
+    PutTargetPlace(place.raDeg, place.decDeg, texts);
+    chosenName_ = object.names.front();
+    chosenTexts_ = {texts[kRightAscensionField], texts[kDeclinationField], texts[kAboveEpochField]};
+    for (int target : {kRightAscensionField, kDeclinationField, kAboveEpochField}) {
+        ShowFromStart(field(target), ToQString(texts[target]));
+    }
+}
+
+std::string MainWindow::targetName() const {
+    const std::array<std::string, 3> now{field(kRightAscensionField)->text().toStdString(),
+                                         field(kDeclinationField)->text().toStdString(),
+                                         field(kAboveEpochField)->text().toStdString()};
+    return !chosenName_.empty() && now == chosenTexts_ ? chosenName_ : std::string();
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <string>
 
 #include <QMainWindow>
 
@@ -12,6 +13,7 @@
 #include "app/program_state.hpp"
 #include "app/run/field_texts.hpp"
 #include "app/settings_file.hpp"
+#include "catalogue/catalogue_object.hpp"
 #include "clock/clock.hpp"
 
 class QCloseEvent;
@@ -22,6 +24,7 @@ class QPushButton;
 namespace orrivane {
 
 class AboutWindow;
+class FindObjectWindow;
 class OpenWindow;
 class SelectLocationWindow;
 struct SiteTexts;
@@ -72,6 +75,18 @@ public slots:
     // "Night": the night window, which follows the fields.
     void showNight();
 
+    // "Find Object": the object finder, which copies an object's place into
+    // RIGHT ASCENSION, DECLINATION and ABOVE EPOCH (2000).
+    void findObject();
+
+    // The name of the object "Find Object" last copied, while RIGHT
+    // ASCENSION, DECLINATION and ABOVE EPOCH hold the texts it wrote; else
+    // empty.  The night window names its target so.
+    std::string targetName() const;
+
+    // The finder once made, else null.
+    FindObjectWindow* findObjectWindow() const { return finder_; }
+
 protected:
     // "Exit" and the window's close box both end the program here.
     void closeEvent(QCloseEvent* event) override;
@@ -87,6 +102,10 @@ private:
 
     // A location file was loaded: the status label says so.
     void showLocationFileLoaded();
+
+    // The finder's object goes into the target fields, a star carried along
+    // its proper motion to the date field's date; nothing is calculated.
+    void setObject(const catalogue::CatalogueObject& object);
 
     // The chooser's site goes into the site fields; nothing is calculated.
     void setSite(const SiteTexts& site);
@@ -107,6 +126,11 @@ private:
     AboutWindow* about_ = nullptr;
     OpenWindow* open_ = nullptr;
     SelectLocationWindow* chooser_;
+    FindObjectWindow* finder_ = nullptr;
+    // The last object the finder copied, with the target texts it wrote:
+    // the night window names it while the fields still hold them.
+    std::string chosenName_;
+    std::array<std::string, 3> chosenTexts_;
     NightWindowOpener night_;
 };
 

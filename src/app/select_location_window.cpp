@@ -15,15 +15,6 @@ namespace {
 constexpr QSize kWindowSize(344, 230);
 constexpr QPoint kFirstPlace(210, 37);
 
-// A button of the window; in a plain window, unlike a dialog, no button
-// answers Enter or Esc.
-QPushButton* AddButton(QWidget* window, const char* name, const QString& caption, const QRect& place) {
-    auto* button = new QPushButton(caption, window);
-    button->setObjectName(QString::fromLatin1(name));
-    button->setGeometry(place);
-    return button;
-}
-
 }  // namespace
 
 SiteTexts SiteTextsOf(const Location& site) {

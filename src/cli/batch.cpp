@@ -8,7 +8,10 @@
 #include <vector>
 
 #include "app/run/field_names.hpp"
+#include "app/run/target_place_texts.hpp"
+#include "catalogue/proper_motion.hpp"
 #include "cli/checked_output.hpp"
+#include "cli/object_names.hpp"
 #include "cli/reports.hpp"
 #include "numeric/byte_order_mark.hpp"
 #include "numeric/quoted_text.hpp"
@@ -21,7 +24,7 @@ namespace {
 // The fields named by the header's columns, in column order, none for the
 // site column; blank lines before the header are skipped and counted in
 // reading.
-std::vector<std::optional<int>> HeaderColumns(BatchReading& reading) {
+std::vector<BatchColumn> HeaderColumns(BatchReading& reading) {
     std::vector<std::string> header;
     CsvRead read = CsvRead::kBlankLine;
     while (read == CsvRead::kBlankLine) {
@@ -34,18 +37,18 @@ std::vector<std::optional<int>> HeaderColumns(BatchReading& reading) {
         throw BatchHeaderError("the batch header is longer than " + std::to_string(kLongestLine) + " bytes");
     }
     DropByteOrderMark(header.front());
-    std::vector<std::optional<int>> columns;
+    std::vector<BatchColumn> columns;
     for (const std::string& name : header) {
-        if (name == kSiteColumn) {
-            columns.emplace_back();
+        if (name == kSiteColumn || name == kObjectColumn) {
+            columns.push_back({name == kSiteColumn ? BatchColumn::Kind::kSite : BatchColumn::Kind::kObject, 0});
             continue;
         }
         const std::optional<int> field = FieldByName(name);
         if (!field) {
             throw BatchHeaderError("the batch header names no field " + QuotedText(name) +
-                                   " (use Text1 to Text27, a friendly name such as ra, or site)");
+                                   " (use Text1 to Text27, a friendly name such as ra, site or object)");
         }
-        columns.push_back(field);
+        columns.push_back({BatchColumn::Kind::kField, *field});
     }
     return columns;
 }
@@ -58,11 +61,21 @@ void WriteOutputHeader(std::ostream& out) {
     WriteCsvRecord(out, header);
 }
 
-// The name of a column in messages: its control name, or "site".
-std::string ColumnName(const std::optional<int>& column) { return column ? FieldName(*column) : kSiteColumn; }
+// The name of a column in messages: its control name, "site" or "object".
+std::string ColumnName(const BatchColumn& column) {
+    switch (column.kind) {
+        case BatchColumn::Kind::kSite:
+            return kSiteColumn;
+        case BatchColumn::Kind::kObject:
+            return kObjectColumn;
+        case BatchColumn::Kind::kField:
+            break;
+    }
+    return FieldName(column.field);
+}
 
 // Why a row read as it was cannot be run, empty when it can.
-std::string RowFault(const BatchRow& row, const std::vector<std::optional<int>>& columns) {
+std::string RowFault(const BatchRow& row, const std::vector<BatchColumn>& columns) {
     const auto name = [&row] { return "row " + std::to_string(row.number); };
     if (row.read == CsvRead::kOpenQuote)
         return name() + " has a quoted value that is not closed before the end of the file";
@@ -78,6 +91,19 @@ std::string RowFault(const BatchRow& row, const std::vector<std::optional<int>>&
     return {};
 }
 
+// Puts the options' texts and then the row's own values into the texts:
+// a field named twice takes its last column.  True when a time was given.
+bool ApplyUpperLayers(const BatchPlan& plan, const BatchRow& row, std::size_t taken, FieldTexts& texts) {
+    ApplyFieldSettings(plan.settings.options, texts);
+    bool timeGiven = plan.settings.options.contains(kTimeField);
+    for (std::size_t i = 0; i < taken; ++i) {
+        if (plan.columns[i].kind != BatchColumn::Kind::kField) continue;
+        texts[plan.columns[i].field] = row.values[i];
+        timeGiven = timeGiven || plan.columns[i].field == kTimeField;
+    }
+    return timeGiven;
+}
+
 // One row's run: its typed texts built layer by layer, then the run, or the
 // refusal of a row that cannot be run.  The values of a row that was not
 // read whole (an open quote, a row too long) are not taken.
@@ -87,25 +113,34 @@ ToolRun RunRow(const BatchPlan& plan, const BatchRow& row) {
     std::string refusal = RowFault(row, plan.columns);
     const std::size_t taken =
         row.read == CsvRead::kRecord ? std::min(row.values.size(), plan.columns.size()) : std::size_t{0};
+    const auto refuse = [&](const std::string& why) {
+        if (refusal.empty()) refusal = "row " + std::to_string(row.number) + ": " + why;
+    };
     for (std::size_t i = 0; i < taken; ++i) {
-        if (plan.columns[i] || row.values[i].empty()) continue;
+        if (plan.columns[i].kind != BatchColumn::Kind::kSite || row.values[i].empty()) continue;
         // A location file that cannot be read ends the batch; a name it
         // does not hold refuses the row.
         const SiteFile& file = plan.sites.Get();
         try {
             ApplySite(LookUpSite(file, row.values[i]), texts);
         } catch (const SiteLookupError& e) {
-            if (refusal.empty()) refusal = "row " + std::to_string(row.number) + ": " + e.what();
+            refuse(e.what());
         }
     }
-    ApplyFieldSettings(settings.options, texts);
-    bool timeGiven = settings.options.contains(kTimeField);
-    // The row's own values, last: a field named twice takes its last column.
     for (std::size_t i = 0; i < taken; ++i) {
-        if (!plan.columns[i]) continue;
-        texts[*plan.columns[i]] = row.values[i];
-        timeGiven = timeGiven || *plan.columns[i] == kTimeField;
+        if (plan.columns[i].kind != BatchColumn::Kind::kObject || row.values[i].empty()) continue;
+        try {
+            // A star is carried to the date the row runs on, its upper layers included.
+            FieldTexts dated = texts;
+            ApplyUpperLayers(plan, row, taken, dated);
+            const double year = JulianYearOfDateText(dated[kDateField], ClockJulianYear(settings.clock));
+            const catalogue::SkyPlace place = catalogue::PlaceAtEpoch(LookUpTarget(*plan.objects, row.values[i]), year);
+            PutTargetPlace(place.raDeg, place.decDeg, texts);
+        } catch (const ObjectLookupError& e) {
+            refuse(e.what());
+        }
     }
+    const bool timeGiven = ApplyUpperLayers(plan, row, taken, texts);
     if (!refusal.empty()) return {{std::move(texts), std::move(refusal), {}}, {}};
     return RunWithNotes(texts, timeGiven, settings.clock, settings.boundaries);
 }
@@ -140,6 +175,9 @@ const SiteFile& BatchSites::Get() const {
 
 void StartBatch(BatchReading& reading, std::ostream& out, BatchPlan& plan) {
     plan.columns = HeaderColumns(reading);
+    const bool namesObjects = std::ranges::any_of(
+        plan.columns, [](const BatchColumn& column) { return column.kind == BatchColumn::Kind::kObject; });
+    if (namesObjects && !plan.objects) plan.objects.emplace(catalogue::LoadCatalogue());
     if (!plan.settings.jsonLines) WriteOutputHeader(out);
     CheckOutput(out);
 }
@@ -169,7 +207,7 @@ bool RunBatchRow(const BatchPlan& plan, const BatchRow& row, std::string& text) 
 
 long long RunBatch(std::istream& in, std::ostream& out, const BatchSettings& settings) {
     BatchReading reading(in);
-    BatchPlan plan{{}, settings, BatchSites(settings.siteFile)};
+    BatchPlan plan{{}, settings, BatchSites(settings.siteFile), {}};
     StartBatch(reading, out, plan);
     long long refused = 0;
     BatchRow row;

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "catalogue/catalogue.hpp"
 #include "cli/site_lookup.hpp"
 #include "cli/tool_run.hpp"
 #include "coords/constellation_names.hpp"
@@ -25,6 +26,16 @@ public:
 
 // The name of the batch column that picks a row's site by name.
 inline constexpr const char* kSiteColumn = "site";
+// The name of the batch column that picks a row's target from the catalogue.
+inline constexpr const char* kObjectColumn = "object";
+
+// What a column of the batch header holds: a field's text, or the name of a
+// site or of a catalogue object.
+struct BatchColumn {
+    enum class Kind { kField, kSite, kObject };
+    Kind kind = Kind::kField;
+    int field = 0;  // the field a kField column fills
+};
 
 // What every row of a batch starts from and runs with.
 struct BatchSettings {
@@ -54,9 +65,10 @@ private:
 // What every data row of a batch shares: the fields the header's columns
 // fill, in column order (none for the site column), and the settings.
 struct BatchPlan {
-    std::vector<std::optional<int>> columns;
+    std::vector<BatchColumn> columns;
     const BatchSettings& settings;
     BatchSites sites;
+    std::optional<catalogue::Catalogue> objects;  // read when the header has an object column
 };
 
 // One data row as it was read: what the reading found, the values, and the

@@ -30,6 +30,7 @@ void AddCalculationOptions(CLI::App& app, CalculationOptions& options) {
         ->type_name("TextN=TEXT");
     AddFriendlyOptions(app, options.friendly);
     AddSiteOption(app, options.site);
+    AddObjectOption(app, options.object);
     app.add_option(
            "--locations", options.locations,
            "Location file for --site and the batch's site column (default: location.dat here, else the shipped sample)")

@@ -21,6 +21,7 @@ struct CalculationOptions {
     std::optional<unsigned> jobs;
     std::optional<std::string> locations;
     std::optional<std::string> site;
+    std::optional<std::string> object;
     bool fields = false;
     bool json = false;
     bool listSites = false;

@@ -18,4 +18,10 @@ void AddSiteOption(CLI::App& app, std::optional<std::string>& site) {
         ->type_name("NAME");
 }
 
+void AddObjectOption(CLI::App& app, std::optional<std::string>& object) {
+    app.add_option("--object", object,
+                   "Take RIGHT ASCENSION, DECLINATION and ABOVE EPOCH (2000) from the catalogue object NAME")
+        ->type_name("NAME");
+}
+
 }  // namespace orrivane

@@ -27,4 +27,7 @@ void AddFriendlyOptions(CLI::App& app, FriendlyTexts& texts, std::span<const std
 // zone the fields take.
 void AddSiteOption(CLI::App& app, std::optional<std::string>& site);
 
+// Adds --object NAME, the catalogue object whose place the target fields take.
+void AddObjectOption(CLI::App& app, std::optional<std::string>& object);
+
 }  // namespace orrivane

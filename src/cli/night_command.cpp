@@ -5,14 +5,20 @@
 #include <array>
 #include <fstream>
 #include <iostream>
+#include <limits>
+#include <optional>
 #include <system_error>
 #include <vector>
 
 #include "app/run/field_names.hpp"
 #include "app/run/field_texts.hpp"
 #include "app/run/night_request_fields.hpp"
+#include "app/run/target_place_texts.hpp"
+#include "catalogue/catalogue.hpp"
+#include "catalogue/proper_motion.hpp"
 #include "cli/exit_status.hpp"
 #include "cli/night_input_option.hpp"
+#include "cli/object_names.hpp"
 #include "cli/site_lookup.hpp"
 #include "cli/tool_run.hpp"
 #include "cli/trimmed_text.hpp"
@@ -50,6 +56,8 @@ constexpr const char* kNightDescription =
     "to the west.\n\n"
     "--targets FILE: CSV with a header of name, ra, dec, epoch (coordinates as --ra and --dec); one result per "
     "row; lines that begin with # are skipped; - reads standard input.\n\n"
+    "Objects of the catalogue are targets by name too: --object M42 (repeatable), or a targets file's row "
+    "with a name alone and empty ra and dec; a star is carried along its proper motion to the night's date.\n\n"
     "The Moon and the planets are targets by name, in any case: --object Mars, or a targets file's name "
     "Moon, Mercury, Venus, Mars, Jupiter, Saturn, Uranus or Neptune (its ra, dec and epoch are then unused); "
     "they are planned as they move, with their illumination, phase angle, diameter, elongation, distance and "
@@ -129,11 +137,47 @@ const std::string& CoordinateCell(const std::vector<std::string>& fields, std::s
     return cell;
 }
 
+// A target of the catalogue by name: its primary name and its place at the
+// year (a Julian year), packed, at the epoch 2000.
+night::TargetText CatalogueTarget(const catalogue::CatalogueObject& object, double year) {
+    const catalogue::SkyPlace place = catalogue::PlaceAtEpoch(object, year);
+    FieldTexts texts;
+    PutTargetPlace(place.raDeg, place.decDeg, texts);
+    return {object.names.front(), texts[kRightAscensionField], texts[kDeclinationField], texts[kAboveEpochField]};
+}
+
+// The catalogue, read the first time a target is named.
+class LazyCatalogue {
+public:
+    const catalogue::Catalogue& Get() {
+        if (!catalogue_) catalogue_.emplace(catalogue::LoadCatalogue());
+        return *catalogue_;
+    }
+
+private:
+    std::optional<catalogue::Catalogue> catalogue_;
+};
+
+// The target a name of the catalogue stands for; NightInputError of the
+// input that named it when the name finds none or several.
+night::TargetText NamedTarget(LazyCatalogue& objects, const std::string& name, double year,
+                              night::NightInputKind input) {
+    try {
+        return CatalogueTarget(LookUpTarget(objects.Get(), name), year);
+    } catch (const ObjectLookupError& e) {
+        throw night::NightInputError(input, e.what());
+    }
+}
+
 // The rows of a targets stream read from path: header name, ra, dec and
 // optionally epoch (else the --epoch text), the header's cells and the
 // names trimmed.  Throws NightInputError(kTargets) when it lacks a column,
-// has no rows or a row other than a body's lacks its ra or dec.
-std::vector<night::TargetText> ReadTargets(std::istream& in, const std::string& path, const std::string& defaultEpoch) {
+// has no rows or a row other than a body's lacks its ra or dec.  A row
+// with a name alone, its ra and dec empty, is the catalogue's object of
+// that name at the year (a Julian year), refused when the name finds none
+// or several.
+std::vector<night::TargetText> ReadTargets(std::istream& in, const std::string& path, const std::string& defaultEpoch,
+                                           LazyCatalogue& objects, double year) {
     CsvReader reader(in);
     std::vector<std::string> header;
     if (!NextTargetsRecord(reader, path, header)) {
@@ -164,6 +208,14 @@ std::vector<night::TargetText> ReadTargets(std::istream& in, const std::string& 
             targets.push_back({std::move(targetName), fields[*ra], fields[*dec], defaultEpoch});
             continue;
         }
+        // A row with a name alone is a target of the catalogue.
+        if (!targetName.empty() && TrimmedText(fields[*ra], kCellBlanks).empty() &&
+            TrimmedText(fields[*dec], kCellBlanks).empty()) {
+            night::TargetText target = NamedTarget(objects, targetName, year, night::NightInputKind::kTargets);
+            target.name = std::move(targetName);
+            targets.push_back(std::move(target));
+            continue;
+        }
         targets.push_back({std::move(targetName), CoordinateCell(fields, *ra, "ra", row),
                            CoordinateCell(fields, *dec, "dec", row), epoch ? fields[*epoch] : defaultEpoch});
     }
@@ -175,15 +227,16 @@ std::vector<night::TargetText> ReadTargets(std::istream& in, const std::string& 
 // The rows of the targets file at path, or of standard input for "-", as
 // ReadTargets reads them.  Throws NightInputError(kTargets) as well for a
 // folder and a file that cannot be opened.
-std::vector<night::TargetText> ReadTargetsFile(const std::string& path, const std::string& defaultEpoch) {
-    if (path == kStandardInputName) return ReadTargets(std::cin, path, defaultEpoch);
+std::vector<night::TargetText> ReadTargetsFile(const std::string& path, const std::string& defaultEpoch,
+                                               LazyCatalogue& objects, double year) {
+    if (path == kStandardInputName) return ReadTargets(std::cin, path, defaultEpoch, objects, year);
     std::error_code ignored;
     if (std::filesystem::is_directory(path, ignored)) {
         throw night::NightInputError(night::NightInputKind::kTargets, "\"" + path + "\" is a folder, not a file");
     }
     std::ifstream file(path, std::ios::binary);
     if (!file) throw night::NightInputError(night::NightInputKind::kTargets, "cannot open \"" + path + "\"");
-    return ReadTargets(file, path, defaultEpoch);
+    return ReadTargets(file, path, defaultEpoch, objects, year);
 }
 
 // The site --site named: its name and where it stands in its location file.
@@ -230,18 +283,26 @@ night::NightRequest NightRequestOf(const NightOptions& options, const FieldTexts
     request.minAltitudeDeg = options.minAltitudeDeg;
     request.clock = options.clock;
     request.moonSeparationDeg = options.moonSeparationDeg;
-    if (options.object) {
-        if (!night::BodyNamed(*options.object)) {
-            throw night::NightInputError(
-                night::NightInputKind::kObject,
-                "\"" + *options.object +
-                    "\" is not a body the planner knows: Moon, Mercury, Venus, Mars, Jupiter, Saturn, "
-                    "Uranus or Neptune");
+    LazyCatalogue objects;
+    // A star is carried along its proper motion to the observation's date:
+    // the date field's, else (a date of 0) that of --clock or the clock.
+    ClockReading fixed;
+    const bool fixedClock = options.clock && ParseClockReading(*options.clock, fixed);
+    const double year = JulianYearOfDateText(texts[kDateField],
+                                             fixedClock ? ClockJulianYear(FixedClock(fixed)) : ClockJulianYear(clock));
+    if (!options.objects.empty()) {
+        request.targets.clear();
+        for (const std::string& name : options.objects) {
+            // The Moon and the planets move: the planner places them.
+            if (night::BodyNamed(name)) {
+                request.targets.push_back({name, "", "", texts[kAboveEpochField]});
+            } else {
+                request.targets.push_back(NamedTarget(objects, name, year, night::NightInputKind::kObject));
+            }
         }
-        request.targets = {{*options.object, "", "", texts[kAboveEpochField]}};
     }
     if (options.targets) {
-        request.targets = ReadTargetsFile(*options.targets, texts[kAboveEpochField]);
+        request.targets = ReadTargetsFile(*options.targets, texts[kAboveEpochField], objects, year);
         request.targetsFromFile = true;
     }
     return request;
@@ -308,8 +369,12 @@ CLI::App* AddNightCommand(CLI::App& app, NightOptions& options) {
                          "CSV of targets: name,ra,dec,epoch (- for standard input); replaces --ra/--dec")
             ->type_name("FILE")
             ->excludes(nameOption);
-    night->add_option("--object", options.object, "The Moon or a planet by name (Mars); replaces --ra/--dec")
+    night
+        ->add_option("--object", options.objects,
+                     "A target by name: the Moon or a planet (Mars), or an object of the catalogue (M31, Vega, "
+                     "alpha Cen), called by its primary name; repeatable; replaces --ra/--dec")
         ->type_name("NAME")
+        ->allow_extra_args(false)
         ->excludes(targets)
         ->excludes(nameOption);
     night

@@ -7,6 +7,7 @@
 #include <optional>
 #include <ostream>
 #include <string>
+#include <vector>
 
 #include "cli/field_options.hpp"
 #include "cli/night_chart_option.hpp"
@@ -25,7 +26,7 @@ struct NightOptions {
     std::optional<std::string> locations;
     std::optional<std::string> tz;
     std::optional<std::string> targets;
-    std::optional<std::string> object;  // the Moon or a planet by name
+    std::vector<std::string> objects;  // --object: the Moon, a planet or a catalogue object by name, each a target
     std::optional<std::string> clock;
     std::string name = kFieldTargetName;  // the fields' target, unless --targets names a file
     double heightM = 0.0;

@@ -15,6 +15,7 @@
 #include "cli/calculation_options.hpp"
 #include "cli/checked_output.hpp"
 #include "cli/exit_status.hpp"
+#include "cli/find_command.hpp"
 #include "cli/night_command.hpp"
 #include "cli/tool_run.hpp"
 #include "install/install_layout.hpp"
@@ -36,8 +37,13 @@ constexpr const char* kDescription =
     "does. NAME matches exactly, else without case, else as the start of one site's name, else as "
     "part of one. Each field takes, first found: a batch row's own column, an option or --set, the "
     "row's site, --site, the default text.\n\n"
+    "--object NAME fills RIGHT ASCENSION, DECLINATION and ABOVE EPOCH (2000) with the place of a catalogue "
+    "object (M31, NGC 7000, Vega, alpha Cen, HR 7001), a star's carried along its proper motion to the "
+    "observation date; a field option typed beside it wins. \"orrivane-calc find TEXT\" lists what a name "
+    "stands for.\n\n"
     "--batch FILE reads a CSV file whose header names fields (Text1..Text27 or location, longitude, "
-    "latitude, zone, date, time, ra, dec, epoch, new-epoch, twilight) and optionally site; each row is "
+    "latitude, zone, date, time, ra, dec, epoch, new-epoch, twilight) and optionally site and object (a "
+    "catalogue name, filling ra, dec and epoch with the precedence of site); each row is "
     "one run. It writes CSV: the 27 texts after each run, an error column (a refused row keeps its "
     "texts and carries its message) and a notes column; with --json, JSON Lines, one object per row. "
     "The rows run on --jobs worker threads (default: the CPUs the process may use) and are written in "
@@ -56,6 +62,8 @@ int RunTool(int argc, char** argv) {
     AddCalculationOptions(app, options);
     NightOptions night;
     const CLI::App* nightCommand = AddNightCommand(app, night);
+    FindOptions find;
+    const CLI::App* findCommand = AddFindCommand(app, find);
     try {
         // CLI11 takes the arguments last first.
         std::vector<std::string> arguments = ArgumentsWithEmptyValues(argc, argv);
@@ -69,6 +77,7 @@ int RunTool(int argc, char** argv) {
     }
     const std::filesystem::path executableDir = ExecutableDir();
     if (nightCommand->parsed()) return RunNightCommand(night, executableDir, SystemClock(), std::cout, std::cerr);
+    if (findCommand->parsed()) return RunFindCommand(find, executableDir, std::cout, std::cerr);
     if (options.version) {
         std::cout << "orrivane-calc " << ORRIVANE_VERSION << '\n';
         return 0;

@@ -6,20 +6,6 @@
 
 namespace orrivane {
 
-namespace {
-
-// The names, each in double quotes, separated by ", ".
-std::string QuotedList(const std::vector<std::string>& names) {
-    std::string list;
-    for (const std::string& name : names) {
-        if (!list.empty()) list += ", ";
-        list += QuotedText(name);
-    }
-    return list;
-}
-
-}  // namespace
-
 SiteFile LoadSiteFile(const std::optional<std::string>& named, const std::filesystem::path& executableDir) {
     std::string name;
     if (named) {
@@ -42,10 +28,10 @@ const Location& LookUpSite(const SiteFile& file, const std::string& typed) {
     if (match.site != nullptr) return *match.site;
     if (match.ambiguous) {
         throw SiteLookupError("the site name " + QuotedText(typed) + " fits several sites of " + file.name + ": " +
-                              QuotedList(match.closeNames));
+                              QuotedTextList(match.closeNames));
     }
     std::string message = "no site " + QuotedText(typed) + " in " + file.name;
-    if (!match.closeNames.empty()) message += "; the nearest names: " + QuotedList(match.closeNames);
+    if (!match.closeNames.empty()) message += "; the nearest names: " + QuotedTextList(match.closeNames);
     throw SiteLookupError(message);
 }
 

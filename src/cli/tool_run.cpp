@@ -11,8 +11,12 @@
 
 #include "app/run/field_names.hpp"
 #include "app/run/read_inputs.hpp"
+#include "app/run/target_place_texts.hpp"
+#include "catalogue/catalogue.hpp"
+#include "catalogue/proper_motion.hpp"
 #include "cli/batch.hpp"
 #include "cli/exit_status.hpp"
+#include "cli/object_names.hpp"
 #include "cli/parallel_batch.hpp"
 #include "cli/reports.hpp"
 #include "cli/site_lookup.hpp"
@@ -45,12 +49,6 @@ auto LoadFirstCandidate(const std::filesystem::path& executableDir, std::string_
             << '\n';
     }
     return std::nullopt;
-}
-
-// The boundary table from the first candidate that loads; not loaded when none does.
-BoundaryTable LoadFirstBoundaryCandidate(const std::filesystem::path& executableDir, std::ostream& err) {
-    return LoadFirstCandidate(executableDir, kBoundaryFileName, "boundary file", LoadBoundaryTable, err)
-        .value_or(BoundaryTable{});
 }
 
 // The constellation names from the same places as the boundary table, by
@@ -126,6 +124,11 @@ int RunBatchFile(const std::string& name, unsigned jobs, const BatchSettings& se
 
 }  // namespace
 
+BoundaryTable LoadFirstBoundaryCandidate(const std::filesystem::path& executableDir, std::ostream& err) {
+    return LoadFirstCandidate(executableDir, kBoundaryFileName, "boundary file", LoadBoundaryTable, err)
+        .value_or(BoundaryTable{});
+}
+
 void ApplyFieldSettings(const FieldSettings& settings, FieldTexts& texts) {
     for (const auto& [field, text] : settings) texts[field] = text;
 }
@@ -182,6 +185,16 @@ int RunCalculationCommand(const CalculationOptions& options, const std::filesyst
         }
         const std::unique_ptr<Clock> clock = options.clock ? std::unique_ptr<Clock>(std::make_unique<FixedClock>(fixed))
                                                            : std::make_unique<SystemClock>();
+        if (options.object) {
+            const catalogue::Catalogue objects = catalogue::LoadCatalogue();
+            const catalogue::CatalogueObject& object = LookUpTarget(objects, *options.object);
+            // A star is carried along its proper motion to the date typed, else the default's or the clock's.
+            const auto typedDate = settings->find(kDateField);
+            const double year = JulianYearOfDateText(
+                typedDate != settings->end() ? typedDate->second : base[kDateField], ClockJulianYear(*clock));
+            const catalogue::SkyPlace place = catalogue::PlaceAtEpoch(object, year);
+            PutTargetPlace(place.raDeg, place.decDeg, base);
+        }
 
         // A named boundary file must load; only without one does the tool
         // fall back on the candidates.
@@ -222,6 +235,9 @@ int RunCalculationCommand(const CalculationOptions& options, const std::filesyst
         }
     } catch (const SiteLookupError& e) {
         err << "orrivane-calc: " << e.what() << '\n';
+        return kExitUsage;
+    } catch (const ObjectLookupError& e) {
+        err << "orrivane-calc: --object: " << e.what() << '\n';
         return kExitUsage;
     }
     return 0;

@@ -45,6 +45,11 @@ struct ToolRun {
 // would take the clock's time; a note says so.
 ToolRun RunWithNotes(FieldTexts& typed, bool timeGiven, const Clock& clock, const BoundaryTable& boundaries);
 
+// The boundary table from the first of the data file's places that loads
+// (see DataFileCandidates), a table passed over named on err; not loaded
+// when none does.
+BoundaryTable LoadFirstBoundaryCandidate(const std::filesystem::path& executableDir, std::ostream& err);
+
 // The tool's work after its options are parsed, without the night
 // subcommand and --version: lists the sites, or runs one calculation or a
 // batch, the report written to out.  Returns the exit status: 0; 1 with a

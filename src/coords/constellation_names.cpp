@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <fstream>
+#include <iterator>
 
 #include "numeric/read_limits.hpp"
 
@@ -30,14 +31,13 @@ bool ReadNamesLine(const std::string& line, std::string& abbreviation, Constella
 
 }  // namespace
 
-ConstellationNamesFile LoadConstellationNames(const std::filesystem::path& file) {
-    const std::string fault = SmallFileFault(file, kLargestNamesFile);
-    if (!fault.empty()) return {{}, fault};
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return {{}, "the file cannot be opened"};
+ConstellationNamesFile ReadConstellationNames(std::string_view text) {
     ConstellationNames table;
     int number = 0;
-    for (std::string line; std::getline(in, line);) {
+    while (!text.empty()) {
+        const std::size_t end = text.find('\n');
+        std::string line(text.substr(0, end));
+        text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
         ++number;
         if (!line.empty() && line.back() == '\r') line.pop_back();
         if (line.empty() || line.front() == kCommentMark) continue;
@@ -51,9 +51,18 @@ ConstellationNamesFile LoadConstellationNames(const std::filesystem::path& file)
             return {{}, where() + " names " + abbreviation + " a second time"};
         }
     }
-    if (in.bad()) return {{}, "the file cannot be read to its end"};
     if (table.empty()) return {{}, "it names no constellation"};
     return {std::move(table), {}};
+}
+
+ConstellationNamesFile LoadConstellationNames(const std::filesystem::path& file) {
+    const std::string fault = SmallFileFault(file, kLargestNamesFile);
+    if (!fault.empty()) return {{}, fault};
+    std::ifstream in(file, std::ios::binary);
+    if (!in) return {{}, "the file cannot be opened"};
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (in.bad()) return {{}, "the file cannot be read to its end"};
+    return ReadConstellationNames(text);
 }
 
 }  // namespace orrivane

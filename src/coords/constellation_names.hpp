@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <map>
 #include <string>
+#include <string_view>
 
 namespace orrivane {
 
@@ -26,6 +27,10 @@ struct ConstellationNamesFile {
     ConstellationNames names;
     std::string fault;
 };
+
+// The names of a names file's text (see LoadConstellationNames), which
+// reading a file cannot refuse: its lines, comments and faults as there.
+ConstellationNamesFile ReadConstellationNames(std::string_view text);
 
 // Reads the names file: UTF-8 text, one constellation a line, abbreviation,
 // name and genitive separated by tabs; lines that begin with "#" and blank

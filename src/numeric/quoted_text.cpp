@@ -105,4 +105,13 @@ std::string HexDigits(unsigned value, int digits) {
     return text;
 }
 
+std::string QuotedTextList(const std::vector<std::string>& texts) {
+    std::string list;
+    for (const std::string& text : texts) {
+        if (!list.empty()) list += ", ";
+        list += QuotedText(text);
+    }
+    return list;
+}
+
 }  // namespace orrivane

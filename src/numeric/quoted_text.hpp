@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace orrivane {
 
@@ -26,5 +27,8 @@ std::string EscapedText(std::string_view text);
 // The last `digits` hexadecimal digits of value, upper case, zeros in front
 // (0x0A, 2 gives "0A").
 std::string HexDigits(unsigned value, int digits);
+
+// Each text quoted (QuotedText), separated by ", ".
+std::string QuotedTextList(const std::vector<std::string>& texts);
 
 }  // namespace orrivane

@@ -204,6 +204,35 @@ TEST(RunBatch, UnknownOrAmbiguousSiteRefusesItsRowWithNamesToTry) {
         "row 4: the site name \"r\" fits several sites of sites.dat: \"Kestrel Ridge\", \"Hill site, north slope\"");
 }
 
+// The object column fills RIGHT ASCENSION, DECLINATION and ABOVE EPOCH with
+// the precedence of the site column: an option and the row's own columns
+// beat it; an unknown or ambiguous name refuses its row with names to try.
+TEST(RunBatch, ObjectColumnTakesThePlaceOfSite) {
+    FieldTexts base = DefaultFieldTexts();
+    base[kRightAscensionField] = "1.00";  // as --object or --ra would
+    long long refused = 0;
+    const auto records = RunCsv(
+        "object,dec,date\n"
+        "M42,,2000.0101\n"
+        "Arcturus,,2025.0101\n"
+        "M 42,12.30,2000.0101\n"
+        ",,2000.0101\n"
+        "Omega,,2000.0101\n"
+        "Betelgeuze,,2000.0101\n",
+        Settings(base, {{kAboveEpochField, "1950"}}), &refused);
+    ASSERT_EQ(records.size(), 7u);
+    EXPECT_EQ(records[1][kRightAscensionField - 1], "5.351648");
+    EXPECT_EQ(records[1][kDeclinationField - 1], "0");             // the row's empty dec beats the object
+    EXPECT_EQ(records[1][kAboveEpochField - 1], "1950");           // the option beats the row's object
+    EXPECT_EQ(records[2][kRightAscensionField - 1], "14.153774");  // carried to 2025
+    EXPECT_EQ(records[3][kDeclinationField - 1], "12.3");          // texts as the run normalises them
+    EXPECT_EQ(records[4][kRightAscensionField - 1], "1");
+    EXPECT_EQ(refused, 2);
+    EXPECT_EQ(records[5][kErrorColumn], "row 6: the object name \"Omega\" fits 2 objects: \"NGC 5139\", \"M 17\"");
+    EXPECT_NE(records[6][kErrorColumn].find("the nearest names: \"Betelgeuse\""), std::string::npos)
+        << records[6][kErrorColumn];
+}
+
 // A row with a time and no date (or a date of 0) keeps its time and takes
 // the clock's date; a row with neither reads the clock for both.
 TEST(RunBatch, TimeWithoutDateTakesTheClocksDate) {

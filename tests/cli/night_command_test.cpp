@@ -346,7 +346,9 @@ TEST(NightCommand, DateZeroPlansThePresentInstantAtTheSite) {
 TEST(NightCommand, BadInputIsAUsageErrorNamingTheOption) {
     const ScratchFolder folder("night-bad-row");
     const std::filesystem::path badRow = WriteFile(folder, "bad_row.csv", "name,ra,dec\nA,1,2\nB,1,95\n");
-    const std::filesystem::path noRa = WriteFile(folder, "no_ra.csv", "name,ra,dec,epoch\nM42,,,2000\n");
+    // A row with a name alone is looked up in the catalogue; one of its
+    // coordinates alone is refused.
+    const std::filesystem::path noRa = WriteFile(folder, "no_ra.csv", "name,ra,dec,epoch\nM42,,-5.2328,2000\n");
     const std::filesystem::path blankDec =
         WriteFile(folder, "blank_dec.csv", "name,ra,dec,epoch\nM31,0.4244,41.1609,2000\nM42,5.3517, ,2000\n");
     const std::filesystem::path shortRow = WriteFile(folder, "short_row.csv", "name,ra,dec\nM42,5.3517\n");
@@ -433,6 +435,40 @@ TEST(NightCommand, OptionThatIsNotANumberIsRefusedByTheParser) {
     EXPECT_THROW(RunNight(Palomar({"--step", "ten"})), CLI::ParseError);
     EXPECT_THROW(RunNight(Palomar({"--json", "--csv"})), CLI::ParseError);
     EXPECT_THROW(RunNight(Palomar({"--object", "Mars", "--targets", "targets.csv"})), CLI::ParseError);
+}
+
+TEST(NightObjects, NameTargetsOfTheCatalogue) {
+    std::vector<std::string> arguments = Palomar({"--json"});
+    for (const char* name : {"M42", "alpha Lyrae"}) arguments.insert(arguments.end(), {"--object", name});
+    const NightResult result = RunNight(arguments);
+    ASSERT_EQ(result.status, 0) << result.err;
+    const nlohmann::json plan = nlohmann::json::parse(result.out);
+    ASSERT_EQ(plan["targets"].size(), 2u);
+    EXPECT_EQ(plan["targets"][0]["name"], "M 42");
+    EXPECT_EQ(plan["targets"][1]["name"], "Vega");
+
+    const NightResult ambiguous = RunNight(Palomar({"--object", "Omega"}));
+    EXPECT_EQ(ambiguous.status, 2);
+    EXPECT_NE(ambiguous.err.find("--object"), std::string::npos) << ambiguous.err;
+    EXPECT_NE(ambiguous.err.find("\"M 17\""), std::string::npos) << ambiguous.err;
+}
+
+TEST(NightObjects, ATargetsRowWithANameAloneIsLookedUp) {
+    const std::filesystem::path file = std::filesystem::temp_directory_path() / "orrivane-named-targets.csv";
+    std::ofstream(file) << "name,ra,dec,epoch\nOrion Nebula,,,\nmine,5.3517,-5.2328,2000\nVegaa,,,\n";
+    const NightResult unknown = RunNight(Palomar({"--targets", file.string()}));
+    EXPECT_EQ(unknown.status, 2);
+    EXPECT_NE(unknown.err.find("\"Vega\""), std::string::npos) << unknown.err;
+    std::ofstream(file) << "name,ra,dec,epoch\nOrion Nebula,,,\nmine,5.3517,-5.2328,2000\n";
+    const NightResult result = RunNight(Palomar({"--targets", file.string(), "--json"}));
+    std::filesystem::remove(file);
+    ASSERT_EQ(result.status, 0) << result.err;
+    const nlohmann::json plan = nlohmann::json::parse(result.out);
+    ASSERT_EQ(plan["targets"].size(), 2u);
+    EXPECT_EQ(plan["targets"][0]["name"], "Orion Nebula");
+    // M 42 is where the typed place of the second row is, within a few arcseconds.
+    EXPECT_NEAR(plan["targets"][0]["at_time"]["alt_deg"].get<double>(),
+                plan["targets"][1]["at_time"]["alt_deg"].get<double>(), 0.01);
 }
 
 }  // namespace

@@ -313,6 +313,78 @@ TEST(OrrivaneCalc, TableShowsCaptionsAndUnits) {
     EXPECT_NE(r.out.find("Local Time of Dusk                       22.3506  H.MS"), std::string::npos) << r.out;
 }
 
+TEST(OrrivaneCalcFind, ListsTheMatchesAsATable) {
+    const Result m31 = RunCalc("find 'ngc 0224'");
+    ASSERT_EQ(m31.status, 0) << m31.err;
+    const std::vector<std::string> lines = Lines(m31.out);
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_TRUE(lines[0].starts_with("name  other names")) << lines[0];
+    for (const char* part :
+         {"M 31", "NGC 224, Andromeda Galaxy", "galaxy", "3.44", "0h 42m 44.35s", "+41° 16′ 08.6″", "And"}) {
+        EXPECT_NE(lines[1].find(part), std::string::npos) << part << " in " << lines[1];
+    }
+    // A Bayer letter without its index lists the components, brightest first.
+    const std::vector<std::string> cen = Lines(RunCalc("find 'alpha Cen'").out);
+    ASSERT_EQ(cen.size(), 4u);
+    EXPECT_TRUE(cen[1].starts_with("Rigil Kentaurus")) << cen[1];
+    EXPECT_TRUE(cen[2].starts_with("Toliman")) << cen[2];
+    EXPECT_EQ(cen[3], "Taken as a target: Rigil Kentaurus (the brightest)");
+}
+
+TEST(OrrivaneCalcFind, JsonGivesEachMatchsPlaceAndSize) {
+    const Result result = RunCalc("find M42 --json");
+    ASSERT_EQ(result.status, 0) << result.err;
+    const nlohmann::json json = nlohmann::json::parse(result.out);
+    EXPECT_EQ(json["query"], "M42");
+    ASSERT_EQ(json["matches"].size(), 1u);
+    const nlohmann::json& m42 = json["matches"][0];
+    EXPECT_EQ(m42["name"], "M 42");
+    EXPECT_EQ(m42["names"][1], "NGC 1976");
+    EXPECT_EQ(m42["type"], "star cluster with nebula");
+    EXPECT_DOUBLE_EQ(m42["magnitude"].get<double>(), 4.0);
+    EXPECT_NEAR(m42["ra_deg"].get<double>(), 83.818667, 1e-6);
+    EXPECT_NEAR(m42["dec_deg"].get<double>(), -5.389667, 1e-6);
+    EXPECT_EQ(m42["epoch"], 2000);
+    EXPECT_EQ(m42["constellation"], "Ori");
+    EXPECT_EQ(m42["size_arcmin"], nlohmann::json::array({90.0, 60.0}));
+}
+
+TEST(OrrivaneCalcFind, LimitsTheListAndOffersNearestNames) {
+    const Result omega = RunCalc("find Omega --limit 1");
+    ASSERT_EQ(omega.status, 0);
+    const std::vector<std::string> lines = Lines(omega.out);
+    ASSERT_EQ(lines.size(), 3u);
+    EXPECT_EQ(lines[2], "(1 more; --limit N lists more)");
+    const Result none = RunCalc("find Betelgeuze");
+    EXPECT_EQ(none.status, 1);
+    EXPECT_NE(none.err.find("the nearest names: \"Betelgeuse\""), std::string::npos) << none.err;
+    EXPECT_EQ(RunCalc("find M31 --limit 0").status, 2);
+}
+
+TEST(OrrivaneCalcObject, FillsTheTargetFieldsAndAFieldOptionWins) {
+    const Result m42 = RunCalc("--object M42 --date 2025.0101 --time 22 --fields");
+    ASSERT_EQ(m42.status, 0) << m42.err;
+    const std::vector<std::string> lines = Lines(m42.out);
+    EXPECT_EQ(lines[6], "Text7=5.351648");
+    EXPECT_EQ(lines[7], "Text8=-5.23228");
+    EXPECT_EQ(lines[8], "Text9=2000");
+    const std::vector<std::string> typed = Lines(RunCalc("--object M42 --dec 1.5 --date 2025.0101 --fields").out);
+    EXPECT_EQ(typed[6], "Text7=5.351648");
+    EXPECT_EQ(typed[7], "Text8=1.5");
+    // Arcturus is carried along its proper motion to the observation date.
+    EXPECT_EQ(Lines(RunCalc("--object Arcturus --date 2000.0101 --fields").out)[6], "Text7=14.153967");
+    EXPECT_EQ(Lines(RunCalc("--object Arcturus --date 2025.0101 --fields").out)[6], "Text7=14.153774");
+}
+
+TEST(OrrivaneCalcObject, UnknownOrAmbiguousNamesAreUsageErrors) {
+    const Result ambiguous = RunCalc("--object Omega --fields");
+    EXPECT_EQ(ambiguous.status, 2);
+    EXPECT_NE(ambiguous.err.find("\"NGC 5139\", \"M 17\""), std::string::npos) << ambiguous.err;
+    const Result unknown = RunCalc("--object 'Andromeda Galaxxy' --fields");
+    EXPECT_EQ(unknown.status, 2);
+    EXPECT_NE(unknown.err.find("\"Andromeda Galaxy\""), std::string::npos) << unknown.err;
+}
+
 TEST(OrrivaneCalc, ExitStatusTellsRefusalsAndUsageErrors) {
     const struct {
         const char* arguments;

@@ -21,6 +21,7 @@ constexpr double kMaxOffsetHours = 14.0;
 constexpr std::size_t kHourDigits = 2;    // the H of UTC+H:MM, one digit or two
 constexpr std::size_t kMinuteDigits = 2;  // the MM, always two
 constexpr int kDecimalBase = 10;
+constexpr const char* kUnnamedTarget = "Target";  // the fields' target when no object is named
 
 // "8", "5:30": hours and minutes of an offset's magnitude.
 std::string OffsetMagnitudeText(double hours) {
@@ -122,8 +123,8 @@ std::string MainWindowZoneChoice(const FieldTexts& fields) {
 }
 
 night::NightRequest NightRequestFromFields(const FieldTexts& fields, const NightWindowSettings& settings,
-                                           const Clock& clock) {
-    night::NightRequest request = NightRequestOfFields(fields, "Target");
+                                           const Clock& clock, const std::string& targetName) {
+    night::NightRequest request = NightRequestOfFields(fields, targetName.empty() ? kUnnamedTarget : targetName);
     request.zoneHoursWest = FixedOffsetHoursWest(settings.zone);
     if (!request.zoneHoursWest && !settings.zone.empty()) request.tzName = settings.zone;
     request.heightM = settings.heightM;

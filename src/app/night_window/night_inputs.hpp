@@ -41,9 +41,10 @@ std::string MainWindowZoneChoice(const FieldTexts& fields);
 // The planner's request for the night of the fields' date and time, at the
 // fields' site and target (or the settings' body), in the zone box's zone
 // (a fixed offset handed on as hours).  A date of 0 plans the clock's
-// present instant.
+// present instant.  The fields' target is called targetName, "Target"
+// when empty.
 night::NightRequest NightRequestFromFields(const FieldTexts& fields, const NightWindowSettings& settings,
-                                           const Clock& clock);
+                                           const Clock& clock, const std::string& targetName = {});
 
 // One line for each main-window field whose text the planner reads
 // otherwise than Calculate does (a sexagesimal "05:35:17" is 5h35m17s

@@ -34,6 +34,7 @@ namespace orrivane {
 
 namespace {
 
+constexpr const char* kWindowTitle = "Night";
 constexpr QSize kStartSize(1180, 660);
 constexpr QSize kChartMinimum(640, 420);
 constexpr int kTableWidth = 330;
@@ -92,7 +93,7 @@ QLabel* AddBuddyLabel(QWidget* parent, const QString& text, QWidget* control) {
 
 NightWindow::NightWindow(const NightWindowHost& host, QWidget* owner) : QWidget(owner, Qt::Window), host_(host) {
     setObjectName(QStringLiteral("frmNight"));
-    setWindowTitle(QStringLiteral("Night"));
+    setWindowTitle(QString::fromLatin1(kWindowTitle));
     buildControls();
     resize(kStartSize);
     if (host_.calculate != nullptr) {
@@ -257,6 +258,7 @@ void NightWindow::readMainWindow() {
     const FieldTexts next = host_.fieldTexts();
     followSite(next);
     fields_ = next;
+    targetName_ = host_.targetName ? host_.targetName() : std::string();
     // Renaming the first entry rewrites the box's text while it stands on
     // that entry: a zone typed over it is put back.
     const QString chosen = zone_->currentText();
@@ -275,7 +277,14 @@ void NightWindow::readMainWindow() {
 
 void NightWindow::replan() {
     try {
-        plan_ = night::PlanNight(NightRequestFromFields(fields_, settings(), *host_.clock));
+        // The title names the target: the box's body, else the object whose
+        // place the fields hold.
+        const NightWindowSettings chosen = settings();
+        const std::string& named = chosen.body.empty() ? targetName_ : chosen.body;
+        setWindowTitle(named.empty()
+                           ? QString::fromLatin1(kWindowTitle)
+                           : QStringLiteral("%1 — %2").arg(QString::fromLatin1(kWindowTitle), ToQString(named)));
+        plan_ = night::PlanNight(NightRequestFromFields(fields_, chosen, *host_.clock, targetName_));
         showPlan(*plan_);
     } catch (const night::NightInputError& refusal) {
         showRefusal(RefusalLine(refusal));

@@ -88,6 +88,7 @@ private:
 
     NightWindowHost host_;
     FieldTexts fields_;
+    std::string targetName_;  // the object the fields' place is of, as the main window last said; empty for none
     std::optional<night::NightPlan> plan_;
     QComboBox* zone_ = nullptr;
     QDoubleSpinBox* height_ = nullptr;

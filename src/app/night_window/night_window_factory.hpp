@@ -5,6 +5,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 
 #include <QtPlugin>
 
@@ -22,6 +23,9 @@ struct NightWindowHost {
     std::function<FieldTexts()> fieldTexts;  // the fields' texts as they stand
     const Clock* clock = nullptr;            // read when the date is 0
     QAbstractButton* calculate = nullptr;    // "Calculate", whose every press the window follows; may be null
+    // The name of the catalogue object whose place the target fields hold
+    // (chosen by "Find Object"), empty when they hold none; may be empty.
+    std::function<std::string()> targetName;
 };
 
 class NightWindowFactory {
@@ -36,5 +40,5 @@ public:
 
 }  // namespace orrivane
 
-#define ORRIVANE_NIGHT_WINDOW_FACTORY_IID "org.orrivane.NightWindowFactory/1.0"
+#define ORRIVANE_NIGHT_WINDOW_FACTORY_IID "org.orrivane.NightWindowFactory/1.1"
 Q_DECLARE_INTERFACE(orrivane::NightWindowFactory, ORRIVANE_NIGHT_WINDOW_FACTORY_IID)

@@ -301,12 +301,14 @@ private slots:
 
     void menusHaveTheirItemsInOrder() {
         const QList<QAction*> bar = window_->menuBar()->actions();
-        QCOMPARE(ItemCaptions(bar), (QStringList{"File", "Select Loc'n", "Help", "&Night"}));
+        QCOMPARE(ItemCaptions(bar), (QStringList{"File", "Select Loc'n", "Help", "&Night", "Find &Object"}));
         QVERIFY(bar[0]->menu() != nullptr);
         QVERIFY(bar[1]->menu() == nullptr);
         QVERIFY(bar[2]->menu() != nullptr);
         QVERIFY(bar[3]->menu() == nullptr);
         QCOMPARE(bar[3]->objectName(), QStringLiteral("mnuNight"));
+        QVERIFY(bar[4]->menu() == nullptr);
+        QCOMPARE(bar[4]->objectName(), QStringLiteral("mnuFindObject"));
         QCOMPARE(ItemCaptions(bar[0]->menu()->actions()), (QStringList{"Open ...", "-", "Exit"}));
         QCOMPARE(ItemCaptions(bar[2]->menu()->actions()),
                  (QStringList{"Help1 - Input", "Help2 - Output", "Help3 - Justification", "-", "About"}));
@@ -333,6 +335,8 @@ private slots:
                                      << "Help3 - Justification";
         QTest::newRow("about") << "mnuAbout"
                                << "About";
+        QTest::newRow("find object") << "mnuFindObject"
+                                     << "Find &Object";
     }
 
     void menuItemsHaveTheirNames() {

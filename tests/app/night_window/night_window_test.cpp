@@ -78,8 +78,8 @@ private slots:
     void init() {
         fields_ = WinterFields();
         calculate_ = std::make_unique<QPushButton>();
-        window_ = std::make_unique<NightWindow>(NightWindowHost{[this] { return fields_; }, &clock_, calculate_.get()},
-                                                nullptr);
+        window_ = std::make_unique<NightWindow>(
+            NightWindowHost{[this] { return fields_; }, &clock_, calculate_.get(), {}}, nullptr);
         window_->show();
         QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
     }
@@ -123,6 +123,31 @@ private slots:
         QVERIFY(chart().title().contains(QStringLiteral("2024-01-18")));
         QVERIFY(chart().title().contains(QStringLiteral("RA 5h35m24s, Dec −5°23′00″")));
         QVERIFY(series(chart::kObservationSeriesName) != nullptr);
+    }
+
+    // While the main window's target fields hold a catalogue object's place,
+    // the window's title and the chart's legend name it; else the target is
+    // "Target" and the title "Night".
+    void titleAndLegendNameTheChosenObject() {
+        QCOMPARE(series(chart::kTargetSeriesName)->name(), QStringLiteral("Target"));
+        QCOMPARE(window_->windowTitle(), QStringLiteral("Night"));
+        std::string name = "M 42";
+        NightWindow named(NightWindowHost{[this] { return fields_; }, &clock_, nullptr, [&name] { return name; }},
+                          nullptr);
+        named.readMainWindow();
+        QCOMPARE(named.windowTitle(), QStringLiteral("Night — M 42"));
+        auto* chartView = named.findChild<QChartView*>();
+        QVERIFY(chartView != nullptr);
+        bool legendNamesIt = false;
+        for (QAbstractSeries* series : chartView->chart()->series()) {
+            legendNamesIt = legendNamesIt || (series->objectName() == QString::fromLatin1(chart::kTargetSeriesName) &&
+                                              series->name() == QStringLiteral("M 42"));
+        }
+        QVERIFY(legendNamesIt);
+        name.clear();
+        named.readMainWindow();
+        QCOMPARE(named.plan()->targets.front().name, "Target");
+        QCOMPARE(named.windowTitle(), QStringLiteral("Night"));
     }
 
     // The winter night's events as orrivane-calc night's summary gives them
@@ -252,7 +277,7 @@ private slots:
     void aDateOfZeroPlansThePresentInstant() {
         const FixedClock clock({2024, 3, 6, 6, 10, 0});
         fields_[kDateField] = "0";
-        NightWindow window(NightWindowHost{[this] { return fields_; }, &clock, nullptr}, nullptr);
+        NightWindow window(NightWindowHost{[this] { return fields_; }, &clock, nullptr, {}}, nullptr);
         window.readMainWindow();
         QVERIFY(window.plan().has_value());
         QVERIFY(window.plan()->observationIsPresent);
@@ -331,7 +356,7 @@ private slots:
         };
         for (const auto& [what, fault] : faults) {
             FaultyClock clock;
-            NightWindow window(NightWindowHost{[this] { return fields_; }, &clock, nullptr}, nullptr);
+            NightWindow window(NightWindowHost{[this] { return fields_; }, &clock, nullptr, {}}, nullptr);
             window.readMainWindow();
             QVERIFY2(window.plan().has_value(), what);
 

@@ -1,0 +1,32 @@
+// A target's place written into the fields as they take it: packed right
+// ascension and declination at the epoch 2000.
+#pragma once
+
+#include <string>
+
+#include "app/run/field_texts.hpp"
+#include "clock/clock.hpp"
+
+namespace orrivane {
+
+// The packed hours of a right ascension in degrees (0 to 360), seconds to
+// a hundredth ("14.153967" for 14h 15m 39.67s); 24 hours is written as 0.
+std::string PackedHoursText(double raDeg);
+
+// The packed degrees of a declination in degrees, seconds to a tenth,
+// led by "-" when south ("38.47012", "-5.23280").
+std::string PackedDegreesText(double decDeg);
+
+// Puts the place into RIGHT ASCENSION, DECLINATION and ABOVE EPOCH (2000);
+// the other fields keep their texts.
+void PutTargetPlace(double raDeg, double decDeg, FieldTexts& texts);
+
+// The Julian year of a date text (YYYY.MMDD, "2025.0315" is about 2025.2),
+// to carry a star along its proper motion; fallbackYear for a text that is
+// no date after 1 AD (0 means the clock's date).
+double JulianYearOfDateText(const std::string& dateText, double fallbackYear);
+
+// The Julian year of the clock's date (its reading "MM-DD-YYYY").
+double ClockJulianYear(const Clock& clock);
+
+}  // namespace orrivane

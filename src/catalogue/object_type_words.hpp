@@ -1,0 +1,13 @@
+// The words that name an object's type in tables, JSON and the finder.
+#pragma once
+
+#include <string_view>
+
+#include "catalogue/catalogue_object.hpp"
+
+namespace orrivane::catalogue {
+
+// The type in words, small ("open cluster", "planetary nebula", "star").
+std::string_view TypeWords(ObjectType type);
+
+}  // namespace orrivane::catalogue

@@ -1,0 +1,161 @@
+#include "cli/find_command.hpp"
+
+#include <cstdint>
+#include <nlohmann/json.hpp>
+#include <vector>
+
+#include "catalogue/object_constellation.hpp"
+#include "catalogue/object_lookup.hpp"
+#include "catalogue/object_type_words.hpp"
+#include "cli/reports.hpp"
+#include "cli/tool_run.hpp"
+#include "numeric/fixed_point_text.hpp"
+#include "numeric/quoted_text.hpp"
+#include "numeric/rounded_sexagesimal.hpp"
+
+namespace orrivane {
+
+namespace {
+
+using catalogue::CatalogueObject;
+
+constexpr double kDegreesPerHour = 15.0;
+constexpr int kCatalogueEpoch = 2000;
+constexpr const char* kColumnGap = "  ";
+
+// Whole units, minutes and seconds of a magnitude, the seconds rounded to
+// `decimals` digits: "14h 15m 39.67s" or "19° 10′ 56.7″".
+std::string Sexagesimal(double units, int decimals, const char* unit, const char* minute, const char* second) {
+    const RoundedSexagesimal parts = RoundSexagesimal(units, decimals);
+    std::string fraction = std::to_string(parts.fraction);
+    fraction.insert(0, static_cast<std::size_t>(decimals) - fraction.size(), '0');
+    const auto twoDigits = [](std::int64_t value) { return (value < 10 ? "0" : "") + std::to_string(value); };
+    return std::to_string(parts.whole) + unit + " " + twoDigits(parts.minutes) + minute + " " +
+           twoDigits(parts.seconds) + "." + fraction + second;
+}
+
+std::string RaText(double raDeg) {
+    std::string text = Sexagesimal(raDeg / kDegreesPerHour, 2, "h", "m", "s");
+    return text.starts_with("24h") ? "0h 00m 00.00s" : text;
+}
+
+std::string DecText(double decDeg) { return (decDeg < 0 ? "-" : "+") + Sexagesimal(decDeg, 1, "°", "′", "″"); }
+
+std::string MagnitudeText(const CatalogueObject& object) {
+    return object.magnitude ? FixedPointText(*object.magnitude, 2) : "";
+}
+
+// The names after the primary, separated by ", ".
+std::string OtherNames(const CatalogueObject& object) {
+    std::string names;
+    for (std::size_t i = 1; i < object.names.size(); ++i) {
+        if (!names.empty()) names += ", ";
+        names += object.names[i];
+    }
+    return names;
+}
+
+// The characters of a UTF-8 text, for aligning columns.
+std::size_t Width(const std::string& text) {
+    std::size_t width = 0;
+    for (char c : text) {
+        if ((static_cast<unsigned char>(c) & 0xC0) != 0x80) ++width;
+    }
+    return width;
+}
+
+void WriteTable(std::ostream& out, const std::vector<std::vector<std::string>>& rows) {
+    std::vector<std::size_t> widths(rows.front().size(), 0);
+    for (const auto& row : rows) {
+        for (std::size_t i = 0; i < row.size(); ++i) widths[i] = std::max(widths[i], Width(row[i]));
+    }
+    for (const auto& row : rows) {
+        std::string line;
+        for (std::size_t i = 0; i < row.size(); ++i) {
+            line += row[i];
+            if (i + 1 < row.size()) line += std::string(widths[i] - Width(row[i]), ' ') + kColumnGap;
+        }
+        while (!line.empty() && line.back() == ' ') line.pop_back();
+        out << line << '\n';
+    }
+}
+
+nlohmann::ordered_json MatchJson(const CatalogueObject& object, const std::string& constellation) {
+    nlohmann::ordered_json match;
+    match["name"] = object.names.front();
+    match["names"] = object.names;
+    match["type"] = catalogue::TypeWords(object.type);
+    match["magnitude"] = object.magnitude ? nlohmann::ordered_json(*object.magnitude) : nullptr;
+    match["ra_deg"] = object.raDeg;
+    match["dec_deg"] = object.decDeg;
+    match["epoch"] = kCatalogueEpoch;
+    match["constellation"] = constellation;
+    if (object.majorArcmin) {
+        match["size_arcmin"] = {*object.majorArcmin,
+                                object.minorArcmin ? nlohmann::ordered_json(*object.minorArcmin) : nullptr};
+    } else {
+        match["size_arcmin"] = nullptr;
+    }
+    return match;
+}
+
+}  // namespace
+
+CLI::App* AddFindCommand(CLI::App& app, FindOptions& options) {
+    CLI::App* find = app.add_subcommand("find", "List the catalogue's objects that a name stands for");
+    find->add_option("TEXT", options.text, "A name: M31, NGC 7000, Vega, alpha Cen, HR 7001, orion neb")->required();
+    find->add_flag("--json", options.json, "Print the matches as JSON");
+    find->add_option("--limit", options.limit, "List at most N matches (default 20)")
+        ->check(CLI::Range(std::size_t{1}, std::size_t{100000}))
+        ->type_name("N");
+    return find;
+}
+
+int RunFindCommand(const FindOptions& options, const std::filesystem::path& executableDir, std::ostream& out,
+                   std::ostream& err) {
+    const catalogue::Catalogue catalogue = catalogue::LoadCatalogue();
+    const BoundaryTable boundaries = LoadFirstBoundaryCandidate(executableDir, err);
+    const catalogue::ObjectMatch match = catalogue::LookUpObject(catalogue, options.text);
+    if (match.objects.empty()) {
+        err << "orrivane-calc: no object " << QuotedText(options.text) << " in the catalogue";
+        for (std::size_t i = 0; i < match.nearestNames.size(); ++i) {
+            err << (i == 0 ? "; the nearest names: " : ", ") << QuotedText(match.nearestNames[i]);
+        }
+        err << '\n';
+        if (options.json) {
+            out << JsonText({{"query", options.text}, {"matches", nlohmann::ordered_json::array()}}, 2) << '\n';
+        }
+        return 1;
+    }
+    const std::size_t shown = std::min(options.limit, match.objects.size());
+    if (options.json) {
+        nlohmann::ordered_json matches = nlohmann::ordered_json::array();
+        for (std::size_t i = 0; i < shown; ++i) {
+            const CatalogueObject& object = *match.objects[i];
+            matches.push_back(MatchJson(object, catalogue::ConstellationOf(boundaries, object.raDeg, object.decDeg)));
+        }
+        nlohmann::ordered_json result;
+        result["query"] = options.text;
+        result["matches"] = std::move(matches);
+        out << JsonText(result, 2) << '\n';
+        return 0;
+    }
+    std::vector<std::vector<std::string>> rows{
+        {"name", "other names", "type", "magnitude", "RA (J2000)", "Dec (J2000)", "constellation"}};
+    for (std::size_t i = 0; i < shown; ++i) {
+        const CatalogueObject& object = *match.objects[i];
+        rows.push_back({object.names.front(), OtherNames(object), std::string(catalogue::TypeWords(object.type)),
+                        MagnitudeText(object), RaText(object.raDeg), DecText(object.decDeg),
+                        catalogue::ConstellationOf(boundaries, object.raDeg, object.decDeg)});
+    }
+    WriteTable(out, rows);
+    if (shown < match.objects.size()) {
+        out << "(" << match.objects.size() - shown << " more; --limit N lists more)\n";
+    }
+    if (match.resolved && match.objects.size() > 1) {
+        out << "Taken as a target: " << match.objects.front()->names.front() << " (the brightest)\n";
+    }
+    return 0;
+}
+
+}  // namespace orrivane
