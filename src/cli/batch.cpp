@@ -8,9 +8,8 @@
 #include <vector>
 
 #include "app/run/field_names.hpp"
-#include "app/run/target_place_texts.hpp"
-#include "catalogue/proper_motion.hpp"
 #include "cli/checked_output.hpp"
+#include "cli/named_target.hpp"
 #include "cli/object_names.hpp"
 #include "cli/reports.hpp"
 #include "numeric/byte_order_mark.hpp"
@@ -127,22 +126,33 @@ ToolRun RunRow(const BatchPlan& plan, const BatchRow& row) {
             refuse(e.what());
         }
     }
+    // The objects named, lowest first: --object's body, then the row's columns.
+    std::vector<std::string> objects;
+    if (settings.body) objects.emplace_back(night::BodyName(*settings.body));
     for (std::size_t i = 0; i < taken; ++i) {
-        if (plan.columns[i].kind != BatchColumn::Kind::kObject || row.values[i].empty()) continue;
+        if (plan.columns[i].kind == BatchColumn::Kind::kObject && !row.values[i].empty())
+            objects.push_back(row.values[i]);
+    }
+    std::vector<Note> notes;
+    for (const std::string& object : objects) {
         try {
-            // A star is carried to the date the row runs on, its upper layers included.
-            FieldTexts dated = texts;
-            ApplyUpperLayers(plan, row, taken, dated);
-            const double year = JulianYearOfDateText(dated[kDateField], ClockJulianYear(settings.clock));
-            const catalogue::SkyPlace place = catalogue::PlaceAtEpoch(LookUpTarget(*plan.objects, row.values[i]), year);
-            PutTargetPlace(place.raDeg, place.decDeg, texts);
+            FieldTexts run = texts;
+            const bool runTimeGiven = ApplyUpperLayers(plan, row, taken, run);
+            std::optional<Note> note = PutNamedTarget(
+                object, [&plan]() -> const catalogue::Catalogue& { return *plan.objects; }, run, runTimeGiven,
+                settings.clock, texts);
+            notes.clear();
+            if (note) notes.push_back(std::move(*note));
         } catch (const ObjectLookupError& e) {
             refuse(e.what());
         }
     }
+    std::optional<FieldTexts> placed;
+    if (!notes.empty()) placed = texts;
     const bool timeGiven = ApplyUpperLayers(plan, row, taken, texts);
+    if (placed && !KeepsPlacedTarget(*placed, texts)) notes.clear();
     if (!refusal.empty()) return {{std::move(texts), std::move(refusal), {}}, {}};
-    return RunWithNotes(texts, timeGiven, settings.clock, settings.boundaries);
+    return RunWithNotes(texts, timeGiven, settings.clock, settings.boundaries, std::move(notes));
 }
 
 // One row's CSV record: the 27 texts, the error and the notes.

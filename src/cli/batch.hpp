@@ -14,6 +14,7 @@
 #include "cli/site_lookup.hpp"
 #include "cli/tool_run.hpp"
 #include "coords/constellation_names.hpp"
+#include "night/solar_system_bodies.hpp"
 #include "numeric/csv.hpp"
 
 namespace orrivane {
@@ -46,6 +47,9 @@ struct BatchSettings {
     const ConstellationNames& names;            // for the JSON Lines form
     std::function<const SiteFile&()> siteFile;  // the location file, read when a row names a site
     bool jsonLines = false;                     // JSON Lines instead of CSV
+    // --object's body, placed at each row's own instant beneath the row's
+    // object column; none when --object names no body (its place is in base).
+    std::optional<night::Body> body = std::nullopt;
 };
 
 // The location file of a batch, read for the first row that names a site,
@@ -105,7 +109,9 @@ bool ReadBatchRow(BatchReading& reading, BatchRow& row);
 // a JSON line, to text.  The row's texts are built field by field from,
 // lowest first: the base, the row's site, the options, the row's own
 // values; a row with a time and a date that reads as 0 gets the clock's
-// date (see RunWithNotes).  CSV: the 27 texts after the run, the error
+// date (see RunWithNotes).  A row's object (its column, else --object's
+// body) is placed at the row's own date or instant (see PutNamedTarget),
+// a body's with its note.  CSV: the 27 texts after the run, the error
 // column and the notes column (the notes joined by "; ").  JSON Lines: one
 // object, { "fields": ..., "notes": [...], "error": null or the message }.
 // A refused row keeps its texts as they stood before the run and carries

@@ -1,17 +1,25 @@
 #include "cli/find_command.hpp"
 
 #include <cstdint>
+#include <memory>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <vector>
 
+#include "app/run/body_target_place.hpp"
 #include "catalogue/object_constellation.hpp"
 #include "catalogue/object_lookup.hpp"
 #include "catalogue/object_type_words.hpp"
+#include "cli/exit_status.hpp"
 #include "cli/reports.hpp"
 #include "cli/tool_run.hpp"
+#include "night/body_place.hpp"
+#include "night/night_request.hpp"
+#include "night/solar_system_bodies.hpp"
 #include "numeric/fixed_point_text.hpp"
 #include "numeric/quoted_text.hpp"
 #include "numeric/rounded_sexagesimal.hpp"
+#include "numeric/time_units.hpp"
 
 namespace orrivane {
 
@@ -22,6 +30,7 @@ using catalogue::CatalogueObject;
 constexpr double kDegreesPerHour = 15.0;
 constexpr int kCatalogueEpoch = 2000;
 constexpr const char* kColumnGap = "  ";
+constexpr double kUnixEpochJd = 2440587.5;  // 1970-01-01 0h UTC
 
 // Whole units, minutes and seconds of a magnitude, the seconds rounded to
 // `decimals` digits: "14h 15m 39.67s" or "19° 10′ 56.7″".
@@ -99,6 +108,41 @@ nlohmann::ordered_json MatchJson(const CatalogueObject& object, const std::strin
     return match;
 }
 
+// A body named by the text, at its place for an instant.
+struct BodyMatch {
+    night::Body body = night::Body::kMoon;
+    double jdUtc = 0.0;
+    night::MeanPlace place;
+};
+
+const char* BodyTypeWord(night::Body body) { return body == night::Body::kMoon ? "moon" : "planet"; }
+
+// The body the text names, blanks around it aside, at the present instant
+// of the clock; none for any other text.
+std::optional<BodyMatch> BodyOfText(const std::string& text, const Clock& clock) {
+    const std::size_t first = text.find_first_not_of(' ');
+    if (first == std::string::npos) return std::nullopt;
+    const std::optional<night::Body> body =
+        night::BodyNamed(text.substr(first, text.find_last_not_of(' ') - first + 1));
+    if (!body) return std::nullopt;
+    const double jd = kUnixEpochJd + static_cast<double>(clock.PresentInstant()) / kSecondsPerDay;
+    return BodyMatch{*body, jd, night::BodyJ2000Place(*body, jd)};
+}
+
+nlohmann::ordered_json BodyJson(const BodyMatch& match, const std::string& constellation) {
+    nlohmann::ordered_json json;
+    json["name"] = night::BodyName(match.body);
+    json["names"] = {night::BodyName(match.body)};
+    json["type"] = BodyTypeWord(match.body);
+    json["magnitude"] = nullptr;
+    json["ra_deg"] = match.place.raDeg;
+    json["dec_deg"] = match.place.decDeg;
+    json["epoch"] = kCatalogueEpoch;
+    json["constellation"] = constellation;
+    json["size_arcmin"] = nullptr;
+    return json;
+}
+
 }  // namespace
 
 CLI::App* AddFindCommand(CLI::App& app, FindOptions& options) {
@@ -108,51 +152,83 @@ CLI::App* AddFindCommand(CLI::App& app, FindOptions& options) {
     find->add_option("--limit", options.limit, "List at most N matches (default 20)")
         ->check(CLI::Range(std::size_t{1}, std::size_t{100000}))
         ->type_name("N");
+    find->add_option("--clock", options.clock,
+                     "The instant of a body's place, UTC: \"MM-DD-YYYY HH:MM:SS\" (default: the present)");
     return find;
 }
 
 int RunFindCommand(const FindOptions& options, const std::filesystem::path& executableDir, std::ostream& out,
                    std::ostream& err) {
+    ClockReading fixed;
+    if (options.clock && !ParseClockReading(*options.clock, fixed)) {
+        err << "orrivane-calc: --clock " << ClockReadingRefusal(*options.clock) << ", not "
+            << QuotedText(*options.clock) << "\n";
+        return kExitUsage;
+    }
+    const std::unique_ptr<Clock> clock =
+        options.clock ? std::unique_ptr<Clock>(std::make_unique<FixedClock>(fixed)) : std::make_unique<SystemClock>();
     const catalogue::Catalogue catalogue = catalogue::LoadCatalogue();
     const BoundaryTable boundaries = LoadFirstBoundaryCandidate(executableDir, err);
     const catalogue::ObjectMatch match = catalogue::LookUpObject(catalogue, options.text);
-    if (match.objects.empty()) {
+    std::optional<BodyMatch> body;
+    try {
+        body = BodyOfText(options.text, *clock);
+    } catch (const night::NightInputError& e) {
+        err << "orrivane-calc: --clock: " << e.what() << '\n';
+        return kExitUsage;
+    }
+    if (match.objects.empty() && !body) {
         err << "orrivane-calc: no object " << QuotedText(options.text) << " in the catalogue";
         for (std::size_t i = 0; i < match.nearestNames.size(); ++i) {
             err << (i == 0 ? "; the nearest names: " : ", ") << QuotedText(match.nearestNames[i]);
         }
         err << '\n';
         if (options.json) {
-            out << JsonText({{"query", options.text}, {"matches", nlohmann::ordered_json::array()}}, 2) << '\n';
+            out << JsonText({{"query", options.text},
+                             {"matches", nlohmann::ordered_json::array()},
+                             {"notes", nlohmann::ordered_json::array()}},
+                            2)
+                << '\n';
         }
         return 1;
     }
-    const std::size_t shown = std::min(options.limit, match.objects.size());
+    const std::size_t listed = match.objects.size() + (body ? 1 : 0);
+    const std::size_t shown = std::min(options.limit, listed);
+    const std::size_t shownObjects = body ? shown - 1 : shown;
+    const std::string bodyConstellation =
+        body ? catalogue::ConstellationOf(boundaries, body->place.raDeg, body->place.decDeg) : std::string();
+    const std::string note = body ? BodyMovesUtcText(body->body, body->jdUtc) : std::string();
     if (options.json) {
         nlohmann::ordered_json matches = nlohmann::ordered_json::array();
-        for (std::size_t i = 0; i < shown; ++i) {
+        if (body) matches.push_back(BodyJson(*body, bodyConstellation));
+        for (std::size_t i = 0; i < shownObjects; ++i) {
             const CatalogueObject& object = *match.objects[i];
             matches.push_back(MatchJson(object, catalogue::ConstellationOf(boundaries, object.raDeg, object.decDeg)));
         }
         nlohmann::ordered_json result;
         result["query"] = options.text;
         result["matches"] = std::move(matches);
+        result["notes"] = body ? nlohmann::ordered_json::array({note}) : nlohmann::ordered_json::array();
         out << JsonText(result, 2) << '\n';
         return 0;
     }
     std::vector<std::vector<std::string>> rows{
         {"name", "other names", "type", "magnitude", "RA (J2000)", "Dec (J2000)", "constellation"}};
-    for (std::size_t i = 0; i < shown; ++i) {
+    if (body) {
+        rows.push_back({std::string(night::BodyName(body->body)), "", BodyTypeWord(body->body), "",
+                        RaText(body->place.raDeg), DecText(body->place.decDeg), bodyConstellation});
+    }
+    for (std::size_t i = 0; i < shownObjects; ++i) {
         const CatalogueObject& object = *match.objects[i];
         rows.push_back({object.names.front(), OtherNames(object), std::string(catalogue::TypeWords(object.type)),
                         MagnitudeText(object), RaText(object.raDeg), DecText(object.decDeg),
                         catalogue::ConstellationOf(boundaries, object.raDeg, object.decDeg)});
     }
     WriteTable(out, rows);
-    if (shown < match.objects.size()) {
-        out << "(" << match.objects.size() - shown << " more; --limit N lists more)\n";
-    }
-    if (match.resolved && match.objects.size() > 1) {
+    if (shown < listed) out << "(" << listed - shown << " more; --limit N lists more)\n";
+    if (body) {
+        out << note << '\n';
+    } else if (match.resolved && match.objects.size() > 1) {
         out << "Taken as a target: " << match.objects.front()->names.front() << " (the brightest)\n";
     }
     return 0;

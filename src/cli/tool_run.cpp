@@ -16,6 +16,7 @@
 #include "catalogue/proper_motion.hpp"
 #include "cli/batch.hpp"
 #include "cli/exit_status.hpp"
+#include "cli/named_target.hpp"
 #include "cli/object_names.hpp"
 #include "cli/parallel_batch.hpp"
 #include "cli/reports.hpp"
@@ -145,17 +146,21 @@ bool TimeCountsAsTyped(const FieldTexts& texts, bool timeGiven) {
     return timeGiven && !SplitLeadingNumber(texts[kTimeField]).read.empty();
 }
 
-ToolRun RunWithNotes(FieldTexts& typed, bool timeGiven, const Clock& clock, const BoundaryTable& boundaries) {
-    std::vector<Note> earlier;
+bool TakeClockDateForTypedTime(FieldTexts& typed, bool timeGiven, const Clock& clock) {
     // The date first: most dates are not 0, and then the time need not be cut.
-    bool dateReadsClock = DateReadsClock(typed[kDateField]);
-    if (dateReadsClock && TimeCountsAsTyped(typed, timeGiven)) {
-        typed[kDateField] = DateTextFromClock(clock.Now());
-        earlier.push_back(ClockDateNote(typed[kDateField]));
-        dateReadsClock = false;  // the clock's date is never 0
-    }
+    if (!DateReadsClock(typed[kDateField]) || !TimeCountsAsTyped(typed, timeGiven)) return false;
+    typed[kDateField] = DateTextFromClock(clock.Now());
+    return true;
+}
+
+ToolRun RunWithNotes(FieldTexts& typed, bool timeGiven, const Clock& clock, const BoundaryTable& boundaries,
+                     std::vector<Note> given) {
+    const bool clockDate = TakeClockDateForTypedTime(typed, timeGiven, clock);
+    // The clock's date is never 0.
+    const bool dateReadsClock = !clockDate && DateReadsClock(typed[kDateField]);
+    if (clockDate) given.insert(given.begin(), ClockDateNote(typed[kDateField]));
     ToolRun run{Calculate(typed, clock, boundaries), {}};
-    run.notes = RunNotes(typed, dateReadsClock, run.outcome, std::move(earlier));
+    run.notes = RunNotes(typed, dateReadsClock, run.outcome, std::move(given));
     return run;
 }
 
@@ -185,15 +190,23 @@ int RunCalculationCommand(const CalculationOptions& options, const std::filesyst
         }
         const std::unique_ptr<Clock> clock = options.clock ? std::unique_ptr<Clock>(std::make_unique<FixedClock>(fixed))
                                                            : std::make_unique<SystemClock>();
-        if (options.object) {
-            const catalogue::Catalogue objects = catalogue::LoadCatalogue();
-            const catalogue::CatalogueObject& object = LookUpTarget(objects, *options.object);
-            // A star is carried along its proper motion to the date typed, else the default's or the clock's.
-            const auto typedDate = settings->find(kDateField);
-            const double year = JulianYearOfDateText(
-                typedDate != settings->end() ? typedDate->second : base[kDateField], ClockJulianYear(*clock));
-            const catalogue::SkyPlace place = catalogue::PlaceAtEpoch(object, year);
-            PutTargetPlace(place.raDeg, place.decDeg, base);
+        // A body named for a batch is placed at each row's instant.
+        const std::optional<night::Body> batchBody =
+            options.batch && options.object ? night::BodyNamed(*options.object) : std::nullopt;
+        std::vector<Note> objectNotes;
+        if (options.object && !batchBody) {
+            std::optional<catalogue::Catalogue> objects;
+            const auto catalogue = [&objects]() -> const catalogue::Catalogue& {
+                if (!objects) objects.emplace(catalogue::LoadCatalogue());
+                return *objects;
+            };
+            FieldTexts run = base;
+            ApplyFieldSettings(*settings, run);
+            if (std::optional<Note> note =
+                    PutNamedTarget(*options.object, catalogue, run, settings->contains(kTimeField), *clock, base)) {
+                ApplyFieldSettings(*settings, run = base);
+                if (KeepsPlacedTarget(base, run)) objectNotes.push_back(std::move(*note));
+            }
         }
 
         // A named boundary file must load; only without one does the tool
@@ -215,13 +228,14 @@ int RunCalculationCommand(const CalculationOptions& options, const std::filesyst
             // it is typed; a worker would wait for a block of rows first.
             const bool typed = *options.batch == "-" && isatty(STDIN_FILENO) == 1;
             const unsigned jobs = options.jobs.value_or(typed ? 1U : std::min(UsableCpuCount(), kMostBatchJobs));
-            return RunBatchFile(*options.batch, jobs, {base, *settings, *clock, boundaries, names, sites, options.json},
-                                out, err);
+            return RunBatchFile(*options.batch, jobs,
+                                {base, *settings, *clock, boundaries, names, sites, options.json, batchBody}, out, err);
         }
 
         FieldTexts typed = base;
         ApplyFieldSettings(*settings, typed);
-        const ToolRun run = RunWithNotes(typed, settings->contains(kTimeField), *clock, boundaries);
+        const ToolRun run =
+            RunWithNotes(typed, settings->contains(kTimeField), *clock, boundaries, std::move(objectNotes));
         if (run.outcome.Refused()) {
             err << "orrivane-calc: " << run.outcome.error << '\n';
             return kExitFailure;

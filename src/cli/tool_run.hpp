@@ -32,18 +32,24 @@ void ApplySite(const Location& site, FieldTexts& texts);
 // line or a batch row, not the defaults) and holding a number.
 bool TimeCountsAsTyped(const FieldTexts& texts, bool timeGiven);
 
+// When the time counts as typed (see TimeCountsAsTyped) and the date reads
+// as 0 (empty and non-numeric texts included), puts the clock's date into
+// the date field, so that the typed time is kept where a date of 0 would
+// take the clock's time; true when it did.
+bool TakeClockDateForTypedTime(FieldTexts& typed, bool timeGiven, const Clock& clock);
+
 // What one run gives the tool's reports.
 struct ToolRun {
     RunOutcome outcome;       // the run's texts, or the refusal
     std::vector<Note> notes;  // in field order
 };
 
-// Runs the calculation from the typed texts and gives its outcome and notes.
-// When the time counts as typed (see TimeCountsAsTyped) and the date reads
-// as 0 (empty and non-numeric texts included), the typed date becomes the
-// clock's date first, so that the typed time is kept where a date of 0
-// would take the clock's time; a note says so.
-ToolRun RunWithNotes(FieldTexts& typed, bool timeGiven, const Clock& clock, const BoundaryTable& boundaries);
+// Runs the calculation from the typed texts and gives its outcome and notes,
+// the given notes (on fields after the date) among them.  The clock's date
+// is taken first for a typed time (see TakeClockDateForTypedTime); a note
+// says so.
+ToolRun RunWithNotes(FieldTexts& typed, bool timeGiven, const Clock& clock, const BoundaryTable& boundaries,
+                     std::vector<Note> given = {});
 
 // The boundary table from the first of the data file's places that loads
 // (see DataFileCandidates), a table passed over named on err; not loaded

@@ -3,6 +3,7 @@
 
 #include <cmath>
 
+#include "night/internal/angle_units.hpp"
 #include "night/internal/node_interpolation.hpp"
 
 namespace orrivane::night {
@@ -16,6 +17,7 @@ constexpr int kNodesAfter = 2;
 // Light time converges by the ratio of the body's speed to light's:
 // three passes leave far less than a microsecond.
 constexpr int kLightTimePasses = 3;
+constexpr double kJ2000Years = 2000.0;
 
 // The planet from the Sun (au, ICRS axes) at a UTC instant, from ERFA's series.
 std::array<double, 3> PlanetFromSun(const NightSky& sky, Body planet, double jdUtc) {
@@ -57,6 +59,21 @@ Astrometric BodyAstrometric(const NightSky& sky, const BodyTrack& track, double 
         lightDays = eraPm(place.fromEarth.data()) * ERFA_AULT / ERFA_DAYSEC;
     }
     return place;
+}
+
+std::array<double, 3> BodyIcrsDirection(const NightSky& sky, const BodyTrack& track, double jdUtc) {
+    std::array<double, 3> toward = BodyAstrometric(sky, track, jdUtc).fromEarth;
+    std::array<double, 3> unit;
+    double distance = 0.0;
+    eraPn(toward.data(), &distance, unit.data());
+    return unit;
+}
+
+MeanPlace BodyMeanPlace(const NightSky& sky, const BodyTrack& track, double jdUtc) {
+    std::array<double, 3> unit = BodyIcrsDirection(sky, track, jdUtc);
+    double ra = 0.0, dec = 0.0;
+    eraC2s(unit.data(), &ra, &dec);
+    return MeanPlace{eraAnp(ra) * kDegPerRad, dec * kDegPerRad, kJ2000Years};
 }
 
 CirsPlace BodyCirs(const NightSky& sky, const BodyTrack& track, const eraASTROM& frame, double jdUtc) {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "night/internal/night_sky.hpp"
+#include "night/night_plan.hpp"
 #include "night/solar_system_bodies.hpp"
 
 namespace orrivane::night {
@@ -23,6 +24,14 @@ BodyTrack TrackBody(const NightSky& sky, Body body);
 
 // The body's light-time-corrected place at a UTC instant.
 Astrometric BodyAstrometric(const NightSky& sky, const BodyTrack& track, double jdUtc);
+
+// The body's direction from the Earth's centre (unit vector, ICRS axes),
+// light time corrected, at a UTC instant.
+std::array<double, 3> BodyIcrsDirection(const NightSky& sky, const BodyTrack& track, double jdUtc);
+
+// The body's geocentric astrometric place at a UTC instant as a mean place
+// of epoch 2000 (ICRS axes): RA 0..360 and Dec in degrees.
+MeanPlace BodyMeanPlace(const NightSky& sky, const BodyTrack& track, double jdUtc);
 
 // The body's apparent geocentric and topocentric CIRS vectors (au) at a UTC instant.
 CirsPlace BodyCirs(const NightSky& sky, const BodyTrack& track, const eraASTROM& frame, double jdUtc);

@@ -22,7 +22,6 @@ constexpr double kRadPerDay = 2.0 * std::numbers::pi * kSiderealTurnsPerDay;
 constexpr int kHourAngleRefinements = 3;
 // A moving body's altitude rate and hour angle are looked at every hour.
 constexpr double kBodyScanDays = 1.0 / 24.0;
-constexpr double kJ2000Years = 2000.0;
 
 // Kasten and Young (1989) air mass of an apparent altitude (deg).
 constexpr double kKastenYoungA = 0.50572;
@@ -161,20 +160,7 @@ DirectionFunction DirectionOf(const NightScene& scene, const TargetSky& target) 
 // time: a fixed target's catalogue place, a body's astrometric place.
 std::array<double, 3> IcrsDirection(const NightScene& scene, const TargetSky& target, double jd) {
     if (target.kind == TargetKind::kFixed) return target.fixed.icrs;
-    std::array<double, 3> toward = BodyAstrometric(scene.sky, target.body, jd).fromEarth;
-    std::array<double, 3> unit;
-    double distance = 0.0;
-    eraPn(toward.data(), &distance, unit.data());
-    return unit;
-}
-
-// A moving body's astrometric place at the observation instant, as a mean
-// place of epoch 2000 (ICRS axes).
-MeanPlace AstrometricPlace(const NightScene& scene, const TargetSky& target) {
-    const std::array<double, 3> unit = IcrsDirection(scene, target, scene.input.observationJd);
-    double ra = 0.0, dec = 0.0;
-    eraC2s(const_cast<double*>(unit.data()), &ra, &dec);
-    return MeanPlace{eraAnp(ra) * kDegPerRad, dec * kDegPerRad, kJ2000Years};
+    return BodyIcrsDirection(scene.sky, target.body, jd);
 }
 
 }  // namespace
@@ -204,7 +190,8 @@ TargetReport PlanTarget(const NightScene& scene, const TargetInput& input, const
     TargetReport report;
     report.name = input.name;
     report.kind = target.kind;
-    report.place = target.kind == TargetKind::kFixed ? input.place : AstrometricPlace(scene, target);
+    report.place = target.kind == TargetKind::kFixed ? input.place
+                                                     : BodyMeanPlace(scene.sky, target.body, scene.input.observationJd);
     const double startAltitude = altitude(scene.fromJd);
     const double horizon = target.kind == TargetKind::kMoon ? kSunriseAltitudeDeg : kStarRiseAltitudeDeg;
     const std::vector<Crossing> crossings = FindCrossings(altitude, horizon, scene.fromJd, scene.toJd, turns.extrema);
