@@ -1,5 +1,7 @@
 #include "app/find_object_window.hpp"
 
+#include <utility>
+
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -8,6 +10,7 @@
 #include <QTreeWidget>
 
 #include "app/form_style.hpp"
+#include "app/run/body_target_place.hpp"
 #include "catalogue/object_constellation.hpp"
 #include "catalogue/object_lookup.hpp"
 #include "catalogue/object_type_words.hpp"
@@ -25,9 +28,10 @@ constexpr int kMagnitudeDecimals = 2;
 
 }  // namespace
 
-FindObjectWindow::FindObjectWindow(const BoundaryTable& boundaries, QWidget* owner)
+FindObjectWindow::FindObjectWindow(const BoundaryTable& boundaries, InstantSource runInstant, QWidget* owner)
     : QWidget(owner, Qt::Window),
       boundaries_(boundaries),
+      runInstant_(std::move(runInstant)),
       catalogue_(catalogue::LoadCatalogue()),
       text_(new QLineEdit(this)),
       list_(new QTreeWidget(this)),
@@ -59,6 +63,7 @@ FindObjectWindow::FindObjectWindow(const BoundaryTable& boundaries, QWidget* own
 
     connect(text_, &QLineEdit::textChanged, this, &FindObjectWindow::listMatches);
     connect(list_, &QTreeWidget::itemDoubleClicked, this, &FindObjectWindow::chooseSelected);
+    connect(list_, &QTreeWidget::itemSelectionChanged, this, &FindObjectWindow::showSelectedStatus);
     connect(ok, &QPushButton::clicked, this, &FindObjectWindow::chooseSelected);
     connect(cancel, &QPushButton::clicked, this, &QWidget::hide);
 }
@@ -66,9 +71,18 @@ FindObjectWindow::FindObjectWindow(const BoundaryTable& boundaries, QWidget* own
 void FindObjectWindow::listMatches() {
     list_->clear();
     listed_.clear();
+    listedBody_.reset();
+    listingStatus_.clear();
     status_->clear();
     const std::string typed = text_->text().toStdString();
-    if (typed.find_first_not_of(' ') == std::string::npos) return;
+    const std::size_t first = typed.find_first_not_of(' ');
+    if (first == std::string::npos) return;
+    listedBody_ = night::BodyNamed(typed.substr(first, typed.find_last_not_of(' ') - first + 1));
+    if (listedBody_) {
+        auto* item = new QTreeWidgetItem(list_);
+        item->setText(0, ToQString(night::BodyName(*listedBody_)));
+        item->setText(1, *listedBody_ == night::Body::kMoon ? QStringLiteral("moon") : QStringLiteral("planet"));
+    }
     const catalogue::ObjectMatch match = catalogue::LookUpObject(catalogue_, typed);
     for (const catalogue::CatalogueObject* object : match.objects) {
         if (listed_.size() == kMostListed) break;
@@ -80,19 +94,36 @@ void FindObjectWindow::listMatches() {
         item->setText(3, ToQString(catalogue::ConstellationOf(boundaries_, object->raDeg, object->decDeg)));
     }
     if (match.objects.size() > listed_.size()) {
-        status_->setText(QStringLiteral("%1 more; type more of the name").arg(match.objects.size() - listed_.size()));
-    } else if (match.objects.empty() && !match.nearestNames.empty()) {
+        listingStatus_ = QStringLiteral("%1 more; type more of the name").arg(match.objects.size() - listed_.size());
+    } else if (match.objects.empty() && !match.nearestNames.empty() && !listedBody_) {
         QStringList nearest;
         for (const std::string& name : match.nearestNames) nearest << ToQString(name);
-        status_->setText(QStringLiteral("No such object. Nearest: ") + nearest.join(QStringLiteral(", ")));
+        listingStatus_ = QStringLiteral("No such object. Nearest: ") + nearest.join(QStringLiteral(", "));
     }
-    if (match.resolved) list_->setCurrentItem(list_->topLevelItem(0));
+    status_->setText(listingStatus_);
+    if (listedBody_ || match.resolved) list_->setCurrentItem(list_->topLevelItem(0));
+}
+
+void FindObjectWindow::showSelectedStatus() {
+    const bool bodySelected =
+        listedBody_ && !list_->selectedItems().isEmpty() && list_->indexOfTopLevelItem(list_->currentItem()) == 0;
+    if (!bodySelected) {
+        status_->setText(listingStatus_);
+        return;
+    }
+    const std::optional<night::NightInstant> instant = runInstant_();
+    status_->setText(instant ? ToQString(BodyMovesText(*listedBody_, *instant))
+                             : QStringLiteral("The main window's date and time cannot be read"));
 }
 
 void FindObjectWindow::chooseSelected() {
     const int row = list_->currentItem() != nullptr ? list_->indexOfTopLevelItem(list_->currentItem()) : -1;
     if (row < 0 || list_->selectedItems().isEmpty()) return;
-    emit objectChosen(*listed_[static_cast<std::size_t>(row)]);
+    if (listedBody_ && row == 0) {
+        emit bodyChosen(*listedBody_);
+    } else {
+        emit objectChosen(*listed_[static_cast<std::size_t>(row - (listedBody_ ? 1 : 0))]);
+    }
     hide();
 }
 

@@ -1,6 +1,8 @@
 #include "app/main_window.hpp"
 
+#include <optional>
 #include <stdexcept>
+#include <utility>
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -17,10 +19,12 @@
 #include "app/find_object_window.hpp"
 #include "app/form_style.hpp"
 #include "app/open_window.hpp"
+#include "app/run/body_target_place.hpp"
 #include "app/run/calculate.hpp"
 #include "app/run/target_place_texts.hpp"
 #include "app/select_location_window.hpp"
 #include "catalogue/proper_motion.hpp"
+#include "night/night_request.hpp"
 
 namespace orrivane {
 
@@ -285,8 +289,10 @@ void MainWindow::showNight() {
 
 void MainWindow::findObject() {
     if (finder_ == nullptr) {
-        finder_ = new FindObjectWindow(state_.boundaries, this);
+        finder_ = new FindObjectWindow(
+            state_.boundaries, [this] { return RunInstantOf(fieldTexts(), clock_); }, this);
         connect(finder_, &FindObjectWindow::objectChosen, this, &MainWindow::setObject);
+        connect(finder_, &FindObjectWindow::bodyChosen, this, &MainWindow::setBody);
     }
     ShowWindow(finder_);
 }
@@ -296,7 +302,28 @@ void MainWindow::setObject(const catalogue::CatalogueObject& object) {
     const catalogue::SkyPlace place = catalogue::PlaceAtEpoch(object, year);
     FieldTexts texts;
     PutTargetPlace(place.raDeg, place.decDeg, texts);
-    chosenName_ = object.names.front();
+    showChosenTarget(object.names.front(), texts);
+}
+
+void MainWindow::setBody(night::Body body) {
+    const std::optional<night::NightInstant> instant = RunInstantOf(fieldTexts(), clock_);
+    if (!instant) {
+        ShowMessage(this, QStringLiteral("The place of %1 is taken at the date and time of a run that goes through")
+                              .arg(ToQString(night::BodyName(body))));
+        return;
+    }
+    FieldTexts texts;
+    try {
+        PutBodyPlace(body, instant->jd, texts);
+    } catch (const night::NightInputError& e) {
+        ShowMessage(this, QStringLiteral("The place of %1: %2").arg(ToQString(night::BodyName(body)), e.what()));
+        return;
+    }
+    showChosenTarget(std::string(night::BodyName(body)), texts);
+}
+
+void MainWindow::showChosenTarget(std::string name, const FieldTexts& texts) {
+    chosenName_ = std::move(name);
     chosenTexts_ = {texts[kRightAscensionField], texts[kDeclinationField], texts[kAboveEpochField]};
     for (int target : {kRightAscensionField, kDeclinationField, kAboveEpochField}) {
         ShowFromStart(field(target), ToQString(texts[target]));

@@ -15,6 +15,7 @@
 #include "app/settings_file.hpp"
 #include "catalogue/catalogue_object.hpp"
 #include "clock/clock.hpp"
+#include "night/solar_system_bodies.hpp"
 
 class QCloseEvent;
 class QLabel;
@@ -106,6 +107,15 @@ private:
     // The finder's object goes into the target fields, a star carried along
     // its proper motion to the date field's date; nothing is calculated.
     void setObject(const catalogue::CatalogueObject& object);
+
+    // The finder's body goes into the target fields at its place for the
+    // instant of the date and time fields; nothing is calculated.  Fields
+    // that cannot be run, or a year the planner does not plan, give a
+    // message instead.
+    void setBody(night::Body body);
+
+    // A chosen target's texts go into the target fields under its name.
+    void showChosenTarget(std::string name, const FieldTexts& texts);
 
     // The chooser's site goes into the site fields; nothing is calculated.
     void setSite(const SiteTexts& site);
