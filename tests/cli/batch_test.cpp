@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "app/run/body_target_place.hpp"
 #include "cli/batch.hpp"
 #include "cli/checked_output.hpp"
 #include "numeric/csv.hpp"
@@ -22,10 +23,12 @@ constexpr std::size_t kNotesColumn = 28;
 const SiteFile kSites{"sites.dat",
                       {{{"Kestrel Ridge", 122.50514, 53.45289, 8}, {"Hill site, north slope", 114.17, 51.03, 7}}}};
 
-BatchSettings Settings(FieldTexts base = DefaultFieldTexts(), FieldSettings options = {}, bool jsonLines = false) {
-    return {std::move(base), std::move(options), kClock,
-            kNoBoundaries,   kNoNames,           []() -> const SiteFile& { return kSites; },
-            jsonLines};
+BatchSettings Settings(FieldTexts base = DefaultFieldTexts(), FieldSettings options = {}, bool jsonLines = false,
+                       std::optional<night::Body> body = std::nullopt) {
+    return {std::move(base), std::move(options),
+            kClock,          kNoBoundaries,
+            kNoNames,        []() -> const SiteFile& { return kSites; },
+            jsonLines,       body};
 }
 
 std::vector<std::vector<std::string>> RunCsv(const std::string& csv, const BatchSettings& settings,
@@ -202,6 +205,48 @@ TEST(RunBatch, UnknownOrAmbiguousSiteRefusesItsRowWithNamesToTry) {
     EXPECT_EQ(
         records[3][kErrorColumn],
         "row 4: the site name \"r\" fits several sites of sites.dat: \"Kestrel Ridge\", \"Hill site, north slope\"");
+}
+
+// The body's right ascension at a UTC Julian Date, as the fields take it.
+std::string BodyRa(night::Body body, double jdUtc) {
+    FieldTexts texts;
+    PutBodyPlace(body, jdUtc, texts);
+    return texts[kRightAscensionField];
+}
+
+// 2025-01-16 23:00 at a zone of 7 hours west.
+constexpr double kEveningJd = 2460692.75;
+
+// A body in a row's object column, in any case, takes its place at the
+// row's own instant, with a note; --object's body does so beneath the
+// column; a row whose instant lies outside the planner's years is refused.
+TEST(RunBatch, ABodyTakesItsPlaceAtEachRowsInstant) {
+    using night::Body;
+    long long refused = 0;
+    const auto records = RunCsv(
+        "object,date,time,zone\n"
+        "MARS,2025.0116,23,7\n"
+        "mars,2025.0117,23,7\n"
+        ",2025.0116,23,7\n"
+        "M42,2025.0116,23,7\n"
+        "Moon,1850.0101,23,7\n",
+        Settings(DefaultFieldTexts(), {}, false, Body::kMoon), &refused);
+    ASSERT_EQ(records.size(), 6u);
+    EXPECT_EQ(records[1][kRightAscensionField - 1], BodyRa(Body::kMars, kEveningJd));
+    EXPECT_EQ(records[1][kAboveEpochField - 1], "2000");
+    EXPECT_EQ(records[1][kNotesColumn], "Mars moves: its place is for 2025-01-16 23:00 local time");
+    EXPECT_EQ(records[2][kRightAscensionField - 1], BodyRa(Body::kMars, kEveningJd + 1.0));
+    EXPECT_EQ(records[3][kRightAscensionField - 1], BodyRa(Body::kMoon, kEveningJd));  // --object's body
+    EXPECT_EQ(records[3][kNotesColumn], "Moon moves: its place is for 2025-01-16 23:00 local time");
+    EXPECT_EQ(records[4][kRightAscensionField - 1], "5.351648");  // the row's object beats --object's
+    EXPECT_EQ(records[4][kNotesColumn], "");
+    EXPECT_EQ(refused, 1);
+    EXPECT_EQ(records[5][kErrorColumn], "row 6: the place of Moon: the year 1850 is outside 1900 to 2100");
+
+    // Both coordinates typed over: the fields keep the typed place, without the note.
+    const auto typed = RunCsv("object,ra,dec,date,time,zone\nMars,1.5,2,2025.0116,23,7\n", Settings());
+    EXPECT_EQ(typed[1][kRightAscensionField - 1], "1.5");
+    EXPECT_EQ(typed[1][kNotesColumn], "");
 }
 
 // The object column fills RIGHT ASCENSION, DECLINATION and ABOVE EPOCH with

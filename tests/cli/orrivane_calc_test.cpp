@@ -16,6 +16,8 @@
 #include <utility>
 #include <vector>
 
+#include "app/run/body_target_place.hpp"
+#include "night/body_place.hpp"
 #include "support/decimal_comma_locale.hpp"
 #include "support/scratch_folder.hpp"
 #include "support/text_lines.hpp"
@@ -374,6 +376,91 @@ TEST(OrrivaneCalcObject, FillsTheTargetFieldsAndAFieldOptionWins) {
     // Arcturus is carried along its proper motion to the observation date.
     EXPECT_EQ(Lines(RunCalc("--object Arcturus --date 2000.0101 --fields").out)[6], "Text7=14.153967");
     EXPECT_EQ(Lines(RunCalc("--object Arcturus --date 2025.0101 --fields").out)[6], "Text7=14.153774");
+}
+
+// The body's place at the run's instant, as the fields take it.
+std::array<std::string, 2> BodyPlaceTexts(orrivane::night::Body body, double jdUtc) {
+    orrivane::FieldTexts texts;
+    orrivane::PutBodyPlace(body, jdUtc, texts);
+    return {"Text7=" + texts[orrivane::kRightAscensionField], "Text8=" + texts[orrivane::kDeclinationField]};
+}
+
+// 2025-01-16 23:00 at a zone of 7 hours west is 2025-01-17 06:00 UTC.
+constexpr double kMarsEveningJd = 2460692.75;
+
+TEST(OrrivaneCalcObject, ABodyTakesItsPlaceAtTheRunsInstantWithANote) {
+    using orrivane::night::Body;
+    const Result mars = RunCalc("--object MARS --date 2025.0116 --time 23 --zone 7 --fields");
+    ASSERT_EQ(mars.status, 0) << mars.err;
+    const std::vector<std::string> lines = Lines(mars.out);
+    const std::array<std::string, 2> expected = BodyPlaceTexts(Body::kMars, kMarsEveningJd);
+    EXPECT_EQ(lines[6], expected[0]);
+    EXPECT_EQ(lines[7], expected[1]);
+    EXPECT_EQ(lines[8], "Text9=2000");
+    // An hour later the Moon stands elsewhere among the stars.
+    const std::vector<std::string> moon =
+        Lines(RunCalc("--object moon --date 2025.0116 --time 24 --zone 7 --fields").out);
+    EXPECT_EQ(moon[6], BodyPlaceTexts(Body::kMoon, kMarsEveningJd + 1.0 / 24.0)[0]);
+
+    const std::string note = "Mars moves: its place is for 2025-01-16 23:00 local time";
+    const Result json = RunCalc("--object Mars --date 2025.0116 --time 23 --zone 7 --json");
+    const nlohmann::json notes = nlohmann::json::parse(json.out)["notes"];
+    EXPECT_NE(std::find(notes.begin(), notes.end(), nlohmann::json{{"field", "Text7"}, {"text", note}}), notes.end())
+        << notes.dump(1);
+    EXPECT_NE(RunCalc("--object Mars --date 2025.0116 --time 23 --zone 7").out.find("Notes:\n  " + note),
+              std::string::npos);
+    // A date of 0 with a typed time: the clock's date, the typed time.
+    EXPECT_NE(RunCalc("--object Mars --time 23 --zone 7 --clock '01-16-2025 08:00:00'").out.find(note),
+              std::string::npos);
+}
+
+TEST(OrrivaneCalcObject, FieldOptionsBesideABodyWinAndDropItsNote) {
+    const Result dec = RunCalc("--object Mars --dec 1.5 --date 2025.0116 --time 23 --zone 7 --json");
+    const nlohmann::json decJson = nlohmann::json::parse(dec.out);
+    EXPECT_EQ(decJson["fields"]["Text8"]["text"], "1.5");
+    EXPECT_NE(decJson["notes"].dump().find("Mars moves"), std::string::npos);  // its RA still stands
+    const Result both = RunCalc("--object Mars --ra 1.5 --dec 1.5 --date 2025.0116 --time 23 --zone 7 --json");
+    const nlohmann::json bothJson = nlohmann::json::parse(both.out);
+    EXPECT_EQ(bothJson["fields"]["Text7"]["text"], "1.5");
+    EXPECT_EQ(bothJson["notes"].dump().find("Mars moves"), std::string::npos);
+
+    const Result early = RunCalc("--object Mars --date 1850.0101 --fields");
+    EXPECT_EQ(early.status, 2);
+    EXPECT_NE(early.err.find("--object: the place of Mars: the year 1850 is outside 1900 to 2100"), std::string::npos)
+        << early.err;
+}
+
+TEST(OrrivaneCalcFind, ABodyIsListedFirstAtTheClocksInstant) {
+    using orrivane::night::Body;
+    const Result table = RunCalc("find mars --clock '01-17-2025 06:00:00'");
+    ASSERT_EQ(table.status, 0) << table.err;
+    const std::vector<std::string> lines = Lines(table.out);
+    ASSERT_GE(lines.size(), 3u);
+    EXPECT_TRUE(lines[1].starts_with("Mars ")) << lines[1];
+    EXPECT_NE(lines[1].find(" planet "), std::string::npos) << lines[1];
+    EXPECT_NE(lines[1].find("7h 52m 53.83s"), std::string::npos) << lines[1];
+    EXPECT_EQ(lines.back(), "Mars moves: its place is for 2025-01-17 06:00 UTC");
+
+    const Result json = RunCalc("find ' Moon ' --json --clock '01-17-2025 06:00:00'");
+    ASSERT_EQ(json.status, 0) << json.err;
+    const nlohmann::json found = nlohmann::json::parse(json.out);
+    const nlohmann::json& moon = found["matches"][0];
+    const nlohmann::json m42 = nlohmann::json::parse(RunCalc("find M42 --json").out)["matches"][0];
+    std::vector<std::string> moonKeys, m42Keys;
+    for (const auto& [key, value] : moon.items()) moonKeys.push_back(key);
+    for (const auto& [key, value] : m42.items()) m42Keys.push_back(key);
+    EXPECT_EQ(moonKeys, m42Keys);
+    EXPECT_EQ(moon["name"], "Moon");
+    EXPECT_EQ(moon["type"], "moon");
+    EXPECT_EQ(moon["epoch"], 2000);
+    const orrivane::night::MeanPlace place = orrivane::night::BodyJ2000Place(Body::kMoon, kMarsEveningJd);
+    EXPECT_NEAR(moon["ra_deg"].get<double>(), place.raDeg, 1e-9);
+    EXPECT_NEAR(moon["dec_deg"].get<double>(), place.decDeg, 1e-9);
+    EXPECT_EQ(found["notes"], nlohmann::json::array({"Moon moves: its place is for 2025-01-17 06:00 UTC"}));
+    EXPECT_EQ(nlohmann::json::parse(RunCalc("find M42 --json").out)["notes"], nlohmann::json::array());
+
+    EXPECT_EQ(RunCalc("find Mars --clock 'tomorrow'").status, 2);
+    EXPECT_EQ(RunCalc("find Mars --clock '01-01-1850 00:00:00'").status, 2);
 }
 
 TEST(OrrivaneCalcObject, UnknownOrAmbiguousNamesAreUsageErrors) {
