@@ -1,7 +1,8 @@
 // The object finder as the user meets it from "Find Object": the catalogue
 // read only then, results as a name is typed, a click that only selects,
-// OK and a double click that copy the place into the target fields, and
-// Cancel that changes nothing.
+// OK and a double click that copy the place into the target fields, a body
+// placed at the main window's date and time with a line that says it
+// moves, and Cancel that changes nothing.
 #include <memory>
 
 #include <QLabel>
@@ -13,8 +14,10 @@
 #include "app/find_object_window.hpp"
 #include "app/form_style.hpp"
 #include "app/main_window.hpp"
+#include "app/run/body_target_place.hpp"
 #include "double_click.hpp"
 #include "main_window_fixture.hpp"
+#include "message_catcher.hpp"
 
 namespace orrivane {
 
@@ -95,6 +98,45 @@ private slots:
         QCOMPARE(MainWindowFixture::text(kDeclinationField), QStringLiteral("19.10067"));
     }
 
+    // 2025-01-16 23:00 at a zone of 7 hours west, 2025-01-17 06:00 UTC.
+    void aBodyIsPlacedAtTheMainWindowsInstant() {
+        field(kDateField)->setText(QStringLiteral("2025.0116"));
+        field(kTimeField)->setText(QStringLiteral("23"));
+        field(kTimeZoneField)->setText(QStringLiteral("7"));
+        openFinder();
+        search()->setText(QStringLiteral("mars"));
+        QVERIFY(list()->topLevelItemCount() >= 2);  // Marsic follows
+        QCOMPARE(list()->topLevelItem(0)->text(0), QStringLiteral("Mars"));
+        QCOMPARE(list()->topLevelItem(0)->text(1), QStringLiteral("planet"));
+        QCOMPARE(status()->text(), QStringLiteral("Mars moves: its place is for 2025-01-16 23:00 local time"));
+        QTest::mouseClick(list()->viewport(), Qt::LeftButton, {}, itemCentre(1));
+        QCOMPARE(status()->text(), QString());
+        QTest::mouseClick(list()->viewport(), Qt::LeftButton, {}, itemCentre(0));
+        QVERIFY(status()->text().startsWith(QStringLiteral("Mars moves")));
+        QTest::mouseClick(Named<QPushButton>(finder_, "cmdOK"), Qt::LeftButton);
+        QVERIFY(!finder_->isVisible());
+        FieldTexts expected;
+        PutBodyPlace(night::Body::kMars, 2460692.75, expected);
+        for (int target : {kRightAscensionField, kDeclinationField, kAboveEpochField}) {
+            QCOMPARE(MainWindowFixture::text(target), QString::fromStdString(expected[target]));
+        }
+        QCOMPARE(MainWindowFixture::text(kAboveEpochField), QStringLiteral("2000"));
+        QCOMPARE(window_->targetName(), "Mars");
+    }
+
+    void aBodyOutsideThePlannersYearsGivesAMessage() {
+        field(kDateField)->setText(QStringLiteral("1850.0101"));
+        const FieldTexts before = window_->fieldTexts();
+        openFinder();
+        search()->setText(QStringLiteral("Moon"));
+        const MessageCatcher catcher;
+        QTest::mouseClick(Named<QPushButton>(finder_, "cmdOK"), Qt::LeftButton);
+        QCOMPARE(catcher.messages().size(), 1);
+        QCOMPARE(catcher.messages().front().text,
+                 QStringLiteral("The place of Moon: the year 1850 is outside 1900 to 2100"));
+        QVERIFY(window_->fieldTexts() == before);
+    }
+
     void cancelChangesNothing() {
         const FieldTexts before = window_->fieldTexts();
         openFinder();
@@ -112,6 +154,7 @@ private:
     }
     QLineEdit* search() const { return Named<QLineEdit>(finder_, "txtObject"); }
     QTreeWidget* list() const { return Named<QTreeWidget>(finder_, "lstObjects"); }
+    QLabel* status() const { return Named<QLabel>(finder_, "lblStatus"); }
     QPoint itemCentre(int row) const { return list()->visualItemRect(list()->topLevelItem(row)).center(); }
 
     FindObjectWindow* finder_ = nullptr;
