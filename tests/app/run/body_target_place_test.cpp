@@ -6,20 +6,11 @@
 #include "app/run/body_target_place.hpp"
 #include "app/run/night_request_fields.hpp"
 #include "app/run/target_place_texts.hpp"
+#include "dated_fields.hpp"
 #include "night/plan_night.hpp"
 
 namespace orrivane {
 namespace {
-
-const FixedClock kClock({2024, 3, 5, 21, 5, 34});
-
-FieldTexts WithInstant(const char* date, const char* time, const char* zone) {
-    FieldTexts f = DefaultFieldTexts();
-    f[kDateField] = date;
-    f[kTimeField] = time;
-    f[kTimeZoneField] = zone;
-    return f;
-}
 
 TEST(RunInstantOf, IsTheRunsUniversalInstantWithTheZonesOffset) {
     const struct {
@@ -34,12 +25,12 @@ TEST(RunInstantOf, IsTheRunsUniversalInstantWithTheZonesOffset) {
         {"0", "12", "0", 2460375.3788657, 0},                      // a date of 0 takes the clock's date and time
     };
     for (const auto& c : cases) {
-        const std::optional<night::NightInstant> instant = RunInstantOf(WithInstant(c.date, c.time, c.zone), kClock);
+        const std::optional<night::NightInstant> instant = RunInstantOf(WithDate(c.date, c.time, c.zone), kClock);
         ASSERT_TRUE(instant) << c.date;
         EXPECT_NEAR(instant->jd, c.jd, 1e-6) << c.date;
         EXPECT_EQ(instant->offsetEastS, c.offsetEastS) << c.date;
     }
-    EXPECT_FALSE(RunInstantOf(WithInstant("2025.0116", "23", "40000"), kClock));
+    EXPECT_FALSE(RunInstantOf(WithDate("2025.0116", "23", "40000"), kClock));
 }
 
 // The fields get the planner's own place of the body at the run's
@@ -47,11 +38,11 @@ TEST(RunInstantOf, IsTheRunsUniversalInstantWithTheZonesOffset) {
 // planner's reading of the same texts.
 TEST(PutBodyPlace, FillsThePlannersPlaceAtTheRunsInstant) {
     for (const char* name : {"Mars", "Moon", "Venus"}) {
-        FieldTexts fields = WithInstant("2025.0116", "23.1530", "7");
+        FieldTexts fields = WithDate("2025.0116", "23.1530", "7");
         const night::Body body = night::BodyNamed(name).value();
         PutBodyPlace(body, RunInstantOf(fields, kClock)->jd, fields);
         const night::NightPlan plan =
-            night::PlanNight(NightRequestOfFields(WithInstant("2025.0116", "23.1530", "7"), name));
+            night::PlanNight(NightRequestOfFields(WithDate("2025.0116", "23.1530", "7"), name));
         ASSERT_EQ(plan.targets.size(), 1U);
         const night::MeanPlace& planned = plan.targets[0].place;
         EXPECT_EQ(fields[kRightAscensionField], PackedHoursText(planned.raDeg)) << name;

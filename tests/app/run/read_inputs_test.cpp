@@ -2,19 +2,10 @@
 
 #include "app/run/read_inputs.hpp"
 #include "app/run/run_refused.hpp"
+#include "dated_fields.hpp"
 
 namespace orrivane {
 namespace {
-
-const FixedClock kClock({2024, 3, 5, 21, 5, 34});
-
-FieldTexts WithDate(const char* date, const char* time, const char* zone) {
-    FieldTexts f = DefaultFieldTexts();
-    f[kDateField] = date;
-    f[kTimeField] = time;
-    f[kTimeZoneField] = zone;
-    return f;
-}
 
 struct UniversalTimeCase {
     const char* date;
