@@ -157,6 +157,92 @@ CLI::App* AddFindCommand(CLI::App& app, FindOptions& options) {
     return find;
 }
 
+namespace {
+
+// What find lists: the body the text names, if any, and the catalogue's
+// objects shown, with the count left out and whether the text was taken
+// as one of them.
+struct Listing {
+    std::optional<BodyMatch> body;
+    std::string bodyConstellation;
+    std::string bodyNote;
+    std::vector<const CatalogueObject*> objects;
+    std::size_t more = 0;
+    bool takenBrightest = false;  // the text resolved to the brightest of several
+};
+
+Listing ListingOf(const FindOptions& options, const catalogue::ObjectMatch& match, std::optional<BodyMatch> body,
+                  const BoundaryTable& boundaries) {
+    Listing listing;
+    const std::size_t listed = match.objects.size() + (body ? 1 : 0);
+    const std::size_t shown = std::min(options.limit, listed);
+    listing.objects.assign(match.objects.begin(),
+                           match.objects.begin() + static_cast<std::ptrdiff_t>(body ? shown - 1 : shown));
+    listing.more = listed - shown;
+    listing.takenBrightest = !body && match.resolved && match.objects.size() > 1;
+    if (body) {
+        listing.bodyConstellation = catalogue::ConstellationOf(boundaries, body->place.raDeg, body->place.decDeg);
+        listing.bodyNote = BodyMovesUtcText(body->body, body->jdUtc);
+    }
+    listing.body = std::move(body);
+    return listing;
+}
+
+void WriteJsonListing(std::ostream& out, const std::string& query, const Listing& listing,
+                      const BoundaryTable& boundaries) {
+    nlohmann::ordered_json matches = nlohmann::ordered_json::array();
+    if (listing.body) matches.push_back(BodyJson(*listing.body, listing.bodyConstellation));
+    for (const CatalogueObject* object : listing.objects) {
+        matches.push_back(MatchJson(*object, catalogue::ConstellationOf(boundaries, object->raDeg, object->decDeg)));
+    }
+    nlohmann::ordered_json result;
+    result["query"] = query;
+    result["matches"] = std::move(matches);
+    result["notes"] =
+        listing.body ? nlohmann::ordered_json::array({listing.bodyNote}) : nlohmann::ordered_json::array();
+    out << JsonText(result, 2) << '\n';
+}
+
+void WriteTableListing(std::ostream& out, const Listing& listing, const BoundaryTable& boundaries) {
+    std::vector<std::vector<std::string>> rows{
+        {"name", "other names", "type", "magnitude", "RA (J2000)", "Dec (J2000)", "constellation"}};
+    if (const std::optional<BodyMatch>& body = listing.body) {
+        rows.push_back({std::string(night::BodyName(body->body)), "", BodyTypeWord(body->body), "",
+                        RaText(body->place.raDeg), DecText(body->place.decDeg), listing.bodyConstellation});
+    }
+    for (const CatalogueObject* object : listing.objects) {
+        rows.push_back({object->names.front(), OtherNames(*object), std::string(catalogue::TypeWords(object->type)),
+                        MagnitudeText(*object), RaText(object->raDeg), DecText(object->decDeg),
+                        catalogue::ConstellationOf(boundaries, object->raDeg, object->decDeg)});
+    }
+    WriteTable(out, rows);
+    if (listing.more > 0) out << "(" << listing.more << " more; --limit N lists more)\n";
+    if (listing.body) out << listing.bodyNote << '\n';
+    if (listing.takenBrightest) {
+        out << "Taken as a target: " << listing.objects.front()->names.front() << " (the brightest)\n";
+    }
+}
+
+// Says that nothing matched, with the nearest names, on err; an empty
+// listing on out for JSON.
+void WriteNoMatch(const FindOptions& options, const catalogue::ObjectMatch& match, std::ostream& out,
+                  std::ostream& err) {
+    err << "orrivane-calc: no object " << QuotedText(options.text) << " in the catalogue";
+    for (std::size_t i = 0; i < match.nearestNames.size(); ++i) {
+        err << (i == 0 ? "; the nearest names: " : ", ") << QuotedText(match.nearestNames[i]);
+    }
+    err << '\n';
+    if (options.json) {
+        out << JsonText({{"query", options.text},
+                         {"matches", nlohmann::ordered_json::array()},
+                         {"notes", nlohmann::ordered_json::array()}},
+                        2)
+            << '\n';
+    }
+}
+
+}  // namespace
+
 int RunFindCommand(const FindOptions& options, const std::filesystem::path& executableDir, std::ostream& out,
                    std::ostream& err) {
     ClockReading fixed;
@@ -167,9 +253,6 @@ int RunFindCommand(const FindOptions& options, const std::filesystem::path& exec
     }
     const std::unique_ptr<Clock> clock =
         options.clock ? std::unique_ptr<Clock>(std::make_unique<FixedClock>(fixed)) : std::make_unique<SystemClock>();
-    const catalogue::Catalogue catalogue = catalogue::LoadCatalogue();
-    const BoundaryTable boundaries = LoadFirstBoundaryCandidate(executableDir, err);
-    const catalogue::ObjectMatch match = catalogue::LookUpObject(catalogue, options.text);
     std::optional<BodyMatch> body;
     try {
         body = BodyOfText(options.text, *clock);
@@ -177,59 +260,18 @@ int RunFindCommand(const FindOptions& options, const std::filesystem::path& exec
         err << "orrivane-calc: --clock: " << e.what() << '\n';
         return kExitUsage;
     }
+    const catalogue::Catalogue catalogue = catalogue::LoadCatalogue();
+    const BoundaryTable boundaries = LoadFirstBoundaryCandidate(executableDir, err);
+    const catalogue::ObjectMatch match = catalogue::LookUpObject(catalogue, options.text);
     if (match.objects.empty() && !body) {
-        err << "orrivane-calc: no object " << QuotedText(options.text) << " in the catalogue";
-        for (std::size_t i = 0; i < match.nearestNames.size(); ++i) {
-            err << (i == 0 ? "; the nearest names: " : ", ") << QuotedText(match.nearestNames[i]);
-        }
-        err << '\n';
-        if (options.json) {
-            out << JsonText({{"query", options.text},
-                             {"matches", nlohmann::ordered_json::array()},
-                             {"notes", nlohmann::ordered_json::array()}},
-                            2)
-                << '\n';
-        }
+        WriteNoMatch(options, match, out, err);
         return 1;
     }
-    const std::size_t listed = match.objects.size() + (body ? 1 : 0);
-    const std::size_t shown = std::min(options.limit, listed);
-    const std::size_t shownObjects = body ? shown - 1 : shown;
-    const std::string bodyConstellation =
-        body ? catalogue::ConstellationOf(boundaries, body->place.raDeg, body->place.decDeg) : std::string();
-    const std::string note = body ? BodyMovesUtcText(body->body, body->jdUtc) : std::string();
+    const Listing listing = ListingOf(options, match, std::move(body), boundaries);
     if (options.json) {
-        nlohmann::ordered_json matches = nlohmann::ordered_json::array();
-        if (body) matches.push_back(BodyJson(*body, bodyConstellation));
-        for (std::size_t i = 0; i < shownObjects; ++i) {
-            const CatalogueObject& object = *match.objects[i];
-            matches.push_back(MatchJson(object, catalogue::ConstellationOf(boundaries, object.raDeg, object.decDeg)));
-        }
-        nlohmann::ordered_json result;
-        result["query"] = options.text;
-        result["matches"] = std::move(matches);
-        result["notes"] = body ? nlohmann::ordered_json::array({note}) : nlohmann::ordered_json::array();
-        out << JsonText(result, 2) << '\n';
-        return 0;
-    }
-    std::vector<std::vector<std::string>> rows{
-        {"name", "other names", "type", "magnitude", "RA (J2000)", "Dec (J2000)", "constellation"}};
-    if (body) {
-        rows.push_back({std::string(night::BodyName(body->body)), "", BodyTypeWord(body->body), "",
-                        RaText(body->place.raDeg), DecText(body->place.decDeg), bodyConstellation});
-    }
-    for (std::size_t i = 0; i < shownObjects; ++i) {
-        const CatalogueObject& object = *match.objects[i];
-        rows.push_back({object.names.front(), OtherNames(object), std::string(catalogue::TypeWords(object.type)),
-                        MagnitudeText(object), RaText(object.raDeg), DecText(object.decDeg),
-                        catalogue::ConstellationOf(boundaries, object.raDeg, object.decDeg)});
-    }
-    WriteTable(out, rows);
-    if (shown < listed) out << "(" << listed - shown << " more; --limit N lists more)\n";
-    if (body) {
-        out << note << '\n';
-    } else if (match.resolved && match.objects.size() > 1) {
-        out << "Taken as a target: " << match.objects.front()->names.front() << " (the brightest)\n";
+        WriteJsonListing(out, options.text, listing, boundaries);
+    } else {
+        WriteTableListing(out, listing, boundaries);
     }
     return 0;
 }
