@@ -3,6 +3,7 @@
 #include <charconv>
 
 #include "cli/parallel_batch.hpp"
+#include "numeric/quoted_text.hpp"
 
 namespace orrivane {
 
@@ -48,6 +49,14 @@ void AddCalculationOptions(CLI::App& app, CalculationOptions& options) {
     app.add_flag("--json", options.json, "Print the fields as JSON objects with the notes; JSON Lines with --batch")
         ->excludes(fieldsFlag);
     app.add_flag("--version", options.version, "Print the program's name and version");
+}
+
+std::unique_ptr<Clock> ClockOfOption(const std::optional<std::string>& text, std::ostream& err) {
+    if (!text) return std::make_unique<SystemClock>();
+    ClockReading fixed;
+    if (ParseClockReading(*text, fixed)) return std::make_unique<FixedClock>(fixed);
+    err << "orrivane-calc: --clock " << ClockReadingRefusal(*text) << ", not " << QuotedText(*text) << "\n";
+    return nullptr;
 }
 
 }  // namespace orrivane

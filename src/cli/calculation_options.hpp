@@ -3,11 +3,14 @@
 
 #include <CLI/CLI.hpp>
 
+#include <memory>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
 #include "cli/field_options.hpp"
+#include "clock/clock.hpp"
 
 namespace orrivane {
 
@@ -30,5 +33,9 @@ struct CalculationOptions {
 
 // Adds the options of one calculation and of a batch to the tool.
 void AddCalculationOptions(CLI::App& app, CalculationOptions& options);
+
+// The clock a --clock text fixes ("MM-DD-YYYY HH:MM:SS"), else the
+// system's; nullptr, after a message on err, for a text that is no reading.
+std::unique_ptr<Clock> ClockOfOption(const std::optional<std::string>& text, std::ostream& err);
 
 }  // namespace orrivane

@@ -10,6 +10,7 @@
 #include "catalogue/object_constellation.hpp"
 #include "catalogue/object_lookup.hpp"
 #include "catalogue/object_type_words.hpp"
+#include "cli/calculation_options.hpp"
 #include "cli/exit_status.hpp"
 #include "cli/reports.hpp"
 #include "cli/tool_run.hpp"
@@ -245,14 +246,8 @@ void WriteNoMatch(const FindOptions& options, const catalogue::ObjectMatch& matc
 
 int RunFindCommand(const FindOptions& options, const std::filesystem::path& executableDir, std::ostream& out,
                    std::ostream& err) {
-    ClockReading fixed;
-    if (options.clock && !ParseClockReading(*options.clock, fixed)) {
-        err << "orrivane-calc: --clock " << ClockReadingRefusal(*options.clock) << ", not "
-            << QuotedText(*options.clock) << "\n";
-        return kExitUsage;
-    }
-    const std::unique_ptr<Clock> clock =
-        options.clock ? std::unique_ptr<Clock>(std::make_unique<FixedClock>(fixed)) : std::make_unique<SystemClock>();
+    const std::unique_ptr<Clock> clock = ClockOfOption(options.clock, err);
+    if (!clock) return kExitUsage;
     std::optional<BodyMatch> body;
     try {
         body = BodyOfText(options.text, *clock);

@@ -182,14 +182,8 @@ int RunCalculationCommand(const CalculationOptions& options, const std::filesyst
         FieldTexts base = DefaultFieldTexts();
         if (options.site) ApplySite(LookUpSite(sites(), *options.site), base);
 
-        ClockReading fixed;
-        if (options.clock && !ParseClockReading(*options.clock, fixed)) {
-            err << "orrivane-calc: --clock " << ClockReadingRefusal(*options.clock) << ", not "
-                << QuotedText(*options.clock) << "\n";
-            return kExitUsage;
-        }
-        const std::unique_ptr<Clock> clock = options.clock ? std::unique_ptr<Clock>(std::make_unique<FixedClock>(fixed))
-                                                           : std::make_unique<SystemClock>();
+        const std::unique_ptr<Clock> clock = ClockOfOption(options.clock, err);
+        if (!clock) return kExitUsage;
         // A body named for a batch is placed at each row's instant.
         const std::optional<night::Body> batchBody =
             options.batch && options.object ? night::BodyNamed(*options.object) : std::nullopt;
