@@ -11,9 +11,7 @@
 
 #include "app/run/field_names.hpp"
 #include "app/run/read_inputs.hpp"
-#include "app/run/target_place_texts.hpp"
 #include "catalogue/catalogue.hpp"
-#include "catalogue/proper_motion.hpp"
 #include "cli/batch.hpp"
 #include "cli/exit_status.hpp"
 #include "cli/named_target.hpp"
@@ -123,6 +121,25 @@ int RunBatchFile(const std::string& name, unsigned jobs, const BatchSettings& se
     return 0;
 }
 
+// Puts --object's target into base beneath the options' texts; the note
+// on a body's place, unless the options type over both its coordinates.
+std::vector<Note> PutObjectOption(const std::string& name, const FieldSettings& settings, const Clock& clock,
+                                  FieldTexts& base) {
+    std::optional<catalogue::Catalogue> objects;
+    const auto catalogue = [&objects]() -> const catalogue::Catalogue& {
+        if (!objects) objects.emplace(catalogue::LoadCatalogue());
+        return *objects;
+    };
+    FieldTexts run = base;
+    ApplyFieldSettings(settings, run);
+    std::optional<Note> note = PutNamedTarget(name, catalogue, run, settings.contains(kTimeField), clock, base);
+    if (!note) return {};
+    run = base;
+    ApplyFieldSettings(settings, run);
+    if (!KeepsPlacedTarget(base, run)) return {};
+    return {std::move(*note)};
+}
+
 }  // namespace
 
 BoundaryTable LoadFirstBoundaryCandidate(const std::filesystem::path& executableDir, std::ostream& err) {
@@ -187,21 +204,9 @@ int RunCalculationCommand(const CalculationOptions& options, const std::filesyst
         // A body named for a batch is placed at each row's instant.
         const std::optional<night::Body> batchBody =
             options.batch && options.object ? night::BodyNamed(*options.object) : std::nullopt;
-        std::vector<Note> objectNotes;
-        if (options.object && !batchBody) {
-            std::optional<catalogue::Catalogue> objects;
-            const auto catalogue = [&objects]() -> const catalogue::Catalogue& {
-                if (!objects) objects.emplace(catalogue::LoadCatalogue());
-                return *objects;
-            };
-            FieldTexts run = base;
-            ApplyFieldSettings(*settings, run);
-            if (std::optional<Note> note =
-                    PutNamedTarget(*options.object, catalogue, run, settings->contains(kTimeField), *clock, base)) {
-                ApplyFieldSettings(*settings, run = base);
-                if (KeepsPlacedTarget(base, run)) objectNotes.push_back(std::move(*note));
-            }
-        }
+        const std::vector<Note> objectNotes = options.object && !batchBody
+                                                  ? PutObjectOption(*options.object, *settings, *clock, base)
+                                                  : std::vector<Note>{};
 
         // A named boundary file must load; only without one does the tool
         // fall back on the candidates.
@@ -228,8 +233,7 @@ int RunCalculationCommand(const CalculationOptions& options, const std::filesyst
 
         FieldTexts typed = base;
         ApplyFieldSettings(*settings, typed);
-        const ToolRun run =
-            RunWithNotes(typed, settings->contains(kTimeField), *clock, boundaries, std::move(objectNotes));
+        const ToolRun run = RunWithNotes(typed, settings->contains(kTimeField), *clock, boundaries, objectNotes);
         if (run.outcome.Refused()) {
             err << "orrivane-calc: " << run.outcome.error << '\n';
             return kExitFailure;
