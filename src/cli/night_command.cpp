@@ -397,16 +397,17 @@ int RunNightCommand(const NightOptions& options, const std::filesystem::path& ex
     try {
         const night::NightRequest request =
             NightRequestOf(options, NightFieldTexts(options, executableDir, siteRow), clock);
-        const night::NightPlan plan = night::PlanNight(request);
-        DrawNightChartIfAsked(options.chart, plan, executableDir);
+        const night::NightPlanner planner(request);
+        DrawNightChartIfAsked(options.chart, planner, executableDir);
         if (options.json) {
-            night::WriteNightJson(out, plan);
+            night::WriteNightJson(out, planner);
         } else if (options.csv) {
-            night::WriteNightCsv(out, plan);
+            night::WriteNightCsv(out, planner);
         } else {
-            night::WriteNightSummary(out, plan);
+            night::WriteNightSummary(out, planner);
         }
-        for (const std::string& warning : plan.warnings) err << "orrivane-calc night: warning: " << warning << '\n';
+        for (const std::string& warning : planner.Outline().warnings)
+            err << "orrivane-calc night: warning: " << warning << '\n';
     } catch (const night::NightInputError& e) {
         err << "orrivane-calc night: " << RefusalMessage(e, options, siteRow) << '\n';
         return kExitUsage;

@@ -1,0 +1,56 @@
+// JSON written while it is made, laid out as nlohmann's dump with an indent
+// of two spaces lays out the same document, byte for byte: numbers in its
+// shortest round-trip form ("30.0" for a whole number, null when not
+// finite), strings escaped as it escapes them, bytes that are not UTF-8
+// replaced by U+FFFD.
+#pragma once
+
+#include <ostream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace orrivane::night {
+
+class JsonStream {
+public:
+    // Writes to `out`, through a buffer that Finish() empties.
+    explicit JsonStream(std::ostream& out);
+
+    // An object or an array as the next value; End() closes the innermost one.
+    void BeginObject();
+    void BeginArray();
+    void End();
+
+    // The name of the next member of the object that is open.
+    void Key(std::string_view key);
+
+    // The next value.
+    void String(std::string_view text);
+    void Number(double value);
+    void Null();
+
+    // A member of the object that is open: its name, then its value.
+    void Member(std::string_view key, std::string_view text);
+    void Member(std::string_view key, double value);
+
+    // Ends the document with a line feed and hands what is buffered to the stream.
+    void Finish();
+
+private:
+    struct Open {
+        bool isArray = false;
+        bool empty = true;
+    };
+    // The separator and the indent before an array's element or an object's member.
+    void NextItem();
+    // Before a value: the array's separator; an object's member has had its key.
+    void BeforeValue();
+    void Put(std::string_view text);
+
+    std::ostream& out_;
+    std::string buffer_;
+    std::vector<Open> open_;
+};
+
+}  // namespace orrivane::night
