@@ -3,7 +3,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include <array>
 #include <cmath>
 
 namespace orrivane::night {
@@ -11,8 +10,8 @@ namespace orrivane::night {
 namespace {
 
 constexpr std::size_t kIndentStep = 2;
-constexpr std::size_t kFlushBytes = std::size_t{1} << 16;  // buffered before a write to the stream
-constexpr std::size_t kNumberChars = 64;                   // nlohmann's own buffer for a number
+constexpr std::size_t kBufferBytes = std::size_t{1} << 16;  // buffered before a write to the stream
+constexpr std::size_t kNumberChars = 64;                    // nlohmann's own buffer for a number
 
 // Whether nlohmann writes the text as it stands: printable ASCII without a
 // quote or a backslash.
@@ -27,21 +26,23 @@ bool WrittenAsItStands(std::string_view text) {
 
 }  // namespace
 
-JsonStream::JsonStream(std::ostream& out) : out_(out) { buffer_.reserve(kFlushBytes + kFlushBytes / 4); }
+JsonStream::JsonStream(std::ostream& out) : out_(out), buffer_(kBufferBytes) {}
 
-void JsonStream::Put(std::string_view text) {
-    buffer_.append(text);
-    if (buffer_.size() >= kFlushBytes) {
-        out_.write(buffer_.data(), static_cast<std::streamsize>(buffer_.size()));
-        buffer_.clear();
-    }
+void JsonStream::Spill(std::size_t bytes) {
+    out_.write(buffer_.data(), static_cast<std::streamsize>(used_));
+    used_ = 0;
+    if (bytes > buffer_.size()) buffer_.resize(bytes);
 }
 
 void JsonStream::NextItem() {
     Open& innermost = open_.back();
-    Put(innermost.empty ? "\n" : ",\n");
+    const std::size_t separator = innermost.empty ? 1 : 2;  // "\n" or ",\n"
     innermost.empty = false;
-    buffer_.append(open_.size() * kIndentStep, ' ');
+    const std::size_t indent = open_.size() * kIndentStep;
+    char* room = Room(separator + indent);
+    if (separator == 2) *room++ = ',';
+    *room++ = '\n';
+    std::memset(room, ' ', indent);
 }
 
 void JsonStream::BeforeValue() {
@@ -64,24 +65,29 @@ void JsonStream::End() {
     const Open closed = open_.back();
     open_.pop_back();
     if (!closed.empty) {
-        buffer_.push_back('\n');
-        buffer_.append(open_.size() * kIndentStep, ' ');
+        const std::size_t indent = open_.size() * kIndentStep;
+        char* room = Room(1 + indent);
+        *room++ = '\n';
+        std::memset(room, ' ', indent);
     }
-    Put(closed.isArray ? "]" : "}");
+    Put(closed.isArray ? ']' : '}');
 }
 
 void JsonStream::Key(std::string_view key) {
     NextItem();
-    String(key);
-    Put(": ");
+    char* room = Room(key.size() + 4);
+    *room++ = '"';
+    std::memcpy(room, key.data(), key.size());
+    room += key.size();
+    std::memcpy(room, "\": ", 3);
 }
 
 void JsonStream::String(std::string_view text) {
     BeforeValue();
     if (WrittenAsItStands(text)) {
-        buffer_.push_back('"');
-        buffer_.append(text);
-        Put("\"");
+        Put('"');
+        Put(text);
+        Put('"');
         return;
     }
     // Escapes, other scripts and broken bytes: nlohmann's own writing of the string.
@@ -96,9 +102,9 @@ void JsonStream::Number(double value) {
         return;
     }
     // The digits nlohmann's dump writes for a finite double.
-    std::array<char, kNumberChars> digits{};
-    const char* end = nlohmann::detail::to_chars(digits.data(), digits.data() + digits.size(), value);
-    Put(std::string_view(digits.data(), static_cast<std::size_t>(end - digits.data())));
+    char* room = Room(kNumberChars);
+    const char* end = nlohmann::detail::to_chars(room, room + kNumberChars, value);
+    used_ -= kNumberChars - static_cast<std::size_t>(end - room);
 }
 
 void JsonStream::Null() {
@@ -117,9 +123,9 @@ void JsonStream::Member(std::string_view key, double value) {
 }
 
 void JsonStream::Finish() {
-    buffer_.push_back('\n');
-    out_.write(buffer_.data(), static_cast<std::streamsize>(buffer_.size()));
-    buffer_.clear();
+    Put('\n');
+    out_.write(buffer_.data(), static_cast<std::streamsize>(used_));
+    used_ = 0;
 }
 
 }  // namespace orrivane::night

@@ -5,6 +5,7 @@
 // replaced by U+FFFD.
 #pragma once
 
+#include <cstring>
 #include <ostream>
 #include <string>
 #include <string_view>
@@ -22,7 +23,9 @@ public:
     void BeginArray();
     void End();
 
-    // The name of the next member of the object that is open.
+    // The name of the next member of the object that is open: one of the
+    // writer's own names, printable ASCII with no quote or backslash,
+    // written as it stands.
     void Key(std::string_view key);
 
     // The next value.
@@ -46,10 +49,21 @@ private:
     void NextItem();
     // Before a value: the array's separator; an object's member has had its key.
     void BeforeValue();
-    void Put(std::string_view text);
+    // Room for `bytes` more bytes at the buffer's end, the buffer first
+    // handed to the stream when it has too little; the caller fills them.
+    char* Room(std::size_t bytes) {
+        if (used_ + bytes > buffer_.size()) Spill(bytes);
+        char* room = buffer_.data() + used_;
+        used_ += bytes;
+        return room;
+    }
+    void Spill(std::size_t bytes);
+    void Put(std::string_view text) { std::memcpy(Room(text.size()), text.data(), text.size()); }
+    void Put(char c) { *Room(1) = c; }
 
     std::ostream& out_;
-    std::string buffer_;
+    std::vector<char> buffer_;
+    std::size_t used_ = 0;
     std::vector<Open> open_;
 };
 
