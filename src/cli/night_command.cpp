@@ -171,8 +171,10 @@ night::TargetText NamedTarget(LazyCatalogue& objects, const std::string& name, d
 
 // The rows of a targets stream read from path: header name, ra, dec and
 // optionally epoch (else the --epoch text), the header's cells and the
-// names trimmed.  Throws NightInputError(kTargets) when it lacks a column,
-// has no rows or a row other than a body's lacks its ra or dec.  A row
+// names trimmed; past the most targets a night takes, one row more and no
+// further, for the planner to refuse.  Throws NightInputError(kTargets)
+// when it lacks a column, has no rows or a row other than a body's lacks
+// its ra or dec.  A row
 // with a name alone, its ra and dec empty, is the catalogue's object of
 // that name at the year (a Julian year), refused when the name finds none
 // or several.
@@ -199,7 +201,7 @@ std::vector<night::TargetText> ReadTargets(std::istream& in, const std::string& 
     }
     std::vector<night::TargetText> targets;
     std::vector<std::string> fields;
-    while (NextTargetsRecord(reader, path, fields)) {
+    while (targets.size() <= night::kMaxTargets && NextTargetsRecord(reader, path, fields)) {
         fields.resize(header.size());
         const std::size_t row = targets.size() + 1;
         std::string targetName(TrimmedText(fields[*name], kCellBlanks));
