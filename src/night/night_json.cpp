@@ -3,8 +3,6 @@
 // itself holds.
 #include "night/night_json.hpp"
 
-#include <cmath>
-
 #include "night/instant_text.hpp"
 #include "night/internal/json_stream.hpp"
 #include "night/internal/night_text.hpp"
@@ -24,25 +22,11 @@ constexpr int kAuDecimals = 9;
 constexpr int kKmDecimals = 1;
 constexpr int kMagnitudeDecimals = 3;
 
-// 10 to the power `decimals`, exact for the digits of the reports.
-constexpr double DecimalScale(int decimals) {
-    constexpr double kBase = 10.0;
-    double scale = 1.0;
-    for (int i = 0; i < decimals; ++i) scale *= kBase;
-    return scale;
-}
-
-// `value` rounded to `decimals` digits after the point.
-double Rounded(double value, int decimals) {
-    const double scale = DecimalScale(decimals);
-    return std::round(value * scale) / scale;
-}
-
 // The members local, utc and jd of an instant, into the object that is open.
 void InstantMembers(JsonStream& json, const NightInstant& instant) {
     json.Member("local", LocalIsoText(instant));
     json.Member("utc", UtcIsoText(instant));
-    json.Member("jd", Rounded(instant.jd, kJdDecimals));
+    json.Member("jd", instant.jd, kJdDecimals);
 }
 
 void WriteInstant(JsonStream& json, const NightInstant& instant) {
@@ -71,7 +55,7 @@ void WriteTargetEvent(JsonStream& json, const TargetEvent& event, bool withAltit
     json.BeginObject();
     EventMembers(json, event.event);
     if (withAltitude && event.event.state == EventState::kInstant) {
-        json.Member("altitude_deg", Rounded(event.altitudeDeg, kAngleDecimals));
+        json.Member("altitude_deg", event.altitudeDeg, kAngleDecimals);
     }
     if (!event.also.empty()) {
         json.Key("also");
@@ -84,18 +68,18 @@ void WriteTargetEvent(JsonStream& json, const TargetEvent& event, bool withAltit
 
 // A target's place at an instant, into the object that is open.
 void PlaceMembers(JsonStream& json, const TargetPlace& place) {
-    json.Member("alt_deg", Rounded(place.altDeg, kAngleDecimals));
-    json.Member("apparent_alt_deg", Rounded(place.apparentAltDeg, kAngleDecimals));
-    json.Member("az_deg", Rounded(place.azDeg, kAngleDecimals));
+    json.Member("alt_deg", place.altDeg, kAngleDecimals);
+    json.Member("apparent_alt_deg", place.apparentAltDeg, kAngleDecimals);
+    json.Member("az_deg", place.azDeg, kAngleDecimals);
     json.Key("airmass");
     if (place.airmass) {
-        json.Number(Rounded(*place.airmass, kAirmassDecimals));
+        json.Number(*place.airmass, kAirmassDecimals);
     } else {
         json.Null();
     }
-    json.Member("hour_angle_hours", Rounded(place.hourAngleHours, kHourDecimals));
-    json.Member("parallactic_deg", Rounded(place.parallacticDeg, kAngleDecimals));
-    json.Member("moon_separation_deg", Rounded(place.moonSeparationDeg, kAngleDecimals));
+    json.Member("hour_angle_hours", place.hourAngleHours, kHourDecimals);
+    json.Member("parallactic_deg", place.parallacticDeg, kAngleDecimals);
+    json.Member("moon_separation_deg", place.moonSeparationDeg, kAngleDecimals);
 }
 
 void WriteSite(JsonStream& json, const SiteReport& site) {
@@ -164,10 +148,10 @@ void WriteMoon(JsonStream& json, const MoonReport& moon) {
         json.End();
     }
     json.End();
-    json.Member("illumination_midnight", Rounded(moon.illuminationMidnight.fraction, kFractionDecimals));
-    json.Member("phase_angle_midnight_deg", Rounded(moon.illuminationMidnight.phaseAngleDeg, kAngleDecimals));
-    json.Member("illumination_at_time", Rounded(moon.illuminationAtTime.fraction, kFractionDecimals));
-    json.Member("phase_angle_at_time_deg", Rounded(moon.illuminationAtTime.phaseAngleDeg, kAngleDecimals));
+    json.Member("illumination_midnight", moon.illuminationMidnight.fraction, kFractionDecimals);
+    json.Member("phase_angle_midnight_deg", moon.illuminationMidnight.phaseAngleDeg, kAngleDecimals);
+    json.Member("illumination_at_time", moon.illuminationAtTime.fraction, kFractionDecimals);
+    json.Member("phase_angle_at_time_deg", moon.illuminationAtTime.phaseAngleDeg, kAngleDecimals);
     if (moon.events.empty()) json.Member("state", EventStateName(moon.state));
     json.End();
 }
@@ -177,7 +161,7 @@ void WriteBest(JsonStream& json, const BestInstant& best) {
         case BestState::kInstant:
             json.BeginObject();
             InstantMembers(json, best.when);
-            json.Member("altitude_deg", Rounded(best.altitudeDeg, kAngleDecimals));
+            json.Member("altitude_deg", best.altitudeDeg, kAngleDecimals);
             json.End();
             return;
         case BestState::kNotAboveHorizonInDarkness:
@@ -194,9 +178,9 @@ void WriteBest(JsonStream& json, const BestInstant& best) {
 // The place planned for, in degrees and as h m s and degrees, minutes and seconds.
 void WriteMeanPlace(JsonStream& json, const MeanPlace& place) {
     json.BeginObject();
-    json.Member("ra_deg", Rounded(place.raDeg, kAngleDecimals));
+    json.Member("ra_deg", place.raDeg, kAngleDecimals);
     json.Member("ra_hms", HoursMinutesSecondsText(place.raDeg / kDegreesPerHour));
-    json.Member("dec_deg", Rounded(place.decDeg, kAngleDecimals));
+    json.Member("dec_deg", place.decDeg, kAngleDecimals);
     json.Member("dec_dms", DegreesMinutesSecondsText(place.decDeg));
     json.Member("epoch", place.epochYears);
     json.End();
@@ -216,22 +200,22 @@ const char* KindName(TargetKind kind) {
 
 // The Moon's or a planet's look at the observation instant, into its at_time.
 void AppearanceMembers(JsonStream& json, const BodyAppearance& look, TargetKind kind) {
-    json.Member("illumination", Rounded(look.illumination, kFractionDecimals));
-    json.Member("phase_angle_deg", Rounded(look.phaseAngleDeg, kAngleDecimals));
-    json.Member("diameter_arcsec", Rounded(look.diameterArcsec, kArcsecDecimals));
-    json.Member("elongation_deg", Rounded(look.elongationDeg, kAngleDecimals));
-    json.Member("distance_au", Rounded(look.distanceAu, kAuDecimals));
-    if (kind == TargetKind::kMoon) json.Member("distance_km", Rounded(look.distanceKm, kKmDecimals));
-    json.Member("magnitude", Rounded(look.magnitude, kMagnitudeDecimals));
+    json.Member("illumination", look.illumination, kFractionDecimals);
+    json.Member("phase_angle_deg", look.phaseAngleDeg, kAngleDecimals);
+    json.Member("diameter_arcsec", look.diameterArcsec, kArcsecDecimals);
+    json.Member("elongation_deg", look.elongationDeg, kAngleDecimals);
+    json.Member("distance_au", look.distanceAu, kAuDecimals);
+    if (kind == TargetKind::kMoon) json.Member("distance_km", look.distanceKm, kKmDecimals);
+    json.Member("magnitude", look.magnitude, kMagnitudeDecimals);
 }
 
 void WriteAtTime(JsonStream& json, const AtTime& atTime, TargetKind kind) {
     json.BeginObject();
     InstantMembers(json, atTime.when);
     PlaceMembers(json, atTime.place);
-    json.Member("moon_alt_deg", Rounded(atTime.moonAltDeg, kAngleDecimals));
-    json.Member("bjd_tdb", Rounded(atTime.bjdTdb, kJdDecimals));
-    json.Member("barycentric_correction_s", Rounded(atTime.barycentricCorrectionS, kSecondDecimals));
+    json.Member("moon_alt_deg", atTime.moonAltDeg, kAngleDecimals);
+    json.Member("bjd_tdb", atTime.bjdTdb, kJdDecimals);
+    json.Member("barycentric_correction_s", atTime.barycentricCorrectionS, kSecondDecimals);
     if (atTime.appearance) AppearanceMembers(json, *atTime.appearance, kind);
     json.End();
 }
@@ -248,11 +232,11 @@ void WriteTarget(JsonStream& json, const TargetReport& target) {
     WriteTargetEvent(json, target.transit, true);
     json.Key("set");
     WriteTargetEvent(json, target.set, false);
-    json.Member("dark_hours_above_limit", Rounded(target.darkHoursAboveLimit, kHourDecimals));
-    json.Member("moon_free_dark_hours", Rounded(target.moonFreeDarkHours, kHourDecimals));
+    json.Member("dark_hours_above_limit", target.darkHoursAboveLimit, kHourDecimals);
+    json.Member("moon_free_dark_hours", target.moonFreeDarkHours, kHourDecimals);
     json.Key("min_moon_separation_dark_deg");
     if (target.minMoonSeparationDarkDeg) {
-        json.Number(Rounded(*target.minMoonSeparationDarkDeg, kAngleDecimals));
+        json.Number(*target.minMoonSeparationDarkDeg, kAngleDecimals);
     } else {
         json.Null();
     }
@@ -266,9 +250,9 @@ void WriteTarget(JsonStream& json, const TargetReport& target) {
 void WriteSample(JsonStream& json, const NightSample& sample, const NightPlanner& planner) {
     json.BeginObject();
     InstantMembers(json, sample.when);
-    json.Member("last_hours", Rounded(sample.lastHours, kHourDecimals));
-    json.Member("sun_alt_deg", Rounded(sample.sunAltDeg, kAngleDecimals));
-    json.Member("moon_alt_deg", Rounded(sample.moonAltDeg, kAngleDecimals));
+    json.Member("last_hours", sample.lastHours, kHourDecimals);
+    json.Member("sun_alt_deg", sample.sunAltDeg, kAngleDecimals);
+    json.Member("moon_alt_deg", sample.moonAltDeg, kAngleDecimals);
     json.Key("targets");
     json.BeginArray();
     for (std::size_t t = 0; t < sample.targets.size(); ++t) {

@@ -7,9 +7,12 @@
 #include <cmath>
 #include <limits>
 #include <nlohmann/json.hpp>
+#include <random>
 #include <sstream>
 #include <string>
 #include <vector>
+
+#include "first_difference.hpp"
 
 namespace orrivane::night {
 namespace {
@@ -72,7 +75,37 @@ TEST(JsonStream, WritesNumbersAndStringsAsNlohmannDumps) {
     document["texts"] = texts;
     stream.End();
     stream.Finish();
-    EXPECT_EQ(out.str(), Dumped(document));
+    EXPECT_EQ(FirstDifference(out.str(), Dumped(document)), "");
+}
+
+// A value rounded to a number of decimals is written as nlohmann writes
+// the rounded double, its longer forms ("-5.9672790000000004") included:
+// a million values over the ranges of the reports, each of the report's
+// decimals, with values at the edges of the plain form.
+TEST(JsonStream, WritesRoundedValuesAsNlohmannDumpsTheRoundedDouble) {
+    std::mt19937_64 random(20240305);
+    const struct {
+        double low, high;
+    } ranges[] = {{-1.0, 1.0}, {-90.0, 90.0}, {0.0, 360.0}, {-12.0, 12.0}, {2415020.0, 2488070.0}, {-600.0, 600.0}};
+    std::vector<double> values{0.0, -0.0, 1e-3, -1e-3, 9.9999e-4, 5e-6, 30.0, 0.5, 0.25, 1024.0, 1e9, 2e15, -1e16};
+    for (const auto& range : ranges) {
+        std::uniform_real_distribution<double> draw(range.low, range.high);
+        for (int i = 0; i < 40000; ++i) values.push_back(draw(random));
+    }
+    for (const int decimals : {0, 1, 2, 3, 4, 5, 6, 8, 9}) {
+        const double scale = std::pow(10.0, decimals);
+        std::ostringstream out;
+        JsonStream stream(out);
+        json numbers = json::array();
+        stream.BeginArray();
+        for (const double value : values) {
+            stream.Number(value, decimals);
+            numbers.push_back(std::round(value * scale) / scale);
+        }
+        stream.End();
+        stream.Finish();
+        EXPECT_EQ(FirstDifference(out.str(), Dumped(numbers)), "") << decimals << " decimals";
+    }
 }
 
 TEST(JsonStream, LaysOutNestedAndEmptyValuesAsNlohmannDumps) {
@@ -108,7 +141,7 @@ TEST(JsonStream, LaysOutNestedAndEmptyValuesAsNlohmannDumps) {
                            {"nested", json::array({json::array(),
                                                    {{"a", 1.5}, {"b", nullptr}, {"c", "text"}},
                                                    json::array({json::object(), 2.0})})}};
-    EXPECT_EQ(out.str(), Dumped(document));
+    EXPECT_EQ(FirstDifference(out.str(), Dumped(document)), "");
 }
 
 TEST(JsonStream, KeepsAStringLongerThanItsBuffer) {
@@ -121,7 +154,7 @@ TEST(JsonStream, KeepsAStringLongerThanItsBuffer) {
     stream.String("after");
     stream.End();
     stream.Finish();
-    EXPECT_EQ(out.str(), Dumped(json::array({"before", longText, "after"})));
+    EXPECT_EQ(FirstDifference(out.str(), Dumped(json::array({"before", longText, "after"}))), "");
 }
 
 }  // namespace

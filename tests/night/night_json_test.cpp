@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "first_difference.hpp"
 #include "fixture_requests.hpp"
 #include "night/night_csv.hpp"
 #include "night/night_json.hpp"
@@ -72,7 +73,7 @@ TEST(NightJsonStream, IsTheDocumentWritersOutputByteForByte) {
         std::ostringstream streamed, document;
         WriteNightJson(streamed, planner);
         WriteNightJsonDocument(document, CollectNight(planner, planner.TargetCount()));
-        EXPECT_EQ(streamed.str(), document.str()) << c.name;
+        EXPECT_EQ(FirstDifference(streamed.str(), document.str()), "") << c.name;
     }
 }
 
@@ -82,7 +83,7 @@ TEST(NightCsvStream, IsTheCollectedNightsCsv) {
         std::ostringstream streamed, collected;
         WriteNightCsv(streamed, planner);
         WriteNightCsv(collected, CollectNight(planner, planner.TargetCount()));
-        EXPECT_EQ(streamed.str(), collected.str()) << c.name;
+        EXPECT_EQ(FirstDifference(streamed.str(), collected.str()), "") << c.name;
     }
 }
 

@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include <cmath>
+#include <cstdint>
 
 namespace orrivane::night {
 
@@ -22,6 +23,64 @@ bool WrittenAsItStands(std::string_view text) {
         if (byte < kFirstPrintable || byte > kLastPrintable || c == '"' || c == '\\') return false;
     }
     return true;
+}
+
+// 10 to the power `decimals`, exact for the digits of the reports.
+constexpr double DecimalScale(int decimals) {
+    constexpr double kBase = 10.0;
+    double scale = 1.0;
+    for (int i = 0; i < decimals; ++i) scale *= kBase;
+    return scale;
+}
+
+// Fewer than 10^15 units: no other decimal of at most 15 digits lies within
+// half a unit in the last place of the double nearest them.
+constexpr double kMostUnits = 1e15;
+// From 0.001 up nlohmann writes the point without an exponent.
+constexpr double kLeastPlain = 1e-3;
+// nlohmann finds the shortest decimal a little inside the half-units in the
+// last place either side of the double (by a few units of its 64-bit
+// arithmetic, about 2^-10 of the double's last place); a decimal this far
+// inside is surely found.
+constexpr double kSafeHalfUlp = 0.5 - 1.0 / 64.0;
+constexpr int kDigitsOfUnits = 20;
+
+// The text nlohmann gives the double `rounded` = `units` / 10^`decimals`
+// (`units` a whole number), written into `room`, when it is surely the
+// decimal of `units` itself: its digits, the point `decimals` places from
+// the end, trailing zeros dropped, "X.0" for a whole number.  Returns its
+// length, or 0 when that is not sure and nlohmann must be asked.
+std::size_t WriteUnits(char* room, double units, double rounded, int decimals) {
+    const double scale = DecimalScale(decimals);
+    const double magnitude = std::fabs(units);
+    if (!(magnitude < kMostUnits) || !(std::fabs(rounded) >= kLeastPlain)) return 0;
+    int exponent = 0;
+    const double fraction = std::frexp(rounded, &exponent);
+    // At a power of two the half-interval below is half as wide.
+    if (std::fabs(fraction) == 0.5) return 0;
+    constexpr int kSignificandBits = 53;
+    const double ulp = std::ldexp(1.0, exponent - kSignificandBits);
+    const double residual = std::fma(rounded, scale, -units);  // rounded * scale - units, one rounding
+    if (!(std::fabs(residual) < kSafeHalfUlp * ulp * scale)) return 0;
+
+    char digits[kDigitsOfUnits];  // least significant first
+    int count = 0;
+    for (auto whole = static_cast<std::uint64_t>(magnitude); whole != 0 || count == 0; whole /= 10) {
+        digits[count++] = static_cast<char>('0' + whole % 10);
+    }
+    int last = 0;  // the least significant fraction digit kept
+    while (last < decimals && (last >= count || digits[last] == '0')) ++last;
+    char* end = room;
+    if (units < 0) *end++ = '-';
+    if (count <= decimals) {
+        *end++ = '0';
+    } else {
+        for (int i = count - 1; i >= decimals; --i) *end++ = digits[i];
+    }
+    *end++ = '.';
+    if (last == decimals) *end++ = '0';
+    for (int i = decimals - 1; i >= last; --i) *end++ = i < count ? digits[i] : '0';
+    return static_cast<std::size_t>(end - room);
 }
 
 }  // namespace
@@ -97,6 +156,10 @@ void JsonStream::String(std::string_view text) {
 
 void JsonStream::Number(double value) {
     BeforeValue();
+    PutNumber(value);
+}
+
+void JsonStream::PutNumber(double value) {
     if (!std::isfinite(value)) {
         Put("null");
         return;
@@ -105,6 +168,16 @@ void JsonStream::Number(double value) {
     char* room = Room(kNumberChars);
     const char* end = nlohmann::detail::to_chars(room, room + kNumberChars, value);
     used_ -= kNumberChars - static_cast<std::size_t>(end - room);
+}
+
+void JsonStream::Number(double value, int decimals) {
+    const double units = std::round(value * DecimalScale(decimals));
+    const double rounded = units / DecimalScale(decimals);
+    BeforeValue();
+    char* room = Room(kNumberChars);
+    const std::size_t length = WriteUnits(room, units, rounded, decimals);
+    used_ -= kNumberChars - length;
+    if (length == 0) PutNumber(rounded);
 }
 
 void JsonStream::Null() {
@@ -120,6 +193,11 @@ void JsonStream::Member(std::string_view key, std::string_view text) {
 void JsonStream::Member(std::string_view key, double value) {
     Key(key);
     Number(value);
+}
+
+void JsonStream::Member(std::string_view key, double value, int decimals) {
+    Key(key);
+    Number(value, decimals);
 }
 
 void JsonStream::Finish() {

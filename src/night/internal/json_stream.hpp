@@ -33,9 +33,14 @@ public:
     void Number(double value);
     void Null();
 
+    // `value` rounded to `decimals` (0 to 9) digits after the point, as
+    // Number(std::round(value * 10^decimals) / 10^decimals) writes it.
+    void Number(double value, int decimals);
+
     // A member of the object that is open: its name, then its value.
     void Member(std::string_view key, std::string_view text);
     void Member(std::string_view key, double value);
+    void Member(std::string_view key, double value, int decimals);
 
     // Ends the document with a line feed and hands what is buffered to the stream.
     void Finish();
@@ -60,6 +65,8 @@ private:
     void Spill(std::size_t bytes);
     void Put(std::string_view text) { std::memcpy(Room(text.size()), text.data(), text.size()); }
     void Put(char c) { *Room(1) = c; }
+    // A number's text, as nlohmann writes it.
+    void PutNumber(double value);
 
     std::ostream& out_;
     std::vector<char> buffer_;
