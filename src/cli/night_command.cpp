@@ -365,12 +365,12 @@ CLI::App* AddNightCommand(CLI::App& app, NightOptions& options) {
     auto* nameOption =
         night->add_option("--name", options.name, "Name of the target of --ra and --dec (default \"target\")")
             ->type_name("TEXT");
-    CLI::Option* targets =
-        night
-            ->add_option("--targets", options.targets,
-                         "CSV of targets: name,ra,dec,epoch (- for standard input); replaces --ra/--dec")
-            ->type_name("FILE")
-            ->excludes(nameOption);
+    CLI::Option* targets = night
+                               ->add_option("--targets", options.targets,
+                                            "CSV of targets: name,ra,dec,epoch (- for standard input), at most " +
+                                                std::to_string(night::kMaxTargets) + " rows; replaces --ra/--dec")
+                               ->type_name("FILE")
+                               ->excludes(nameOption);
     night
         ->add_option("--object", options.objects,
                      "A target by name: the Moon or a planet (Mars), or an object of the catalogue (M31, Vega, "
