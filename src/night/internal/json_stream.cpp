@@ -3,6 +3,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <bit>
 #include <cmath>
 #include <cstdint>
 
@@ -54,12 +55,16 @@ std::size_t WriteUnits(char* room, double units, double rounded, int decimals) {
     const double scale = DecimalScale(decimals);
     const double magnitude = std::fabs(units);
     if (!(magnitude < kMostUnits) || !(std::fabs(rounded) >= kLeastPlain)) return 0;
-    int exponent = 0;
-    const double fraction = std::frexp(rounded, &exponent);
-    // At a power of two the half-interval below is half as wide.
-    if (std::fabs(fraction) == 0.5) return 0;
-    constexpr int kSignificandBits = 53;
-    const double ulp = std::ldexp(1.0, exponent - kSignificandBits);
+    // The unit in the last place from the double's bits: its exponent less
+    // the 52 bits of the fraction.  At a power of two (no fraction bits) the
+    // half-interval below is half as wide.
+    constexpr int kFractionBits = 52;
+    constexpr std::uint64_t kFractionMask = (std::uint64_t{1} << kFractionBits) - 1;
+    constexpr std::uint64_t kExponentMask = 0x7ff;
+    const auto bits = std::bit_cast<std::uint64_t>(rounded);
+    const std::uint64_t exponent = (bits >> kFractionBits) & kExponentMask;
+    if ((bits & kFractionMask) == 0 || exponent <= kFractionBits) return 0;
+    const auto ulp = std::bit_cast<double>((exponent - kFractionBits) << kFractionBits);
     const double residual = std::fma(rounded, scale, -units);  // rounded * scale - units, one rounding
     if (!(std::fabs(residual) < kSafeHalfUlp * ulp * scale)) return 0;
 
