@@ -122,8 +122,8 @@ ObservationSky SkyAtObservation(const NightScene& scene) {
 NightOutline OutlineOf(const NightScene& scene, std::int64_t evening, const SunEvents& sun, const MoonReport& moon) {
     const NightInput& input = scene.input;
     NightOutline outline;
-    outline.site = SiteReport{input.siteName, input.site.longitudeWestDeg, input.site.latitudeDeg,
-                              input.site.heightM, ZoneName(input.zone)};
+    outline.site = SiteReport{input.siteName, input.site.longitudeWestDeg, input.site.latitudeDeg, input.site.heightM,
+                              ZoneName(input.zone)};
     const LocalDateTime eveningDate = CivilFromDays(evening);
     outline.night = NightSpan{{eveningDate.year, eveningDate.month, eveningDate.day},
                               InstantOf(scene, scene.fromJd),
@@ -194,7 +194,8 @@ NightPlanner::NightPlanner(const NightRequest& request) {
     sky->shared = SharedSky{std::move(sun.dark), std::move(moon.up), TraceMoon(scene), SkyAtObservation(scene)};
     sky->targets.reserve(input.targets.size());
     for (const TargetInput& target : input.targets) sky->targets.push_back(PrepareTargetSky(scene, target));
-    for (const double jd : night::SampleInstants(scene, sun.events)) sky->sampleInstants.push_back(InstantOf(scene, jd));
+    for (const double jd : night::SampleInstants(scene, sun.events))
+        sky->sampleInstants.push_back(InstantOf(scene, jd));
     sky_ = std::move(sky);
 }
 
@@ -211,8 +212,7 @@ const std::string& NightPlanner::TargetName(std::size_t index) const {
 }
 
 TargetReport NightPlanner::PlanTarget(std::size_t index) const {
-    return night::PlanTarget(sky_->scene, sky_->scene.input.targets.at(index), sky_->targets.at(index),
-                             sky_->shared);
+    return night::PlanTarget(sky_->scene, sky_->scene.input.targets.at(index), sky_->targets.at(index), sky_->shared);
 }
 
 const std::vector<NightInstant>& NightPlanner::SampleInstants() const { return sky_->sampleInstants; }
