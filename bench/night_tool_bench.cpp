@@ -5,6 +5,7 @@
 // time grows in proportion to n while the memory grows only by what the
 // planner keeps of each target (its name and its place in the sky).
 #include <benchmark/benchmark.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdio>
