@@ -6,15 +6,9 @@
 // rows, so the time grows in proportion to n while the peak memory stays
 // flat.
 #include <benchmark/benchmark.h>
-
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/resource.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -22,9 +16,8 @@
 #include <string>
 #include <vector>
 
+#include "child_run.hpp"
 #include "cli/usable_cpus.hpp"
-
-extern char** environ;
 
 namespace {
 
@@ -50,42 +43,15 @@ void WriteBatchFile(const fs::path& file, long rows) {
     if (!out) throw std::runtime_error("cannot write the batch file " + file.string());
 }
 
-struct ChildRun {
-    double seconds;
-    long peakKiB;
-    int status;
-};
-
 // Runs orrivane-calc --batch on the file, its output to /dev/null, with
 // --jobs jobs, or with the tool's default number of jobs when jobs is 0.
-ChildRun RunTool(const fs::path& batchFile, long jobs) {
-    const std::string calc = ORRIVANE_CALC;
-    const std::string boundaries = std::string(ORRIVANE_DATA_DIR) + "/Constell.dat";
-    const std::string batch = batchFile.string();
-    std::vector<char*> argv = {const_cast<char*>(calc.c_str()),          const_cast<char*>("--boundaries"),
-                               const_cast<char*>(boundaries.c_str()),    const_cast<char*>("--clock"),
-                               const_cast<char*>("03-05-2024 21:05:34"), const_cast<char*>("--batch"),
-                               const_cast<char*>(batch.c_str())};
-    const std::string jobsText = std::to_string(jobs);
-    if (jobs > 0) {
-        argv.push_back(const_cast<char*>("--jobs"));
-        argv.push_back(const_cast<char*>(jobsText.c_str()));
-    }
-    argv.push_back(nullptr);
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
-
-    const auto start = std::chrono::steady_clock::now();
-    pid_t child = 0;
-    const int error = posix_spawn(&child, calc.c_str(), &actions, nullptr, argv.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
-    if (error != 0) throw std::runtime_error("cannot start " + calc);
-    int status = 0;
-    rusage usage{};
-    wait4(child, &status, 0, &usage);
-    const auto end = std::chrono::steady_clock::now();
-    return {std::chrono::duration<double>(end - start).count(), usage.ru_maxrss, status};
+orrivane::bench::ChildRun RunTool(const fs::path& batchFile, long jobs) {
+    std::vector<std::string> arguments{
+        ORRIVANE_CALC,     "--boundaries",        std::string(ORRIVANE_DATA_DIR) + "/Constell.dat",
+        "--clock",         "03-05-2024 21:05:34", "--batch",
+        batchFile.string()};
+    if (jobs > 0) arguments.insert(arguments.end(), {"--jobs", std::to_string(jobs)});
+    return orrivane::bench::RunChild(arguments);
 }
 
 // range(0) rows, range(1) jobs (0: the tool's default).
@@ -97,8 +63,8 @@ void BM_Batch(benchmark::State& state) {
     const double inputMiB = static_cast<double>(fs::file_size(file)) / (1024.0 * 1024.0);
     long peakKiB = 0;
     for (auto _ : state) {
-        const ChildRun run = RunTool(file, jobs);
-        if (!WIFEXITED(run.status) || WEXITSTATUS(run.status) != 0) {
+        const orrivane::bench::ChildRun run = RunTool(file, jobs);
+        if (!run.succeeded()) {
             state.SkipWithError("orrivane-calc --batch did not succeed");
             toolFailed = true;
             break;

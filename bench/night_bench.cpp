@@ -2,13 +2,18 @@
 // Moon alone), one target's whole night at a 10-minute step (events and
 // samples), the Moon and the seven planets as targets, and 1000 targets
 // sharing one night's sun and Moon, with and without a Moon separation for
-// their Moon-free hours.
+// their Moon-free hours; then the night written as JSON and as the summary
+// into a stream that discards its bytes, for none, one and 1000 targets.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
+#include <ostream>
 #include <random>
+#include <streambuf>
 #include <string>
 
+#include "night/night_json.hpp"
+#include "night/night_summary.hpp"
 #include "night/plan_night.hpp"
 
 namespace {
@@ -96,6 +101,28 @@ void BM_NightThousandTargetsFullMoonSeparation(benchmark::State& state) {
     PlanThousand(state, kFullMoonDate, kMoonSeparationDeg);
 }
 BENCHMARK(BM_NightThousandTargetsFullMoonSeparation)->Unit(benchmark::kMillisecond);
+
+// A stream that takes every byte and keeps none.
+class DiscardingBuffer : public std::streambuf {
+protected:
+    std::streamsize xsputn(const char*, std::streamsize count) override { return count; }
+    int_type overflow(int_type c) override { return traits_type::not_eof(c); }
+};
+
+// range(0) targets, planned and written while the report is made.
+template <void (*Write)(std::ostream&, const NightPlanner&)>
+void WriteEach(benchmark::State& state) {
+    const NightRequest request = WithTargets(static_cast<std::size_t>(state.range(0)));
+    DiscardingBuffer discard;
+    std::ostream out(&discard);
+    for (auto _ : state) Write(out, NightPlanner(request));
+}
+
+void BM_NightJson(benchmark::State& state) { WriteEach<WriteNightJson>(state); }
+BENCHMARK(BM_NightJson)->ArgName("targets")->Arg(0)->Arg(1)->Arg(1000)->Unit(benchmark::kMillisecond);
+
+void BM_NightSummary(benchmark::State& state) { WriteEach<WriteNightSummary>(state); }
+BENCHMARK(BM_NightSummary)->ArgName("targets")->Arg(0)->Arg(1)->Arg(1000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

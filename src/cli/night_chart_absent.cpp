@@ -7,6 +7,6 @@ void AddNightChartOptions(CLI::App&, NightChartOptions&) {}
 
 std::string NightChartExamples() { return ""; }
 
-void DrawNightChartIfAsked(const NightChartOptions&, const night::NightPlan&, const std::filesystem::path&) {}
+void DrawNightChartIfAsked(const NightChartOptions&, const night::NightPlanner&, const std::filesystem::path&) {}
 
 }  // namespace orrivane

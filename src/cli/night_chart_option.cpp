@@ -98,9 +98,10 @@ std::string NightChartExamples() {
            "--ra 5.3517 --dec -5.2328 --chart night.svg --chart-size 1600x900\n";
 }
 
-void DrawNightChartIfAsked(const NightChartOptions& options, const night::NightPlan& plan,
+void DrawNightChartIfAsked(const NightChartOptions& options, const night::NightPlanner& planner,
                            const std::filesystem::path& executableDir) {
     if (!options.path) return;
+    const night::NightPlan plan = night::CollectNight(planner, 1);
     const ChartSize size = options.size ? ParseChartSize(*options.size).value_or(ChartSize{}) : ChartSize{};
     WriteNightChart({&plan, *options.path, size.width, size.height}, executableDir);
 }

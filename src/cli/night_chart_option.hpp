@@ -12,7 +12,7 @@
 #include <string_view>
 
 #include "chart/night_chart_job.hpp"
-#include "night/night_plan.hpp"
+#include "night/plan_night.hpp"
 
 namespace orrivane {
 
@@ -31,9 +31,10 @@ void AddNightChartOptions(CLI::App& night, NightChartOptions& options);
 // and a command line, ending in a line break; none in builds without Qt.
 std::string NightChartExamples();
 
-// When --chart was given, draws the plan's chart for its first target and
-// writes it.  Throws ChartWriteError when it cannot.
-void DrawNightChartIfAsked(const NightChartOptions& options, const night::NightPlan& plan,
+// When --chart was given, draws the night's chart for its first target
+// (the only target whose samples it collects) and writes it.  Throws
+// ChartWriteError when it cannot.
+void DrawNightChartIfAsked(const NightChartOptions& options, const night::NightPlanner& planner,
                            const std::filesystem::path& executableDir);
 
 // A chart's size in pixels.

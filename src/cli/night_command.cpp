@@ -171,8 +171,10 @@ night::TargetText NamedTarget(LazyCatalogue& objects, const std::string& name, d
 
 // The rows of a targets stream read from path: header name, ra, dec and
 // optionally epoch (else the --epoch text), the header's cells and the
-// names trimmed.  Throws NightInputError(kTargets) when it lacks a column,
-// has no rows or a row other than a body's lacks its ra or dec.  A row
+// names trimmed; past the most targets a night takes, one row more and no
+// further, for the planner to refuse.  Throws NightInputError(kTargets)
+// when it lacks a column, has no rows or a row other than a body's lacks
+// its ra or dec.  A row
 // with a name alone, its ra and dec empty, is the catalogue's object of
 // that name at the year (a Julian year), refused when the name finds none
 // or several.
@@ -199,7 +201,7 @@ std::vector<night::TargetText> ReadTargets(std::istream& in, const std::string& 
     }
     std::vector<night::TargetText> targets;
     std::vector<std::string> fields;
-    while (NextTargetsRecord(reader, path, fields)) {
+    while (targets.size() <= night::kMaxTargets && NextTargetsRecord(reader, path, fields)) {
         fields.resize(header.size());
         const std::size_t row = targets.size() + 1;
         std::string targetName(TrimmedText(fields[*name], kCellBlanks));
@@ -363,12 +365,12 @@ CLI::App* AddNightCommand(CLI::App& app, NightOptions& options) {
     auto* nameOption =
         night->add_option("--name", options.name, "Name of the target of --ra and --dec (default \"target\")")
             ->type_name("TEXT");
-    CLI::Option* targets =
-        night
-            ->add_option("--targets", options.targets,
-                         "CSV of targets: name,ra,dec,epoch (- for standard input); replaces --ra/--dec")
-            ->type_name("FILE")
-            ->excludes(nameOption);
+    CLI::Option* targets = night
+                               ->add_option("--targets", options.targets,
+                                            "CSV of targets: name,ra,dec,epoch (- for standard input), at most " +
+                                                std::to_string(night::kMaxTargets) + " rows; replaces --ra/--dec")
+                               ->type_name("FILE")
+                               ->excludes(nameOption);
     night
         ->add_option("--object", options.objects,
                      "A target by name: the Moon or a planet (Mars), or an object of the catalogue (M31, Vega, "
@@ -397,16 +399,17 @@ int RunNightCommand(const NightOptions& options, const std::filesystem::path& ex
     try {
         const night::NightRequest request =
             NightRequestOf(options, NightFieldTexts(options, executableDir, siteRow), clock);
-        const night::NightPlan plan = night::PlanNight(request);
-        DrawNightChartIfAsked(options.chart, plan, executableDir);
+        const night::NightPlanner planner(request);
+        DrawNightChartIfAsked(options.chart, planner, executableDir);
         if (options.json) {
-            night::WriteNightJson(out, plan);
+            night::WriteNightJson(out, planner);
         } else if (options.csv) {
-            night::WriteNightCsv(out, plan);
+            night::WriteNightCsv(out, planner);
         } else {
-            night::WriteNightSummary(out, plan);
+            night::WriteNightSummary(out, planner);
         }
-        for (const std::string& warning : plan.warnings) err << "orrivane-calc night: warning: " << warning << '\n';
+        for (const std::string& warning : planner.Outline().warnings)
+            err << "orrivane-calc night: warning: " << warning << '\n';
     } catch (const night::NightInputError& e) {
         err << "orrivane-calc night: " << RefusalMessage(e, options, siteRow) << '\n';
         return kExitUsage;

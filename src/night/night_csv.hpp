@@ -4,6 +4,7 @@
 #include <ostream>
 
 #include "night/night_plan.hpp"
+#include "night/plan_night.hpp"
 
 namespace orrivane::night {
 
@@ -12,7 +13,10 @@ namespace orrivane::night {
 // sun_alt_deg, moon_alt_deg, target, alt_deg, apparent_alt_deg, az_deg,
 // airmass (empty below the horizon), hour_angle_hours, parallactic_deg,
 // moon_separation_deg.  A night without targets gives one row per instant
-// with the target columns empty.
+// with the target columns empty.  Each sample is made as it is written.
+void WriteNightCsv(std::ostream& out, const NightPlanner& planner);
+
+// The same rows from a collected night's samples and targets.
 void WriteNightCsv(std::ostream& out, const NightPlan& plan);
 
 }  // namespace orrivane::night

@@ -1,11 +1,10 @@
-// A night's plan as JSON.
+// A night's plan as JSON, written while the planner makes each target's
+// report and each sample: nothing per target is kept but what the planner
+// itself holds.
 #include "night/night_json.hpp"
 
-#include <nlohmann/json.hpp>
-
-#include <cmath>
-
 #include "night/instant_text.hpp"
+#include "night/internal/json_stream.hpp"
 #include "night/internal/night_text.hpp"
 #include "night/sexagesimal_text.hpp"
 #include "numeric/time_units.hpp"
@@ -13,8 +12,6 @@
 namespace orrivane::night {
 
 namespace {
-
-using json = nlohmann::ordered_json;
 
 // Digits kept after the point for illuminated fractions, seconds, a
 // body's diameter (arcsec), distance (au; km for the Moon) and magnitude.
@@ -25,94 +22,168 @@ constexpr int kAuDecimals = 9;
 constexpr int kKmDecimals = 1;
 constexpr int kMagnitudeDecimals = 3;
 
-// 10 to the power `decimals`, exact for the digits of the reports.
-constexpr double DecimalScale(int decimals) {
-    constexpr double kBase = 10.0;
-    double scale = 1.0;
-    for (int i = 0; i < decimals; ++i) scale *= kBase;
-    return scale;
+// The members local, utc and jd of an instant, into the object that is open.
+void InstantMembers(JsonStream& json, const NightInstant& instant) {
+    json.Member("local", LocalIsoText(instant));
+    json.Member("utc", UtcIsoText(instant));
+    json.Member("jd", instant.jd, kJdDecimals);
 }
 
-// `value` rounded to `decimals` digits after the point.
-double Rounded(double value, int decimals) {
-    const double scale = DecimalScale(decimals);
-    return std::round(value * scale) / scale;
+void WriteInstant(JsonStream& json, const NightInstant& instant) {
+    json.BeginObject();
+    InstantMembers(json, instant);
+    json.End();
 }
 
-json InstantJson(const NightInstant& instant) {
-    return {{"local", LocalIsoText(instant)}, {"utc", UtcIsoText(instant)}, {"jd", Rounded(instant.jd, kJdDecimals)}};
+// An event's members: its instant's, or its state.
+void EventMembers(JsonStream& json, const NightEvent& event) {
+    if (event.state != EventState::kInstant) {
+        json.Member("state", EventStateName(event.state));
+    } else {
+        InstantMembers(json, event.when);
+    }
 }
 
-json EventJson(const NightEvent& event) {
-    if (event.state != EventState::kInstant) return {{"state", EventStateName(event.state)}};
-    return InstantJson(event.when);
+void WriteEvent(JsonStream& json, const NightEvent& event) {
+    json.BeginObject();
+    EventMembers(json, event);
+    json.End();
 }
 
 // A target's rise, set or transit, with its second occurrence under "also".
-json TargetEventJson(const TargetEvent& event, bool withAltitude) {
-    json out = EventJson(event.event);
+void WriteTargetEvent(JsonStream& json, const TargetEvent& event, bool withAltitude) {
+    json.BeginObject();
+    EventMembers(json, event.event);
     if (withAltitude && event.event.state == EventState::kInstant) {
-        out["altitude_deg"] = Rounded(event.altitudeDeg, kAngleDecimals);
+        json.Member("altitude_deg", event.altitudeDeg, kAngleDecimals);
     }
     if (!event.also.empty()) {
-        json also = json::array();
-        for (const NightInstant& instant : event.also) also.push_back(InstantJson(instant));
-        out["also"] = also;
+        json.Key("also");
+        json.BeginArray();
+        for (const NightInstant& instant : event.also) WriteInstant(json, instant);
+        json.End();
     }
-    return out;
+    json.End();
 }
 
-json OptionalAirmass(const std::optional<double>& airmass) {
-    return airmass ? json(Rounded(*airmass, kAirmassDecimals)) : json(nullptr);
+// A target's place at an instant, into the object that is open.
+void PlaceMembers(JsonStream& json, const TargetPlace& place) {
+    json.Member("alt_deg", place.altDeg, kAngleDecimals);
+    json.Member("apparent_alt_deg", place.apparentAltDeg, kAngleDecimals);
+    json.Member("az_deg", place.azDeg, kAngleDecimals);
+    json.Key("airmass");
+    if (place.airmass) {
+        json.Number(*place.airmass, kAirmassDecimals);
+    } else {
+        json.Null();
+    }
+    json.Member("hour_angle_hours", place.hourAngleHours, kHourDecimals);
+    json.Member("parallactic_deg", place.parallacticDeg, kAngleDecimals);
+    json.Member("moon_separation_deg", place.moonSeparationDeg, kAngleDecimals);
 }
 
-json PlaceJson(const TargetPlace& place) {
-    return {{"alt_deg", Rounded(place.altDeg, kAngleDecimals)},
-            {"apparent_alt_deg", Rounded(place.apparentAltDeg, kAngleDecimals)},
-            {"az_deg", Rounded(place.azDeg, kAngleDecimals)},
-            {"airmass", OptionalAirmass(place.airmass)},
-            {"hour_angle_hours", Rounded(place.hourAngleHours, kHourDecimals)},
-            {"parallactic_deg", Rounded(place.parallacticDeg, kAngleDecimals)},
-            {"moon_separation_deg", Rounded(place.moonSeparationDeg, kAngleDecimals)}};
+void WriteSite(JsonStream& json, const SiteReport& site) {
+    json.BeginObject();
+    json.Member("name", site.name);
+    json.Member("longitude_west_deg", site.longitudeWestDeg);
+    json.Member("latitude_deg", site.latitudeDeg);
+    json.Member("height_m", site.heightM);
+    json.Member("time_zone", site.timeZone);
+    json.End();
 }
 
-json SunJson(const SunEvents& sun) {
-    return {{"events",
-             {{"sunset", EventJson(sun.sunset)},
-              {"sunrise", EventJson(sun.sunrise)},
-              {"civil_dusk", EventJson(sun.civilDusk)},
-              {"civil_dawn", EventJson(sun.civilDawn)},
-              {"nautical_dusk", EventJson(sun.nauticalDusk)},
-              {"nautical_dawn", EventJson(sun.nauticalDawn)},
-              {"astronomical_dusk", EventJson(sun.astronomicalDusk)},
-              {"astronomical_dawn", EventJson(sun.astronomicalDawn)},
-              {"twilight_dusk", EventJson(sun.twilightDusk)},
-              {"twilight_dawn", EventJson(sun.twilightDawn)}}}};
+void WriteSpan(JsonStream& json, const NightSpan& night) {
+    json.BeginObject();
+    json.Member("date", DateText(night.date));
+    json.Key("from");
+    WriteInstant(json, night.from);
+    json.Key("to");
+    WriteInstant(json, night.to);
+    json.Key("midnight");
+    WriteInstant(json, night.midnight);
+    json.End();
 }
 
-json MoonJson(const MoonReport& moon) {
-    json events = json::array();
+void WriteSettings(JsonStream& json, const NightOutline& outline) {
+    json.BeginObject();
+    json.Member("twilight_altitude_deg", outline.twilightAltitudeDeg);
+    json.Member("min_altitude_deg", outline.minAltitudeDeg);
+    json.Member("moon_separation_deg", outline.moonSeparationDeg);
+    json.Member("step_minutes", outline.stepMinutes);
+    json.End();
+}
+
+void WriteSun(JsonStream& json, const SunEvents& sun) {
+    const std::pair<const char*, const NightEvent*> events[] = {
+        {"sunset", &sun.sunset},
+        {"sunrise", &sun.sunrise},
+        {"civil_dusk", &sun.civilDusk},
+        {"civil_dawn", &sun.civilDawn},
+        {"nautical_dusk", &sun.nauticalDusk},
+        {"nautical_dawn", &sun.nauticalDawn},
+        {"astronomical_dusk", &sun.astronomicalDusk},
+        {"astronomical_dawn", &sun.astronomicalDawn},
+        {"twilight_dusk", &sun.twilightDusk},
+        {"twilight_dawn", &sun.twilightDawn},
+    };
+    json.BeginObject();
+    json.Key("events");
+    json.BeginObject();
+    for (const auto& [name, event] : events) {
+        json.Key(name);
+        WriteEvent(json, *event);
+    }
+    json.End();
+    json.End();
+}
+
+void WriteMoon(JsonStream& json, const MoonReport& moon) {
+    json.BeginObject();
+    json.Key("events");
+    json.BeginArray();
     for (const MoonEvent& event : moon.events) {
-        json item = InstantJson(event.when);
-        item["kind"] = event.kind == MoonEventKind::kRise ? "rise" : "set";
-        events.push_back(item);
+        json.BeginObject();
+        InstantMembers(json, event.when);
+        json.Member("kind", event.kind == MoonEventKind::kRise ? "rise" : "set");
+        json.End();
     }
-    json out = {{"events", events},
-                {"illumination_midnight", Rounded(moon.illuminationMidnight.fraction, kFractionDecimals)},
-                {"phase_angle_midnight_deg", Rounded(moon.illuminationMidnight.phaseAngleDeg, kAngleDecimals)},
-                {"illumination_at_time", Rounded(moon.illuminationAtTime.fraction, kFractionDecimals)},
-                {"phase_angle_at_time_deg", Rounded(moon.illuminationAtTime.phaseAngleDeg, kAngleDecimals)}};
-    if (moon.events.empty()) out["state"] = EventStateName(moon.state);
-    return out;
+    json.End();
+    json.Member("illumination_midnight", moon.illuminationMidnight.fraction, kFractionDecimals);
+    json.Member("phase_angle_midnight_deg", moon.illuminationMidnight.phaseAngleDeg, kAngleDecimals);
+    json.Member("illumination_at_time", moon.illuminationAtTime.fraction, kFractionDecimals);
+    json.Member("phase_angle_at_time_deg", moon.illuminationAtTime.phaseAngleDeg, kAngleDecimals);
+    if (moon.events.empty()) json.Member("state", EventStateName(moon.state));
+    json.End();
+}
+
+void WriteBest(JsonStream& json, const BestInstant& best) {
+    switch (best.state) {
+        case BestState::kInstant:
+            json.BeginObject();
+            InstantMembers(json, best.when);
+            json.Member("altitude_deg", best.altitudeDeg, kAngleDecimals);
+            json.End();
+            return;
+        case BestState::kNotAboveHorizonInDarkness:
+            json.BeginObject();
+            json.Member("state", "not_above_horizon_in_darkness");
+            json.End();
+            return;
+        case BestState::kNoDarkness:
+            break;
+    }
+    json.Null();
 }
 
 // The place planned for, in degrees and as h m s and degrees, minutes and seconds.
-json MeanPlaceJson(const MeanPlace& place) {
-    return {{"ra_deg", Rounded(place.raDeg, kAngleDecimals)},
-            {"ra_hms", HoursMinutesSecondsText(place.raDeg / kDegreesPerHour)},
-            {"dec_deg", Rounded(place.decDeg, kAngleDecimals)},
-            {"dec_dms", DegreesMinutesSecondsText(place.decDeg)},
-            {"epoch", place.epochYears}};
+void WriteMeanPlace(JsonStream& json, const MeanPlace& place) {
+    json.BeginObject();
+    json.Member("ra_deg", place.raDeg, kAngleDecimals);
+    json.Member("ra_hms", HoursMinutesSecondsText(place.raDeg / kDegreesPerHour));
+    json.Member("dec_deg", place.decDeg, kAngleDecimals);
+    json.Member("dec_dms", DegreesMinutesSecondsText(place.decDeg));
+    json.Member("epoch", place.epochYears);
+    json.End();
 }
 
 const char* KindName(TargetKind kind) {
@@ -127,96 +198,108 @@ const char* KindName(TargetKind kind) {
     return "fixed";
 }
 
-// The Moon's or a planet's look at the observation instant, added to its at_time.
-void AddAppearance(json& atTime, const BodyAppearance& look, TargetKind kind) {
-    atTime["illumination"] = Rounded(look.illumination, kFractionDecimals);
-    atTime["phase_angle_deg"] = Rounded(look.phaseAngleDeg, kAngleDecimals);
-    atTime["diameter_arcsec"] = Rounded(look.diameterArcsec, kArcsecDecimals);
-    atTime["elongation_deg"] = Rounded(look.elongationDeg, kAngleDecimals);
-    atTime["distance_au"] = Rounded(look.distanceAu, kAuDecimals);
-    if (kind == TargetKind::kMoon) atTime["distance_km"] = Rounded(look.distanceKm, kKmDecimals);
-    atTime["magnitude"] = Rounded(look.magnitude, kMagnitudeDecimals);
+// The Moon's or a planet's look at the observation instant, into its at_time.
+void AppearanceMembers(JsonStream& json, const BodyAppearance& look, TargetKind kind) {
+    json.Member("illumination", look.illumination, kFractionDecimals);
+    json.Member("phase_angle_deg", look.phaseAngleDeg, kAngleDecimals);
+    json.Member("diameter_arcsec", look.diameterArcsec, kArcsecDecimals);
+    json.Member("elongation_deg", look.elongationDeg, kAngleDecimals);
+    json.Member("distance_au", look.distanceAu, kAuDecimals);
+    if (kind == TargetKind::kMoon) json.Member("distance_km", look.distanceKm, kKmDecimals);
+    json.Member("magnitude", look.magnitude, kMagnitudeDecimals);
 }
 
-json TargetJson(const TargetReport& target) {
-    json atTime = InstantJson(target.atTime.when);
-    atTime.update(PlaceJson(target.atTime.place));
-    atTime["moon_alt_deg"] = Rounded(target.atTime.moonAltDeg, kAngleDecimals);
-    atTime["bjd_tdb"] = Rounded(target.atTime.bjdTdb, kJdDecimals);
-    atTime["barycentric_correction_s"] = Rounded(target.atTime.barycentricCorrectionS, kSecondDecimals);
-    if (target.atTime.appearance) AddAppearance(atTime, *target.atTime.appearance, target.kind);
-    json best = nullptr;
-    if (target.best.state == BestState::kInstant) {
-        best = InstantJson(target.best.when);
-        best["altitude_deg"] = Rounded(target.best.altitudeDeg, kAngleDecimals);
-    } else if (target.best.state == BestState::kNotAboveHorizonInDarkness) {
-        best = {{"state", "not_above_horizon_in_darkness"}};
+void WriteAtTime(JsonStream& json, const AtTime& atTime, TargetKind kind) {
+    json.BeginObject();
+    InstantMembers(json, atTime.when);
+    PlaceMembers(json, atTime.place);
+    json.Member("moon_alt_deg", atTime.moonAltDeg, kAngleDecimals);
+    json.Member("bjd_tdb", atTime.bjdTdb, kJdDecimals);
+    json.Member("barycentric_correction_s", atTime.barycentricCorrectionS, kSecondDecimals);
+    if (atTime.appearance) AppearanceMembers(json, *atTime.appearance, kind);
+    json.End();
+}
+
+void WriteTarget(JsonStream& json, const TargetReport& target) {
+    json.BeginObject();
+    json.Member("name", target.name);
+    json.Member("kind", KindName(target.kind));
+    json.Key("place");
+    WriteMeanPlace(json, target.place);
+    json.Key("rise");
+    WriteTargetEvent(json, target.rise, false);
+    json.Key("transit");
+    WriteTargetEvent(json, target.transit, true);
+    json.Key("set");
+    WriteTargetEvent(json, target.set, false);
+    json.Member("dark_hours_above_limit", target.darkHoursAboveLimit, kHourDecimals);
+    json.Member("moon_free_dark_hours", target.moonFreeDarkHours, kHourDecimals);
+    json.Key("min_moon_separation_dark_deg");
+    if (target.minMoonSeparationDarkDeg) {
+        json.Number(*target.minMoonSeparationDarkDeg, kAngleDecimals);
+    } else {
+        json.Null();
     }
-    const json closestToMoon = target.minMoonSeparationDarkDeg
-                                   ? json(Rounded(*target.minMoonSeparationDarkDeg, kAngleDecimals))
-                                   : json(nullptr);
-    return {{"name", target.name},
-            {"kind", KindName(target.kind)},
-            {"place", MeanPlaceJson(target.place)},
-            {"rise", TargetEventJson(target.rise, false)},
-            {"transit", TargetEventJson(target.transit, true)},
-            {"set", TargetEventJson(target.set, false)},
-            {"dark_hours_above_limit", Rounded(target.darkHoursAboveLimit, kHourDecimals)},
-            {"moon_free_dark_hours", Rounded(target.moonFreeDarkHours, kHourDecimals)},
-            {"min_moon_separation_dark_deg", closestToMoon},
-            {"best", best},
-            {"at_time", atTime}};
+    json.Key("best");
+    WriteBest(json, target.best);
+    json.Key("at_time");
+    WriteAtTime(json, target.atTime, target.kind);
+    json.End();
 }
 
-json SampleJson(const NightSample& sample, const std::vector<TargetReport>& targets) {
-    json out = InstantJson(sample.when);
-    out["last_hours"] = Rounded(sample.lastHours, kHourDecimals);
-    out["sun_alt_deg"] = Rounded(sample.sunAltDeg, kAngleDecimals);
-    out["moon_alt_deg"] = Rounded(sample.moonAltDeg, kAngleDecimals);
-    json places = json::array();
+void WriteSample(JsonStream& json, const NightSample& sample, const NightPlanner& planner) {
+    json.BeginObject();
+    InstantMembers(json, sample.when);
+    json.Member("last_hours", sample.lastHours, kHourDecimals);
+    json.Member("sun_alt_deg", sample.sunAltDeg, kAngleDecimals);
+    json.Member("moon_alt_deg", sample.moonAltDeg, kAngleDecimals);
+    json.Key("targets");
+    json.BeginArray();
     for (std::size_t t = 0; t < sample.targets.size(); ++t) {
-        json place = PlaceJson(sample.targets[t]);
-        place["target"] = t < targets.size() ? targets[t].name : "";
-        places.push_back(place);
+        json.BeginObject();
+        PlaceMembers(json, sample.targets[t]);
+        json.Member("target", planner.TargetName(t));
+        json.End();
     }
-    out["targets"] = places;
-    return out;
+    json.End();
+    json.End();
 }
 
 }  // namespace
 
-void WriteNightJson(std::ostream& out, const NightPlan& plan) {
-    json targets = json::array();
-    for (const TargetReport& target : plan.targets) targets.push_back(TargetJson(target));
-    json samples = json::array();
-    for (const NightSample& sample : plan.samples) samples.push_back(SampleJson(sample, plan.targets));
-    const json document = {
-        {"site",
-         {{"name", plan.site.name},
-          {"longitude_west_deg", plan.site.longitudeWestDeg},
-          {"latitude_deg", plan.site.latitudeDeg},
-          {"height_m", plan.site.heightM},
-          {"time_zone", plan.site.timeZone}}},
-        {"night",
-         {{"date", DateText(plan.night.date)},
-          {"from", InstantJson(plan.night.from)},
-          {"to", InstantJson(plan.night.to)},
-          {"midnight", InstantJson(plan.night.midnight)}}},
-        {"observation", InstantJson(plan.observation)},
-        {"settings",
-         {{"twilight_altitude_deg", plan.twilightAltitudeDeg},
-          {"min_altitude_deg", plan.minAltitudeDeg},
-          {"moon_separation_deg", plan.moonSeparationDeg},
-          {"step_minutes", plan.stepMinutes}}},
-        {"time_scales", kTimeScalesNote},
-        {"warnings", plan.warnings},
-        {"sun", SunJson(plan.sun)},
-        {"moon", MoonJson(plan.moon)},
-        {"targets", targets},
-        {"samples", samples},
-    };
-    // Names from a targets file may hold bytes that are not UTF-8: replaced, never a failure.
-    out << document.dump(2, ' ', false, json::error_handler_t::replace) << '\n';
+void WriteNightJson(std::ostream& out, const NightPlanner& planner) {
+    const NightOutline& outline = planner.Outline();
+    JsonStream json(out);
+    json.BeginObject();
+    json.Key("site");
+    WriteSite(json, outline.site);
+    json.Key("night");
+    WriteSpan(json, outline.night);
+    json.Key("observation");
+    WriteInstant(json, outline.observation);
+    json.Key("settings");
+    WriteSettings(json, outline);
+    json.Member("time_scales", kTimeScalesNote);
+    json.Key("warnings");
+    json.BeginArray();
+    for (const std::string& warning : outline.warnings) json.String(warning);
+    json.End();
+    json.Key("sun");
+    WriteSun(json, outline.sun);
+    json.Key("moon");
+    WriteMoon(json, outline.moon);
+    json.Key("targets");
+    json.BeginArray();
+    for (std::size_t t = 0; t < planner.TargetCount(); ++t) WriteTarget(json, planner.PlanTarget(t));
+    json.End();
+    json.Key("samples");
+    json.BeginArray();
+    for (const NightInstant& when : planner.SampleInstants()) {
+        WriteSample(json, planner.SampleAt(when, planner.TargetCount()), planner);
+    }
+    json.End();
+    json.End();
+    json.Finish();
 }
 
 }  // namespace orrivane::night

@@ -3,7 +3,7 @@
 
 #include <ostream>
 
-#include "night/night_plan.hpp"
+#include "night/plan_night.hpp"
 
 namespace orrivane::night {
 
@@ -11,8 +11,9 @@ namespace orrivane::night {
 // site, night, observation, settings, time_scales, warnings, sun {events},
 // moon {events, illumination_midnight, phase_angle_midnight_deg,
 // illumination_at_time, phase_angle_at_time_deg}, targets and samples.
-// An event is {local, utc, jd} or {state}.
-void WriteNightJson(std::ostream& out, const NightPlan& plan);
+// An event is {local, utc, jd} or {state}.  Each target's report and each
+// sample is made as it is written and then dropped.
+void WriteNightJson(std::ostream& out, const NightPlanner& planner);
 
 // What the planner takes for the time scales, said in every report.
 inline constexpr const char* kTimeScalesNote =

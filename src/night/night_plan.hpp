@@ -190,7 +190,10 @@ struct NightSpan {
     NightInstant gridOrigin;  // local noon of the evening's date: samples and hourly rows count whole steps from it
 };
 
-struct NightPlan {
+// The parts of a night's plan that hold for the whole night, whatever its
+// targets: the site, the span, the observation instant, the settings, the
+// sun, the Moon and the warnings.
+struct NightOutline {
     SiteReport site;
     NightSpan night;
     NightInstant observation;           // the typed (or clock's) instant
@@ -201,9 +204,16 @@ struct NightPlan {
     double stepMinutes = 0.0;
     SunEvents sun;
     MoonReport moon;
-    std::vector<TargetReport> targets;
-    std::vector<NightSample> samples;
     std::vector<std::string> warnings;  // e.g. leap seconds uncertain for the year
+};
+
+// A night with its targets' reports and samples collected, for the window,
+// the chart and other callers of a few targets.  The writers take the
+// planner instead (plan_night.hpp) and make each report and sample as they
+// write it, keeping none.
+struct NightPlan : NightOutline {
+    std::vector<TargetReport> targets;
+    std::vector<NightSample> samples;  // each with the places of `targets`
 };
 
 }  // namespace orrivane::night

@@ -4,6 +4,7 @@
 // read by the leading-number rule); the planner's own options are numbers.
 #pragma once
 
+#include <cstddef>
 #include <ctime>
 #include <optional>
 #include <stdexcept>
@@ -25,6 +26,10 @@ struct TargetText {
 };
 
 inline constexpr double kDefaultStepMinutes = 10.0;
+
+// The most targets one night takes.  The planner keeps each target's name
+// and its place in the sky, under a kilobyte, while the reports stream.
+inline constexpr std::size_t kMaxTargets = 100000;
 inline constexpr double kDefaultMinAltitudeDeg = 30.0;
 
 struct NightRequest {

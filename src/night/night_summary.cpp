@@ -48,7 +48,7 @@ std::string SettingText(double value) {
     return text;
 }
 
-void WriteSun(std::ostream& out, const NightPlan& plan) {
+void WriteSun(std::ostream& out, const NightOutline& plan) {
     const SunEvents& sun = plan.sun;
     // The evening column holds its longest text and a gap: an offset with
     // seconds ("-00:44:30") makes it wider than the usual one.
@@ -126,7 +126,7 @@ void WriteAppearance(std::ostream& out, const BodyAppearance& look, TargetKind k
         << '\n';
 }
 
-void WriteTarget(std::ostream& out, const NightPlan& plan, const TargetReport& target) {
+void WriteTarget(std::ostream& out, const NightOutline& plan, const TargetReport& target) {
     out << "Target " << EscapedText(target.name) << KindShown(target.kind) << '\n';
     const MeanPlace& place = target.place;
     // A moving body's place is its astrometric one at the observation time.
@@ -161,17 +161,18 @@ void WriteTarget(std::ostream& out, const NightPlan& plan, const TargetReport& t
     if (at.appearance) WriteAppearance(out, *at.appearance, target.kind);
 }
 
-// The samples of the hourly table: the first at or after each whole hour
-// counted from the local noon of the evening's date.
-std::vector<const NightSample*> HourlySamples(const NightPlan& plan) {
-    std::vector<const NightSample*> rows;
+// The instants of the hourly table: the first sample at or after each
+// whole hour counted from the local noon of the evening's date.
+std::vector<NightInstant> HourlyInstants(const NightPlanner& planner) {
+    const double gridOriginJd = planner.Outline().night.gridOrigin.jd;
+    std::vector<NightInstant> rows;
     double nextHour = -1.0;
-    for (const NightSample& sample : plan.samples) {
-        const double hours = (sample.when.jd - plan.night.gridOrigin.jd) * 24.0 + kHourSlack;
+    for (const NightInstant& when : planner.SampleInstants()) {
+        const double hours = (when.jd - gridOriginJd) * 24.0 + kHourSlack;
         if (nextHour < 0.0) nextHour = std::ceil(hours - 2.0 * kHourSlack);
         if (hours < nextHour) continue;
         nextHour = std::floor(hours) + 1.0;
-        rows.push_back(&sample);
+        rows.push_back(when);
     }
     return rows;
 }
@@ -179,30 +180,31 @@ std::vector<const NightSample*> HourlySamples(const NightPlan& plan) {
 // The local hour of each row, "2024-10-27 02:00"; where the clocks going back
 // show a local hour on two rows, each of them with its offset,
 // "2024-10-27 02:00+02:00".
-std::vector<std::string> HourlyLocalTexts(const std::vector<const NightSample*>& rows) {
+std::vector<std::string> HourlyLocalTexts(const std::vector<NightInstant>& rows) {
     std::vector<std::string> hours;
-    for (const NightSample* row : rows) hours.push_back(LocalMinuteText(row->when));
+    for (const NightInstant& row : rows) hours.push_back(LocalMinuteText(row));
     std::vector<std::string> shown = hours;
     for (std::size_t i = 0; i < rows.size(); ++i) {
-        if (std::count(hours.begin(), hours.end(), hours[i]) > 1) shown[i] += OffsetText(rows[i]->when.offsetEastS);
+        if (std::count(hours.begin(), hours.end(), hours[i]) > 1) shown[i] += OffsetText(rows[i].offsetEastS);
     }
     return shown;
 }
 
-void WriteHourlyTable(std::ostream& out, const NightPlan& plan) {
-    const std::vector<const NightSample*> rows = HourlySamples(plan);
+// The table of the samples at whole hours, each sample made as its row is written.
+void WriteHourlyTable(std::ostream& out, const NightPlanner& planner) {
+    const std::vector<NightInstant> rows = HourlyInstants(planner);
     const std::vector<std::string> locals = HourlyLocalTexts(rows);
     std::size_t localColumns = kLocalTimeColumns;
     for (const std::string& local : locals) localColumns = std::max(localColumns, local.size());
     out << "Hourly\n  " << Padded("local", localColumns + 2) << RightAligned("sun", kColumnWidth)
         << RightAligned("moon", kColumnWidth);
-    for (const TargetReport& target : plan.targets) {
-        out << RightAligned(EscapedText(target.name).substr(0, kColumnWidth - 1), kColumnWidth)
+    for (std::size_t t = 0; t < planner.TargetCount(); ++t) {
+        out << RightAligned(EscapedText(planner.TargetName(t)).substr(0, kColumnWidth - 1), kColumnWidth)
             << RightAligned("airmass", kColumnWidth);
     }
     out << '\n';
     for (std::size_t i = 0; i < rows.size(); ++i) {
-        const NightSample& sample = *rows[i];
+        const NightSample sample = planner.SampleAt(rows[i], planner.TargetCount());
         out << "  " << Padded(locals[i], localColumns + 2)
             << RightAligned(FixedPointText(sample.sunAltDeg, 1), kColumnWidth)
             << RightAligned(FixedPointText(sample.moonAltDeg, 1), kColumnWidth);
@@ -216,7 +218,8 @@ void WriteHourlyTable(std::ostream& out, const NightPlan& plan) {
 
 }  // namespace
 
-void WriteNightSummary(std::ostream& out, const NightPlan& plan) {
+void WriteNightSummary(std::ostream& out, const NightPlanner& planner) {
+    const NightOutline& plan = planner.Outline();
     const SiteReport& site = plan.site;
     out << "Night of " << DateText(plan.night.date) << (site.name.empty() ? "" : " at " + EscapedText(site.name))
         << ": longitude " << FixedPointText(site.longitudeWestDeg, 4) << " W, latitude "
@@ -230,12 +233,12 @@ void WriteNightSummary(std::ostream& out, const NightPlan& plan) {
     WriteSun(out, plan);
     out << '\n';
     WriteMoon(out, plan.moon);
-    for (const TargetReport& target : plan.targets) {
+    for (std::size_t t = 0; t < planner.TargetCount(); ++t) {
         out << '\n';
-        WriteTarget(out, plan, target);
+        WriteTarget(out, plan, planner.PlanTarget(t));
     }
     out << '\n';
-    WriteHourlyTable(out, plan);
+    WriteHourlyTable(out, planner);
 }
 
 }  // namespace orrivane::night

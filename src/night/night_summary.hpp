@@ -3,12 +3,13 @@
 
 #include <ostream>
 
-#include "night/night_plan.hpp"
+#include "night/plan_night.hpp"
 
 namespace orrivane::night {
 
 // The site and night, the sun's events, the Moon, each target's events and
-// place at the observation instant, then one table row per local hour.
-void WriteNightSummary(std::ostream& out, const NightPlan& plan);
+// place at the observation instant, then one table row per local hour;
+// each report and sample is made as it is written.
+void WriteNightSummary(std::ostream& out, const NightPlanner& planner);
 
 }  // namespace orrivane::night

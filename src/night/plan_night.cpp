@@ -1,10 +1,13 @@
-// The night planner's entry procedure: reads the request, finds the night
-// that holds the observation instant, and plans the sun, the Moon and every
-// target on one shared sky.
+// The night planner: reads the request, finds the night that holds the
+// observation instant, plans the sun and the Moon on one shared sky, and
+// each target and sample on it when asked.
 #include "night/plan_night.hpp"
 
+#include <algorithm>
 #include <cmath>
+#include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <utility>
 
@@ -111,7 +114,37 @@ ObservationSky SkyAtObservation(const NightScene& scene) {
     atTime.frame = FrameAt(scene.sky, jd);
     atTime.moon = MoonCirs(scene.sky, atTime.frame, jd);
     atTime.moonAltDeg = AltitudeDeg(atTime.frame, atTime.moon.topocentric);
+    atTime.barycentre = SiteBarycentreAt(scene.sky, atTime.frame, jd);
     return atTime;
+}
+
+// The night-wide parts of the plan of a scene, its sun and its Moon.
+NightOutline OutlineOf(const NightScene& scene, std::int64_t evening, const SunEvents& sun, const MoonReport& moon) {
+    const NightInput& input = scene.input;
+    NightOutline outline;
+    outline.site = SiteReport{input.siteName, input.site.longitudeWestDeg, input.site.latitudeDeg, input.site.heightM,
+                              ZoneName(input.zone)};
+    const LocalDateTime eveningDate = CivilFromDays(evening);
+    outline.night = NightSpan{{eveningDate.year, eveningDate.month, eveningDate.day},
+                              InstantOf(scene, scene.fromJd),
+                              InstantOf(scene, scene.toJd),
+                              InstantOf(scene, scene.midnightJd),
+                              InstantOf(scene, scene.gridOriginJd)};
+    outline.observation = InstantOf(scene, input.observationJd);
+    outline.observationIsPresent = input.observationIsPresent;
+    outline.twilightAltitudeDeg = input.twilightDeg;
+    outline.minAltitudeDeg = input.minAltitudeDeg;
+    outline.moonSeparationDeg = input.moonSeparationDeg;
+    outline.stepMinutes = input.stepMinutes;
+    outline.sun = sun;
+    outline.moon = moon;
+    if (scene.sky.leapSecondsDubious) outline.warnings.push_back(LeapSecondWarning(input.observationLocal.year));
+    if (const std::optional<std::string> warning = LongitudeZoneWarning(input)) outline.warnings.push_back(*warning);
+    if (input.observationFit == LocalTimeFit::kLater) {
+        outline.warnings.push_back("the local time occurs twice in " + ZoneName(input.zone) +
+                                   "; the earlier offset (the first occurrence) was taken");
+    }
+    return outline;
 }
 
 }  // namespace
@@ -130,11 +163,22 @@ const char* EventStateName(EventState state) {
     return "";
 }
 
-NightPlan PlanNight(const NightRequest& request) {
+// What the planner shares between its targets and samples: the scene, the
+// sky every target shares, each target's place in the sky, with the
+// outline and the sample instants.
+struct PlannedSky {
     NightScene scene;
+    SharedSky shared;
+    std::vector<TargetSky> targets;
+    NightOutline outline;
+    std::vector<NightInstant> sampleInstants;
+};
+
+NightPlanner::NightPlanner(const NightRequest& request) {
+    auto sky = std::make_unique<PlannedSky>();
+    NightScene& scene = sky->scene;
     scene.input = ReadNightInput(request);
     const NightInput& input = scene.input;
-    const LocalDateTime& local = input.observationLocal;
 
     const Interval span = SolarDayHolding(input.site, input.observationJd);
     const std::int64_t evening = LocalDaysAt(input.zone, span.fromJd);
@@ -144,42 +188,52 @@ NightPlan PlanNight(const NightRequest& request) {
     scene.gridOriginJd = JdOfLocal(input.zone, evening, kNoonHour);
     scene.sky = BuildNightSky(input.site, scene.fromJd, scene.toJd);
 
-    NightPlan plan;
-    plan.site = SiteReport{input.siteName, input.site.longitudeWestDeg, input.site.latitudeDeg, input.site.heightM,
-                           ZoneName(input.zone)};
-    const LocalDateTime eveningDate = CivilFromDays(evening);
-    plan.night = NightSpan{{eveningDate.year, eveningDate.month, eveningDate.day},
-                           InstantOf(scene, scene.fromJd),
-                           InstantOf(scene, scene.toJd),
-                           InstantOf(scene, scene.midnightJd),
-                           InstantOf(scene, scene.gridOriginJd)};
-    plan.observation = InstantOf(scene, input.observationJd);
-    plan.observationIsPresent = input.observationIsPresent;
-    plan.twilightAltitudeDeg = input.twilightDeg;
-    plan.minAltitudeDeg = input.minAltitudeDeg;
-    plan.moonSeparationDeg = input.moonSeparationDeg;
-    plan.stepMinutes = input.stepMinutes;
-
-    const SunPlan sun = PlanSun(scene);
-    plan.sun = sun.events;
+    SunPlan sun = PlanSun(scene);
     MoonPlan moon = PlanMoon(scene);
-    plan.moon = moon.report;
+    sky->outline = OutlineOf(scene, evening, sun.events, moon.report);
+    sky->shared = SharedSky{std::move(sun.dark), std::move(moon.up), TraceMoon(scene), SkyAtObservation(scene)};
+    sky->targets.reserve(input.targets.size());
+    for (const TargetInput& target : input.targets) sky->targets.push_back(PrepareTargetSky(scene, target));
+    for (const double jd : night::SampleInstants(scene, sun.events))
+        sky->sampleInstants.push_back(InstantOf(scene, jd));
+    sky_ = std::move(sky);
+}
 
-    const SharedSky shared{sun.dark, std::move(moon.up), TraceMoon(scene), SkyAtObservation(scene)};
-    std::vector<TargetSky> targets;
-    for (const TargetInput& target : input.targets) {
-        targets.push_back(PrepareTargetSky(scene, target));
-        plan.targets.push_back(PlanTarget(scene, target, targets.back(), shared));
-    }
-    plan.samples = PlanSamples(scene, plan.sun, targets);
+NightPlanner::~NightPlanner() = default;
+NightPlanner::NightPlanner(NightPlanner&&) noexcept = default;
+NightPlanner& NightPlanner::operator=(NightPlanner&&) noexcept = default;
 
-    if (scene.sky.leapSecondsDubious) plan.warnings.push_back(LeapSecondWarning(local.year));
-    if (const std::optional<std::string> warning = LongitudeZoneWarning(input)) plan.warnings.push_back(*warning);
-    if (input.observationFit == LocalTimeFit::kLater) {
-        plan.warnings.push_back("the local time occurs twice in " + ZoneName(input.zone) +
-                                "; the earlier offset (the first occurrence) was taken");
-    }
+const NightOutline& NightPlanner::Outline() const { return sky_->outline; }
+
+std::size_t NightPlanner::TargetCount() const { return sky_->targets.size(); }
+
+const std::string& NightPlanner::TargetName(std::size_t index) const {
+    return sky_->scene.input.targets.at(index).name;
+}
+
+TargetReport NightPlanner::PlanTarget(std::size_t index) const {
+    return night::PlanTarget(sky_->scene, sky_->scene.input.targets.at(index), sky_->targets.at(index), sky_->shared);
+}
+
+const std::vector<NightInstant>& NightPlanner::SampleInstants() const { return sky_->sampleInstants; }
+
+NightSample NightPlanner::SampleAt(const NightInstant& when, std::size_t targetCount) const {
+    const std::span<const TargetSky> targets(sky_->targets);
+    return night::SampleAt(sky_->scene, when.jd, targets.first(std::min(targetCount, targets.size())));
+}
+
+NightPlan CollectNight(const NightPlanner& planner, std::size_t targetCount) {
+    NightPlan plan;
+    static_cast<NightOutline&>(plan) = planner.Outline();
+    const std::size_t count = std::min(targetCount, planner.TargetCount());
+    for (std::size_t i = 0; i < count; ++i) plan.targets.push_back(planner.PlanTarget(i));
+    for (const NightInstant& when : planner.SampleInstants()) plan.samples.push_back(planner.SampleAt(when, count));
     return plan;
+}
+
+NightPlan PlanNight(const NightRequest& request) {
+    const NightPlanner planner(request);
+    return CollectNight(planner, planner.TargetCount());
 }
 
 }  // namespace orrivane::night

@@ -431,6 +431,18 @@ TEST(NightCommand, RefusalsNameWhereTheInputCameFrom) {
     }
 }
 
+TEST(NightCommand, MoreTargetsThanANightTakesIsAUsageErrorNamingTheLimit) {
+    std::string rows = "name,ra,dec\n";
+    for (std::size_t i = 0; i <= night::kMaxTargets; ++i) rows += "t,1,2\n";
+    const ScratchFolder folder("night-many-targets");
+    const std::filesystem::path many = WriteFile(folder, "many.csv", rows);
+    const NightResult r = RunNight(Palomar({"--targets", many.string()}));
+    EXPECT_EQ(r.status, 2);
+    EXPECT_NE(r.err.find("--targets: more than " + std::to_string(night::kMaxTargets) + " targets"), std::string::npos)
+        << r.err;
+    EXPECT_TRUE(r.out.empty());
+}
+
 TEST(NightCommand, OptionThatIsNotANumberIsRefusedByTheParser) {
     EXPECT_THROW(RunNight(Palomar({"--step", "ten"})), CLI::ParseError);
     EXPECT_THROW(RunNight(Palomar({"--json", "--csv"})), CLI::ParseError);

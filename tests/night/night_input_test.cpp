@@ -81,6 +81,8 @@ TEST(ReadNightInput, RefusalsNameTheInput) {
              r.targets[0].dec = "-95";
          },
          Kind::kTargets},
+        {"more targets than a night takes", [](NightRequest& r) { r.targets.resize(kMaxTargets + 1, r.targets[0]); },
+         Kind::kTargets},
         {"height", [](NightRequest& r) { r.heightM = 20000; }, Kind::kHeight},
         {"altitude limit", [](NightRequest& r) { r.minAltitudeDeg = 91; }, Kind::kMinAltitude},
         {"zone beyond 15 h", [](NightRequest& r) { r.zone = "16"; }, Kind::kZone},

@@ -19,7 +19,7 @@ namespace {
 // The lines of the summary's hourly table, its header first.
 std::vector<std::string> HourlyLines(const NightRequest& request) {
     std::ostringstream out;
-    WriteNightSummary(out, PlanNight(request));
+    WriteNightSummary(out, NightPlanner(request));
     std::istringstream in(out.str());
     std::vector<std::string> lines;
     bool inTable = false;
@@ -62,7 +62,7 @@ TEST(NightSummary, AnOffsetWithSecondsKeepsTheSunColumnsApart) {
     request.latitude = "6.18";
     request.tzName = "Africa/Monrovia";
     std::ostringstream out;
-    WriteNightSummary(out, PlanNight(request));
+    WriteNightSummary(out, NightPlanner(request));
     const std::string text = out.str();
     EXPECT_NE(text.find("observation at 1960-07-15 18:12:51-00:44:30\n"), std::string::npos) << text;
     const std::size_t sunset = text.find("\n  set / rise (-0.8333)  1960-07-15 ");

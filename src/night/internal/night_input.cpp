@@ -215,6 +215,10 @@ NightInput ReadNightInput(const NightRequest& request) {
         input.observationFit = utc.fit;
     }
 
+    if (request.targets.size() > kMaxTargets) {
+        Refuse(NightInputKind::kTargets, "more than " + std::to_string(kMaxTargets) +
+                                             " targets: a night takes at most " + std::to_string(kMaxTargets));
+    }
     for (std::size_t i = 0; i < request.targets.size(); ++i) {
         const std::string row = request.targetsFromFile ? "targets row " + std::to_string(i + 1) : "";
         input.targets.push_back(ReadTarget(request.targets[i], row));

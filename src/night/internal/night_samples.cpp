@@ -1,9 +1,10 @@
-// Samples through the night at a fixed step: the sun, the Moon and every
-// target at each instant, the sun and Moon computed once per instant.
+// Samples through the night at a fixed step: the sun, the Moon and the
+// targets at each instant, the sun and Moon computed once per instant.
+#include "night/internal/night_samples.hpp"
+
 #include <algorithm>
 #include <cmath>
 
-#include "night/internal/night_samples.hpp"
 #include "night/internal/target_plan.hpp"
 #include "numeric/time_units.hpp"
 
@@ -16,8 +17,7 @@ constexpr double kStepSlack = 1e-9;               // in steps: keeps a sample th
 
 }  // namespace
 
-std::vector<NightSample> PlanSamples(const NightScene& scene, const SunEvents& sun,
-                                     const std::vector<TargetSky>& targets) {
+std::vector<double> SampleInstants(const NightScene& scene, const SunEvents& sun) {
     const double first = sun.sunset.state == EventState::kInstant
                              ? std::max(scene.fromJd, sun.sunset.when.jd - kSampleMarginDays)
                              : scene.fromJd;
@@ -25,22 +25,27 @@ std::vector<NightSample> PlanSamples(const NightScene& scene, const SunEvents& s
                             ? std::min(scene.toJd, sun.sunrise.when.jd + kSampleMarginDays)
                             : scene.toJd;
     const double stepDays = scene.input.stepMinutes / kMinutesPerDay;
-    std::vector<NightSample> samples;
+    std::vector<double> instants;
     for (double k = std::ceil((first - scene.gridOriginJd) / stepDays - kStepSlack);; k += 1.0) {
         const double jd = scene.gridOriginJd + k * stepDays;
         if (jd > last + kStepSlack * stepDays) break;
-        const eraASTROM frame = FrameAt(scene.sky, jd);
-        const CirsPlace moon = MoonCirs(scene.sky, frame, jd);
-        NightSample sample;
-        sample.when = InstantOf(scene, jd);
-        sample.lastHours = ApparentSiderealHours(scene.sky, jd);
-        sample.sunAltDeg = AltitudeDeg(frame, SunCirs(scene.sky, frame, jd).topocentric);
-        sample.moonAltDeg = AltitudeDeg(frame, moon.topocentric);
-        for (const TargetSky& target : targets)
-            sample.targets.push_back(PlaceOf(scene, frame, target, jd, moon.topocentric));
-        samples.push_back(std::move(sample));
+        instants.push_back(jd);
     }
-    return samples;
+    return instants;
+}
+
+NightSample SampleAt(const NightScene& scene, double jd, std::span<const TargetSky> targets) {
+    const eraASTROM frame = FrameAt(scene.sky, jd);
+    const CirsPlace moon = MoonCirs(scene.sky, frame, jd);
+    NightSample sample;
+    sample.when = InstantOf(scene, jd);
+    sample.lastHours = ApparentSiderealHours(scene.sky, jd);
+    sample.sunAltDeg = AltitudeDeg(frame, SunCirs(scene.sky, frame, jd).topocentric);
+    sample.moonAltDeg = AltitudeDeg(frame, moon.topocentric);
+    sample.targets.reserve(targets.size());
+    for (const TargetSky& target : targets)
+        sample.targets.push_back(PlaceOf(scene, frame, target, jd, moon.topocentric));
+    return sample;
 }
 
 }  // namespace orrivane::night

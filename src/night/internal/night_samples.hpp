@@ -1,17 +1,23 @@
-// Samples through the night at a fixed step: the sun, the Moon and every
-// target at each instant.
+// Samples through the night at a fixed step: the sun, the Moon and the
+// targets at each instant.
 #pragma once
 
+#include <span>
 #include <vector>
 
 #include "night/internal/target_sky.hpp"
 
 namespace orrivane::night {
 
-// The samples from an hour before sunset to an hour after sunrise (the
-// whole span when the sun does not set or rise), on whole multiples of the
-// step counted from the local noon of the evening's date.
-std::vector<NightSample> PlanSamples(const NightScene& scene, const SunEvents& sun,
-                                     const std::vector<TargetSky>& targets);
+// The instants of the samples (UTC Julian Dates, ascending), from an hour
+// before sunset to an hour after sunrise (the whole span when the sun does
+// not set or rise), on whole multiples of the step counted from the local
+// noon of the evening's date.
+std::vector<double> SampleInstants(const NightScene& scene, const SunEvents& sun);
+
+// The sample at an instant (UTC Julian Date): the sidereal time, the sun,
+// the Moon and the places of `targets` in their order, the frame, the sun
+// and the Moon computed once for all of them.
+NightSample SampleAt(const NightScene& scene, double jd, std::span<const TargetSky> targets);
 
 }  // namespace orrivane::night

@@ -239,26 +239,31 @@ double ApparentSiderealHours(const NightSky& sky, double jdUtc) {
     return eraAnp(eraEra00(jdUtc, 0.0) + sky.elongRad - sky.eoRad) * kHoursPerRad;
 }
 
-Barycentric BarycentricAt(const NightSky& sky, const std::array<double, 3>& icrs, double jdUtc) {
+SiteBarycentre SiteBarycentreAt(const NightSky& sky, const eraASTROM& frame, double jdUtc) {
     double geocentric[3];
     eraGd2gc(1, sky.elongRad, sky.phiRad, sky.site.heightM, geocentric);
     const double spinDistanceKm = std::hypot(geocentric[0], geocentric[1]) / 1000.0;
     const double equatorDistanceKm = geocentric[2] / 1000.0;
     const double tt = TtOf(sky, jdUtc);
     const double dayFraction = jdUtc - 0.5 - std::floor(jdUtc - 0.5);
-    const double tdb =
+    SiteBarycentre barycentre;
+    barycentre.jdTdb =
         tt + eraDtdb(tt, 0.0, dayFraction, sky.elongRad, spinDistanceKm, equatorDistanceKm) / ERFA_DAYSEC;
 
-    // The site's barycentric position: the Earth's, plus the site's
-    // geocentric place turned from CIRS to GCRS axes.
-    const eraASTROM frame = FrameAt(sky, jdUtc);
+    // The Earth's barycentric position, plus the site's geocentric place
+    // turned from CIRS to GCRS axes.
     double site[2][3], siteGcrs[3];
     eraPvtob(sky.elongRad, sky.phiRad, sky.site.heightM, 0.0, 0.0, 0.0, eraEra00(jdUtc, 0.0), site);
     eraTrxp(const_cast<double(*)[3]>(frame.bpn), site[0], siteGcrs);
     const EarthState earth = EarthAt(sky, jdUtc);
+    for (std::size_t i = 0; i < 3; ++i) barycentre.positionAu[i] = earth.barycentric[i] + siteGcrs[i] / ERFA_DAU;
+    return barycentre;
+}
+
+double BarycentricJd(const SiteBarycentre& site, const std::array<double, 3>& icrs) {
     double projection = 0.0;
-    for (std::size_t i = 0; i < 3; ++i) projection += (earth.barycentric[i] + siteGcrs[i] / ERFA_DAU) * icrs[i];
-    return Barycentric{tdb, tdb + projection * ERFA_AULT / ERFA_DAYSEC};
+    for (std::size_t i = 0; i < 3; ++i) projection += site.positionAu[i] * icrs[i];
+    return site.jdTdb + projection * ERFA_AULT / ERFA_DAYSEC;
 }
 
 }  // namespace orrivane::night

@@ -117,13 +117,18 @@ std::array<double, 2> TargetCirsAt(const NightSky& sky, const SkyTarget& target,
 // Local apparent sidereal time, hours 0..24.
 double ApparentSiderealHours(const NightSky& sky, double jdUtc);
 
-// Barycentric Julian Date (TDB) of an instant, for a target in the
-// direction of a unit vector on ICRS axes, from the site's barycentric
-// position; also JD(TDB).
-struct Barycentric {
+// The site's barycentric place at a UTC instant, the same for every
+// target: JD(TDB) and the site's barycentric position (au, ICRS axes), from
+// the frame in force at the instant.
+struct SiteBarycentre {
     double jdTdb = 0.0;
-    double bjdTdb = 0.0;
+    std::array<double, 3> positionAu{};
 };
-Barycentric BarycentricAt(const NightSky& sky, const std::array<double, 3>& icrs, double jdUtc);
+SiteBarycentre SiteBarycentreAt(const NightSky& sky, const eraASTROM& frame, double jdUtc);
+
+// Barycentric Julian Date (TDB, days) of light from the direction of a unit
+// vector on ICRS axes at the site's barycentric place: JD(TDB) plus the
+// light time along that direction.
+double BarycentricJd(const SiteBarycentre& site, const std::array<double, 3>& icrs);
 
 }  // namespace orrivane::night

@@ -222,9 +222,9 @@ TargetReport PlanTarget(const NightScene& scene, const TargetInput& input, const
     report.atTime.when = InstantOf(scene, jd);
     report.atTime.place = PlaceOf(scene, frame, target, jd, shared.atTime.moon.topocentric);
     report.atTime.moonAltDeg = shared.atTime.moonAltDeg;
-    const Barycentric barycentric = BarycentricAt(scene.sky, IcrsDirection(scene, target, jd), jd);
-    report.atTime.bjdTdb = barycentric.bjdTdb;
-    report.atTime.barycentricCorrectionS = (barycentric.bjdTdb - barycentric.jdTdb) * ERFA_DAYSEC;
+    const SiteBarycentre& barycentre = shared.atTime.barycentre;
+    report.atTime.bjdTdb = BarycentricJd(barycentre, IcrsDirection(scene, target, jd));
+    report.atTime.barycentricCorrectionS = (report.atTime.bjdTdb - barycentre.jdTdb) * ERFA_DAYSEC;
     if (target.kind != TargetKind::kFixed) report.atTime.appearance = AppearanceOf(scene.sky, target.body, frame, jd);
     return report;
 }

@@ -12,11 +12,12 @@ namespace orrivane::night {
 
 // The sky at the observation instant, shared by every target: the hour's
 // frame refreshed for the instant, the Moon's place and its geometric
-// altitude (degrees).
+// altitude (degrees), and the site's barycentric place.
 struct ObservationSky {
     eraASTROM frame{};
     CirsPlace moon{};
     double moonAltDeg = 0.0;
+    SiteBarycentre barycentre;
 };
 
 // What every target shares: the spans of darkness and of the Moon above
