@@ -7,12 +7,12 @@
 #include <string_view>
 
 #include "cli/calendar_text.hpp"
-#include "cli/trimmed_text.hpp"
 #include "locations/site_texts.hpp"
 #include "numeric/int16.hpp"
 #include "numeric/leading_number.hpp"
 #include "numeric/packed_dms.hpp"
 #include "numeric/quoted_text.hpp"
+#include "numeric/trimmed_text.hpp"
 
 namespace orrivane {
 

@@ -9,7 +9,7 @@
 #include <sstream>
 #include <string>
 
-#include "cli/trimmed_text.hpp"
+#include "numeric/trimmed_text.hpp"
 
 namespace orrivane {
 
