@@ -128,9 +128,8 @@ LocalDateTime SiteLocalAt(const SiteZone& zone, std::time_t instant) {
     return {clock.date.year, clock.date.month, clock.date.day, clock.hour, clock.minute, clock.second};
 }
 
-// A target's packed texts read and checked; `row` names it in messages
-// ("ra", or "targets row 3: ra").  The name of the Moon or a planet plans
-// that body, whatever the texts.
+}  // namespace
+
 TargetInput ReadTarget(const TargetText& target, const std::string& row) {
     const std::string prefix = row.empty() ? "" : row + ": ";
     const auto field = [&](NightInputKind kind) { return row.empty() ? kind : NightInputKind::kTargets; };
@@ -152,8 +151,6 @@ TargetInput ReadTarget(const TargetText& target, const std::string& row) {
     input.place = MeanPlace{raHours * kDegreesPerHour, decDeg, epoch};
     return input;
 }
-
-}  // namespace
 
 NightInput ReadNightInput(const NightRequest& request) {
     NightInput input;

@@ -42,6 +42,12 @@ struct NightInput {
     std::vector<TargetInput> targets;
 };
 
+// A target's packed texts read and checked.  Without a row a refusal names
+// the ra, dec or epoch; with one ("targets row 3") it names the targets
+// file and starts with the row.  The name of the Moon or a planet plans
+// that body, whatever the texts.
+TargetInput ReadTarget(const TargetText& target, const std::string& row);
+
 // Reads and checks every input; throws NightInputError naming the input.
 // A date of 0 with a fixed clock takes its reading as the site's local
 // clock; without one it takes the request's present instant, whose local

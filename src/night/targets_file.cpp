@@ -1,0 +1,217 @@
+#include "night/targets_file.hpp"
+
+#include <erfa.h>
+
+#include <array>
+#include <cmath>
+#include <fstream>
+#include <optional>
+
+#include "night/internal/angle_units.hpp"
+#include "night/internal/night_input.hpp"
+#include "numeric/byte_order_mark.hpp"
+#include "numeric/csv.hpp"
+#include "numeric/leading_number.hpp"
+#include "numeric/read_limits.hpp"
+#include "numeric/trimmed_text.hpp"
+
+namespace orrivane::night {
+
+namespace {
+
+// The blanks around a header cell, a name or a number: blanks and tabs.
+constexpr std::string_view kCellBlanks = " \t";
+// Two places closer than this stand for one object, radians (1″).
+constexpr double kSamePlaceRad = kRadPerDeg / 3600.0;
+constexpr double kJ2000Jd = 2451545.0;
+constexpr double kDaysPerJulianYear = 365.25;
+constexpr double kJ2000Years = 2000.0;
+// The largest targets file read, bytes: a million rows of a few dozen bytes.
+constexpr std::uintmax_t kLargestTargetsFileBytes = std::uintmax_t{64} << 20;
+
+constexpr const char* kNameColumn = "name";
+constexpr const char* kRaColumn = "ra";
+constexpr const char* kDecColumn = "dec";
+constexpr const char* kEpochColumn = "epoch";
+constexpr const char* kChartColumn = "chart";
+
+[[noreturn]] void Refuse(const std::string& reason) { throw NightInputError(NightInputKind::kTargets, reason); }
+
+std::string Trimmed(const std::string& text) { return std::string(TrimmedText(text, kCellBlanks)); }
+
+// The next record into fields, past blank lines; false at the end.
+bool NextRecord(std::istream& in, const std::string& source, std::vector<std::string>& fields) {
+    for (;;) {
+        switch (ReadCsvRecord(in, fields)) {
+            case CsvRead::kRecord:
+                return true;
+            case CsvRead::kBlankLine:
+                continue;
+            case CsvRead::kEnd:
+                return false;
+            case CsvRead::kOpenQuote:
+                Refuse("\"" + source + "\" ends inside a quoted value");
+            case CsvRead::kTooLong:
+                Refuse("\"" + source + "\" has a line longer than " + std::to_string(kLongestLine) + " bytes");
+        }
+    }
+}
+
+// Where each column stands in a record.
+struct Columns {
+    std::size_t name = 0, ra = 0, dec = 0;
+    std::optional<std::size_t> epoch, chart;
+};
+
+Columns ColumnsOf(std::vector<std::string> header) {
+    DropByteOrderMark(header[0]);
+    const auto find = [&header](const char* name) -> std::optional<std::size_t> {
+        for (std::size_t i = 0; i < header.size(); ++i) {
+            if (Trimmed(header[i]) == name) return i;
+        }
+        return std::nullopt;
+    };
+    const std::optional<std::size_t> name = find(kNameColumn), ra = find(kRaColumn), dec = find(kDecColumn);
+    if (!name || !ra || !dec) Refuse("the header must name the columns name, ra, dec (and epoch, chart)");
+    return {*name, *ra, *dec, find(kEpochColumn), find(kChartColumn)};
+}
+
+// The cell of a column in a record, blanks around it dropped; a number
+// column's cell must be wholly a number.
+std::string NumberCell(const std::vector<std::string>& fields, std::size_t column, const char* name,
+                       const std::string& where) {
+    const std::string cell = column < fields.size() ? Trimmed(fields[column]) : std::string();
+    if (cell.empty()) Refuse(where + ", column " + name + ": the cell is empty");
+    if (!IsWhollyLeadingNumber(cell)) Refuse(where + ", column " + name + ": \"" + cell + "\" is not a number");
+    return cell;
+}
+
+// The chart cell: 1 or 0, an empty cell drawing the target.
+bool ChartCell(const std::vector<std::string>& fields, std::size_t column, const std::string& where) {
+    const std::string cell = column < fields.size() ? Trimmed(fields[column]) : std::string();
+    if (cell.empty() || cell == "1") return true;
+    if (cell == "0") return false;
+    Refuse(where + ", column chart: \"" + cell + "\" is neither 1 nor 0");
+}
+
+// The column a refusal of a target's place names.
+const char* ColumnOf(NightInputKind input) {
+    switch (input) {
+        case NightInputKind::kRa:
+            return kRaColumn;
+        case NightInputKind::kDec:
+            return kDecColumn;
+        default:
+            return kEpochColumn;
+    }
+}
+
+// The place a row's texts stand for, or the refusal naming its column.
+MeanPlace CheckedPlace(const TargetText& target, const std::string& where) {
+    try {
+        return ReadTarget(target, "").place;
+    } catch (const NightInputError& refusal) {
+        Refuse(where + ", column " + ColumnOf(refusal.input()) + ": " + refusal.reason());
+    }
+}
+
+// The direction of a mean place on the equator and equinox of J2000.
+std::array<double, 3> J2000Direction(const MeanPlace& place) {
+    double atEpoch[3];
+    eraS2c(place.raDeg * kRadPerDeg, place.decDeg * kRadPerDeg, atEpoch);
+    double precession[3][3];
+    const double jd = kJ2000Jd + (place.epochYears - kJ2000Years) * kDaysPerJulianYear;
+    eraPmat06(jd, 0.0, precession);
+    std::array<double, 3> direction{};
+    eraTrxp(precession, atEpoch, direction.data());
+    return direction;
+}
+
+// "rows 2 and 5 (M42)": the rows that stand for one object.
+std::string DuplicateText(const std::vector<std::size_t>& rows, const std::string& name) {
+    std::string text = "rows ";
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        if (i > 0) text += i + 1 == rows.size() ? " and " : ", ";
+        text += std::to_string(rows[i] + 1);
+    }
+    return text + " (" + name + ")";
+}
+
+// The warning naming the rows that stand for the same object as an earlier
+// one; none when every row is its own.
+std::optional<std::string> DuplicatesWarning(const std::vector<TargetsRow>& rows, const std::vector<MeanPlace>& places,
+                                             const std::string& source) {
+    std::vector<std::array<double, 3>> directions;
+    directions.reserve(places.size());
+    for (const MeanPlace& place : places) directions.push_back(J2000Direction(place));
+    std::vector<bool> counted(rows.size(), false);
+    std::vector<std::string> groups;
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        if (counted[i]) continue;
+        std::vector<std::size_t> group{i};
+        for (std::size_t j = i + 1; j < rows.size(); ++j) {
+            const bool sameName = !rows[i].target.name.empty() && rows[i].target.name == rows[j].target.name;
+            if (!counted[j] && (sameName || eraSepp(directions[i].data(), directions[j].data()) < kSamePlaceRad)) {
+                group.push_back(j);
+                counted[j] = true;
+            }
+        }
+        if (group.size() > 1) groups.push_back(DuplicateText(group, rows[i].target.name));
+    }
+    if (groups.empty()) return std::nullopt;
+    std::string warning = "\"" + source + "\" names one object more than once, all rows kept: ";
+    for (std::size_t i = 0; i < groups.size(); ++i) warning += (i > 0 ? "; " : "") + groups[i];
+    return warning;
+}
+
+}  // namespace
+
+TargetsList ReadTargets(std::istream& in, const std::string& source, const std::string& defaultEpoch) {
+    std::vector<std::string> fields;
+    if (!NextRecord(in, source, fields)) Refuse("\"" + source + "\" is empty");
+    const Columns columns = ColumnsOf(fields);
+    TargetsList list;
+    std::vector<MeanPlace> places;
+    while (NextRecord(in, source, fields)) {
+        const std::string where = "\"" + source + "\" row " + std::to_string(list.rows.size() + 1);
+        TargetsRow row;
+        row.target.name = columns.name < fields.size() ? Trimmed(fields[columns.name]) : std::string();
+        row.target.ra = NumberCell(fields, columns.ra, kRaColumn, where);
+        row.target.dec = NumberCell(fields, columns.dec, kDecColumn, where);
+        row.target.epoch = columns.epoch ? NumberCell(fields, *columns.epoch, kEpochColumn, where) : defaultEpoch;
+        if (columns.chart) row.charted = ChartCell(fields, *columns.chart, where);
+        places.push_back(CheckedPlace(row.target, where));
+        list.rows.push_back(std::move(row));
+    }
+    if (list.rows.empty()) Refuse("\"" + source + "\" has no target rows");
+    if (!columns.epoch) {
+        list.warnings.push_back("\"" + source + "\" has no epoch column: every row takes the epoch " + defaultEpoch);
+    }
+    if (std::optional<std::string> duplicates = DuplicatesWarning(list.rows, places, source)) {
+        list.warnings.push_back(std::move(*duplicates));
+    }
+    return list;
+}
+
+TargetsList ReadTargetsFile(const std::string& path, const std::string& defaultEpoch) {
+    const std::string fault = SmallFileFault(path, kLargestTargetsFileBytes);
+    if (!fault.empty()) Refuse("cannot read \"" + path + "\": " + fault);
+    std::ifstream file(path, std::ios::binary);
+    if (!file) Refuse("cannot open \"" + path + "\"");
+    return ReadTargets(file, path, defaultEpoch);
+}
+
+void WriteTargets(std::ostream& out, const std::vector<TargetsRow>& rows) {
+    WriteCsvRecord(out, {kNameColumn, kRaColumn, kDecColumn, kEpochColumn, kChartColumn});
+    for (const TargetsRow& row : rows) {
+        WriteCsvRecord(out,
+                       {row.target.name, row.target.ra, row.target.dec, row.target.epoch, row.charted ? "1" : "0"});
+    }
+}
+
+bool SamePlace(const MeanPlace& a, const MeanPlace& b) {
+    std::array<double, 3> first = J2000Direction(a), second = J2000Direction(b);
+    return eraSepp(first.data(), second.data()) < kSamePlaceRad;
+}
+
+}  // namespace orrivane::night
