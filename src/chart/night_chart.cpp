@@ -14,6 +14,7 @@
 #include <QScatterSeries>
 #include <QValueAxis>
 
+#include "chart/chart_colours.hpp"
 #include "chart/hour_ticks.hpp"
 #include "chart/sun_bands.hpp"
 #include "night/instant_text.hpp"
@@ -50,23 +51,20 @@ constexpr std::array<AirMassMark, 4> kAirMassMarks{{{30.0, "2.0"}, {42.0, "1.5"}
 struct BandLook {
     SunState state;
     const char* name;
-    QRgb colour;
 };
 constexpr std::array<BandLook, 4> kBandLooks{{
-    {SunState::kCivil, "Civil", qRgb(214, 224, 243)},
-    {SunState::kNautical, "Nautical", qRgb(158, 178, 220)},
-    {SunState::kAstronomical, "Astronomical", qRgb(84, 102, 164)},
-    {SunState::kNight, "Night", qRgb(44, 54, 104)},
+    {SunState::kCivil, "Civil"},
+    {SunState::kNautical, "Nautical"},
+    {SunState::kAstronomical, "Astronomical"},
+    {SunState::kNight, "Night"},
 }};
 
-constexpr QRgb kDayColour = qRgb(255, 255, 255);
-constexpr QRgb kLightTextColour = qRgb(255, 255, 255);
-constexpr QRgb kDarkTextColour = qRgb(0, 60, 25);
-
-constexpr QRgb kTargetColour = qRgb(214, 72, 0);
-constexpr QRgb kMoonColour = qRgb(150, 150, 150);
-constexpr QRgb kTwilightColour = qRgb(0, 150, 60);
-constexpr QRgb kObservationColour = qRgb(200, 0, 140);
+// The lines drawn over the bands, light so that they stand out on the dark
+// sky: the Moon grey and dashed, the twilight pale and dotted, the
+// observation white.
+constexpr QRgb kMoonColour = qRgb(190, 190, 190);
+constexpr QRgb kTwilightColour = qRgb(221, 221, 221);
+constexpr QRgb kObservationColour = qRgb(255, 255, 255);
 
 // "12h34m00s" of hours or "+56°28′00″" of degrees, to the nearest second.
 QString SexagesimalText(double value, bool hours) {
@@ -88,31 +86,6 @@ QString EpochText(double years) {
     std::string text = PlainNumberText(years);
     if (text.find_first_of(".E") == std::string::npos) text += ".0";
     return QString::fromStdString(text);
-}
-
-// The band's colour of a state of the sun; white by day.
-QRgb BandColour(SunState state) {
-    for (const BandLook& look : kBandLooks) {
-        if (look.state == state) return look.colour;
-    }
-    return kDayColour;
-}
-
-// Relative luminance of a colour (WCAG 2), 0 for black to 1 for white.
-double Luminance(QRgb colour) {
-    const auto linear = [](int channel) {
-        const double c = channel / 255.0;
-        return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
-    };
-    return 0.2126 * linear(qRed(colour)) + 0.7152 * linear(qGreen(colour)) + 0.0722 * linear(qBlue(colour));
-}
-
-// Text on a background: white or dark green, whichever stands out more.
-QColor TextColourOn(QRgb background) {
-    const double l = Luminance(background);
-    const double onLight = (l + 0.05) / (Luminance(kDarkTextColour) + 0.05);
-    const double onDark = (Luminance(kLightTextColour) + 0.05) / (l + 0.05);
-    return QColor(onDark > onLight ? kLightTextColour : kDarkTextColour);
 }
 
 // A text written inside the plot at a place: the label of an invisible point.
@@ -176,7 +149,7 @@ void AddBands(QChart& chart, const std::vector<SunBand>& bands) {
         area->setObjectName(
             QStringLiteral("%1%2").arg(QLatin1String(kBandSeriesPrefix)).arg(static_cast<int>(look.state)));
         area->setName(QString::fromLatin1(look.name));
-        area->setBrush(QColor(look.colour));
+        area->setBrush(QColor(BandColour(look.state)));
         area->setPen(Qt::NoPen);
         chart.addSeries(area);
     }
@@ -266,24 +239,28 @@ QCategoryAxis* AirMassAxis() {
 
 }  // namespace
 
-QString NightChartTitle(const night::NightPlan& plan) {
+QString NightChartTitle(const night::NightPlan& plan, const std::vector<std::size_t>& drawn) {
     const QString siteAndNight =
         QStringLiteral("%1 — night of %2")
             .arg(QString::fromStdString(plan.site.name), QString::fromStdString(night::DateText(plan.night.date)));
-    if (plan.targets.empty()) return siteAndNight;
-    if (plan.targets.front().kind != night::TargetKind::kFixed) {
-        return QStringLiteral("%1 — %2 as it moves")
-            .arg(siteAndNight, QString::fromStdString(plan.targets.front().name));
+    if (drawn.size() > 1) return QStringLiteral("%1 — %2 targets").arg(siteAndNight).arg(drawn.size());
+    if (drawn.empty() || drawn.front() >= plan.targets.size()) return siteAndNight;
+    const night::TargetReport& target = plan.targets[drawn.front()];
+    if (target.kind != night::TargetKind::kFixed) {
+        return QStringLiteral("%1 — %2 as it moves").arg(siteAndNight, QString::fromStdString(target.name));
     }
-    const night::MeanPlace& place = plan.targets.front().place;
+    const night::MeanPlace& place = target.place;
     return QStringLiteral("%1 — RA %2, Dec %3 (%4)")
         .arg(siteAndNight, SexagesimalText(place.raDeg / kDegreesPerHour, true), SexagesimalText(place.decDeg, false),
              EpochText(place.epochYears));
 }
 
-void DrawNightChart(QChart& chart, const night::NightPlan& plan, const QString& title) {
+void DrawNightChart(QChart& chart, const night::NightPlan& plan, const std::vector<std::size_t>& drawn,
+                    const QString& title) {
     ClearNightChart(chart);
     chart.setTitle(title);
+    chart.setPlotAreaBackgroundBrush(QColor(BandColour(SunState::kDay)));
+    chart.setPlotAreaBackgroundVisible(true);
     if (plan.samples.empty()) return;
     const double fromHours = HoursSinceStart(plan, plan.samples.front().when);
     const double toHours = HoursSinceStart(plan, plan.samples.back().when);
@@ -296,15 +273,20 @@ void DrawNightChart(QChart& chart, const night::NightPlan& plan, const QString& 
         QStringLiteral("Moon (%1% lit)").arg(std::lround(plan.moon.illuminationMidnight.fraction * 100.0));
     QPen moonPen(QColor(kMoonColour), 2.0, Qt::DashLine);
     QLineSeries* moon = AddLine(chart, kMoonSeriesName, moonLegend, moonPen);
-    QLineSeries* target = nullptr;
-    if (!plan.targets.empty()) {
-        target = AddLine(chart, kTargetSeriesName, QString::fromStdString(plan.targets.front().name),
-                         QPen(QColor(kTargetColour), 3.0));
+    std::vector<std::pair<std::size_t, QLineSeries*>> curves;
+    for (const std::size_t index : ChartedTargets(drawn)) {
+        if (index >= plan.targets.size()) continue;
+        QLineSeries* curve = AddLine(chart, kTargetSeriesName, QString::fromStdString(plan.targets[index].name),
+                                     TargetCurvePen(static_cast<int>(curves.size())));
+        curve->setProperty(kTargetIndexProperty, QVariant::fromValue(static_cast<qulonglong>(index)));
+        curves.emplace_back(index, curve);
     }
     for (const night::NightSample& sample : plan.samples) {
         const double hours = HoursSinceStart(plan, sample.when);
         moon->append(hours, sample.moonAltDeg);
-        if (target != nullptr && !sample.targets.empty()) target->append(hours, sample.targets.front().altDeg);
+        for (const auto& [index, curve] : curves) {
+            if (index < sample.targets.size()) curve->append(hours, sample.targets[index].altDeg);
+        }
     }
 
     AddTwilightLines(chart, plan, toHours - fromHours);
@@ -327,8 +309,11 @@ void DrawNightChart(QChart& chart, const night::NightPlan& plan, const QString& 
         series->attachAxis(time);
         series->attachAxis(altitude);
     }
-    if (target != nullptr) target->attachAxis(airMass);
-    chart.legend()->setAlignment(Qt::AlignBottom);
+    if (!curves.empty()) curves.front().second->attachAxis(airMass);
+    // One row below the plot holds the legend of one target; several
+    // targets' names need the column at the right.
+    chart.legend()->setAlignment(curves.size() > 1 ? Qt::AlignRight : Qt::AlignBottom);
+    chart.legend()->setMarkerShape(QLegend::MarkerShapeFromSeries);
     chart.legend()->setVisible(true);
 }
 

@@ -4,7 +4,10 @@
 // other run starts without the Qt libraries.
 #pragma once
 
+#include <algorithm>
+#include <cstddef>
 #include <string>
+#include <vector>
 
 #include "night/night_plan.hpp"
 
@@ -19,9 +22,19 @@ inline constexpr int kSmallestChartWidthPx = 400;
 inline constexpr int kSmallestChartHeightPx = 300;
 inline constexpr int kLargestChartSidePx = 10000;
 
+// The most target curves a chart draws at once.
+inline constexpr std::size_t kMostDrawnTargets = 10;
+
+// The targets a chart draws of those chosen (places in plan.targets, in
+// drawing order): the first kMostDrawnTargets of them.
+inline std::vector<std::size_t> ChartedTargets(const std::vector<std::size_t>& chosen) {
+    return {chosen.begin(), chosen.begin() + static_cast<std::ptrdiff_t>(std::min(chosen.size(), kMostDrawnTargets))};
+}
+
 struct NightChartJob {
     const night::NightPlan* plan = nullptr;
-    std::string path;  // ends in .png or .svg
+    std::vector<std::size_t> drawn;  // places in plan->targets of the targets drawn, in drawing order
+    std::string path;                // ends in .png or .svg
     int widthPx = kDefaultChartWidthPx;
     int heightPx = kDefaultChartHeightPx;
 };

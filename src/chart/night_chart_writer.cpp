@@ -28,7 +28,8 @@ void KeepCriticalMessages(QtMsgType type, const QMessageLogContext&, const QStri
 QString WriteChart(const NightChartJob& job) {
     QChartView view(new QChart);
     view.setRenderHint(QPainter::Antialiasing);
-    orrivane::chart::DrawNightChart(*view.chart(), *job.plan, orrivane::chart::NightChartTitle(*job.plan));
+    orrivane::chart::DrawNightChart(*view.chart(), *job.plan, job.drawn,
+                                    orrivane::chart::NightChartTitle(*job.plan, job.drawn));
     if (!orrivane::chart::LayOutAtSize(view, QSize(job.widthPx, job.heightPx))) {
         return QStringLiteral("the chart cannot be drawn at %1x%2 pixels, only at %3x%4 or more")
             .arg(job.widthPx)

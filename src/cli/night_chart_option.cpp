@@ -98,12 +98,19 @@ std::string NightChartExamples() {
            "--ra 5.3517 --dec -5.2328 --chart night.svg --chart-size 1600x900\n";
 }
 
-void DrawNightChartIfAsked(const NightChartOptions& options, const night::NightPlanner& planner,
-                           const std::filesystem::path& executableDir) {
+void DrawNightChartIfAsked(const NightChartOptions& options, const night::NightRequest& request,
+                           const std::vector<std::size_t>& chosen, const std::filesystem::path& executableDir) {
     if (!options.path) return;
-    const night::NightPlan plan = night::CollectNight(planner, 1);
+    night::NightRequest charted = request;
+    charted.targets.clear();
+    std::vector<std::size_t> drawn;
+    for (const std::size_t index : chart::ChartedTargets(chosen)) {
+        drawn.push_back(charted.targets.size());
+        charted.targets.push_back(request.targets[index]);
+    }
+    const night::NightPlan plan = night::PlanNight(charted);
     const ChartSize size = options.size ? ParseChartSize(*options.size).value_or(ChartSize{}) : ChartSize{};
-    WriteNightChart({&plan, *options.path, size.width, size.height}, executableDir);
+    WriteNightChart({&plan, drawn, *options.path, size.width, size.height}, executableDir);
 }
 
 }  // namespace orrivane

@@ -10,6 +10,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "chart/night_chart_job.hpp"
 #include "night/plan_night.hpp"
@@ -31,11 +32,12 @@ void AddNightChartOptions(CLI::App& night, NightChartOptions& options);
 // and a command line, ending in a line break; none in builds without Qt.
 std::string NightChartExamples();
 
-// When --chart was given, draws the night's chart for its first target
-// (the only target whose samples it collects) and writes it.  Throws
-// ChartWriteError when it cannot.
-void DrawNightChartIfAsked(const NightChartOptions& options, const night::NightPlanner& planner,
-                           const std::filesystem::path& executableDir);
+// When --chart was given, plans the night again for the first ten of the
+// chosen targets (places in request.targets), the only ones whose samples
+// it collects, draws their chart and writes it.  Throws ChartWriteError
+// when it cannot.
+void DrawNightChartIfAsked(const NightChartOptions& options, const night::NightRequest& request,
+                           const std::vector<std::size_t>& chosen, const std::filesystem::path& executableDir);
 
 // A chart's size in pixels.
 struct ChartSize {

@@ -3,11 +3,8 @@
 #include "cli/night_command.hpp"
 
 #include <array>
-#include <fstream>
 #include <iostream>
-#include <limits>
 #include <optional>
-#include <system_error>
 #include <vector>
 
 #include "app/run/field_names.hpp"
@@ -21,16 +18,14 @@
 #include "cli/object_names.hpp"
 #include "cli/site_lookup.hpp"
 #include "cli/tool_run.hpp"
-#include "cli/trimmed_text.hpp"
 #include "night/night_csv.hpp"
 #include "night/night_json.hpp"
 #include "night/night_summary.hpp"
 #include "night/plan_night.hpp"
 #include "night/solar_system_bodies.hpp"
-#include "numeric/byte_order_mark.hpp"
-#include "numeric/csv.hpp"
+#include "night/targets_file.hpp"
 #include "numeric/quoted_text.hpp"
-#include "numeric/read_limits.hpp"
+#include "numeric/trimmed_text.hpp"
 
 namespace orrivane {
 
@@ -54,7 +49,10 @@ constexpr const char* kNightDescription =
     "longitude in W or E (east is negative). Any other text that is not wholly a number is refused. A warning says "
     "when the longitude and the zone disagree as a sign typed the wrong way would make them: both count positive "
     "to the west.\n\n"
-    "--targets FILE: CSV with a header of name, ra, dec, epoch (coordinates as --ra and --dec); one result per "
+    "--targets FILE: CSV with a header of name, ra, dec (coordinates as --ra and --dec) and optionally epoch (else "
+    "the --epoch of the fields, said in a warning) and chart (1 draws the row on --chart, 0 does not; --chart draws "
+    "up to ten); a file with a cell that cannot be read is refused whole, naming the row and column, and rows that "
+    "name one object twice are kept, with a warning; one result per "
     "row; lines that begin with # are skipped; - reads standard input.\n\n"
     "Objects of the catalogue are targets by name too: --object M42 (repeatable), or a targets file's row "
     "with a name alone and empty ra and dec; a star is carried along its proper motion to the night's date.\n\n"
@@ -91,51 +89,11 @@ constexpr const char* kNightExamples =
     "    orrivane-calc night --location Hanle --longitude -78.5751 --latitude 32.4646 --zone -5.5 --height 4500 "
     "--date 2024.1105 --time 23 --ra 5.3517 --dec -5.2328 --step 5 --csv > samples.csv\n";
 
-// The blanks around a targets file's header cells and names: blanks and tabs.
+// The blanks around an option's number: blanks and tabs.
 constexpr std::string_view kCellBlanks = " \t";
-
-// What begins a comment line of a targets file.
-constexpr char kCommentMark = '#';
 
 // The targets file's name that stands for standard input.
 constexpr std::string_view kStandardInputName = "-";
-
-// The next record of the targets file at path into fields, past blank
-// lines and comment lines (those whose first character is '#'); false at
-// the end of the file.  Throws NightInputError(kTargets) for a quoted value
-// never closed or a line past the longest line.
-bool NextTargetsRecord(CsvReader& reader, const std::string& path, std::vector<std::string>& fields) {
-    for (;;) {
-        if (reader.SkipLineStartingWith(kCommentMark)) continue;
-        switch (reader.Read(fields)) {
-            case CsvRead::kRecord:
-                return true;
-            case CsvRead::kBlankLine:
-                continue;
-            case CsvRead::kEnd:
-                return false;
-            case CsvRead::kOpenQuote:
-                throw night::NightInputError(night::NightInputKind::kTargets,
-                                             "\"" + path + "\" ends inside a quoted value");
-            case CsvRead::kTooLong:
-                throw night::NightInputError(
-                    night::NightInputKind::kTargets,
-                    "\"" + path + "\" has a line longer than " + std::to_string(kLongestLine) + " bytes");
-        }
-    }
-}
-
-// A data row's cell for a coordinate, refused when it holds nothing but
-// blanks; `row` counts the data rows from 1.
-const std::string& CoordinateCell(const std::vector<std::string>& fields, std::size_t column, const char* name,
-                                  std::size_t row) {
-    const std::string& cell = fields[column];
-    if (TrimmedText(cell, kCellBlanks).empty()) {
-        throw night::NightInputError(night::NightInputKind::kTargets,
-                                     "targets row " + std::to_string(row) + ": the " + name + " cell is empty");
-    }
-    return cell;
-}
 
 // A target of the catalogue by name: its primary name and its place at the
 // year (a Julian year), packed, at the epoch 2000.
@@ -169,76 +127,17 @@ night::TargetText NamedTarget(LazyCatalogue& objects, const std::string& name, d
     }
 }
 
-// The rows of a targets stream read from path: header name, ra, dec and
-// optionally epoch (else the --epoch text), the header's cells and the
-// names trimmed; past the most targets a night takes, one row more and no
-// further, for the planner to refuse.  Throws NightInputError(kTargets)
-// when it lacks a column, has no rows or a row other than a body's lacks
-// its ra or dec.  A row
-// with a name alone, its ra and dec empty, is the catalogue's object of
+// The rows of the targets file at path, or of standard input for "-".  A
+// row with a name alone, its ra and dec empty, is the catalogue's object of
 // that name at the year (a Julian year), refused when the name finds none
 // or several.
-std::vector<night::TargetText> ReadTargets(std::istream& in, const std::string& path, const std::string& defaultEpoch,
-                                           LazyCatalogue& objects, double year) {
-    CsvReader reader(in);
-    std::vector<std::string> header;
-    if (!NextTargetsRecord(reader, path, header)) {
-        throw night::NightInputError(night::NightInputKind::kTargets, "\"" + path + "\" is empty");
-    }
-    DropByteOrderMark(header[0]);
-    for (std::string& cell : header) cell = std::string(TrimmedText(cell, kCellBlanks));
-    const auto column = [&](const std::string& name) -> std::optional<std::size_t> {
-        for (std::size_t i = 0; i < header.size(); ++i) {
-            if (header[i] == name) return i;
-        }
-        return std::nullopt;
+night::TargetsList ReadTargetsOption(const std::string& path, const std::string& defaultEpoch,
+                                     LazyCatalogue& objects, double year) {
+    const night::NamedTargetLookup lookUp = [&objects, year](const std::string& name) {
+        return NamedTarget(objects, name, year, night::NightInputKind::kTargets);
     };
-    const std::optional<std::size_t> name = column("name"), ra = column("ra"), dec = column("dec"),
-                                     epoch = column("epoch");
-    if (!name || !ra || !dec) {
-        throw night::NightInputError(night::NightInputKind::kTargets,
-                                     "the header must name the columns name, ra, dec (and epoch)");
-    }
-    std::vector<night::TargetText> targets;
-    std::vector<std::string> fields;
-    while (targets.size() <= night::kMaxTargets && NextTargetsRecord(reader, path, fields)) {
-        fields.resize(header.size());
-        const std::size_t row = targets.size() + 1;
-        std::string targetName(TrimmedText(fields[*name], kCellBlanks));
-        // A body moves: its row needs no coordinates, and any it has are unused.
-        if (night::BodyNamed(targetName)) {
-            targets.push_back({std::move(targetName), fields[*ra], fields[*dec], defaultEpoch});
-            continue;
-        }
-        // A row with a name alone is a target of the catalogue.
-        if (!targetName.empty() && TrimmedText(fields[*ra], kCellBlanks).empty() &&
-            TrimmedText(fields[*dec], kCellBlanks).empty()) {
-            night::TargetText target = NamedTarget(objects, targetName, year, night::NightInputKind::kTargets);
-            target.name = std::move(targetName);
-            targets.push_back(std::move(target));
-            continue;
-        }
-        targets.push_back({std::move(targetName), CoordinateCell(fields, *ra, "ra", row),
-                           CoordinateCell(fields, *dec, "dec", row), epoch ? fields[*epoch] : defaultEpoch});
-    }
-    if (targets.empty())
-        throw night::NightInputError(night::NightInputKind::kTargets, "\"" + path + "\" has no target rows");
-    return targets;
-}
-
-// The rows of the targets file at path, or of standard input for "-", as
-// ReadTargets reads them.  Throws NightInputError(kTargets) as well for a
-// folder and a file that cannot be opened.
-std::vector<night::TargetText> ReadTargetsFile(const std::string& path, const std::string& defaultEpoch,
-                                               LazyCatalogue& objects, double year) {
-    if (path == kStandardInputName) return ReadTargets(std::cin, path, defaultEpoch, objects, year);
-    std::error_code ignored;
-    if (std::filesystem::is_directory(path, ignored)) {
-        throw night::NightInputError(night::NightInputKind::kTargets, "\"" + path + "\" is a folder, not a file");
-    }
-    std::ifstream file(path, std::ios::binary);
-    if (!file) throw night::NightInputError(night::NightInputKind::kTargets, "cannot open \"" + path + "\"");
-    return ReadTargets(file, path, defaultEpoch, objects, year);
+    if (path == kStandardInputName) return night::ReadTargets(std::cin, path, defaultEpoch, lookUp);
+    return night::ReadTargetsFile(path, defaultEpoch, lookUp);
 }
 
 // The site --site named: its name and where it stands in its location file.
@@ -274,8 +173,10 @@ bool Typed(const NightOptions& options, int field) {
 }
 
 // The request of the field texts and the options: the fields' target,
-// named by --name, unless --targets names a targets file.
-night::NightRequest NightRequestOf(const NightOptions& options, const FieldTexts& texts, const Clock& clock) {
+// named by --name, unless --object names targets or --targets a targets
+// file, whose rows land in *targets and whose warnings the plan's join.
+night::NightRequest NightRequestOf(const NightOptions& options, const FieldTexts& texts, const Clock& clock,
+                                   night::TargetsList* targets) {
     night::NightRequest request = NightRequestOfFields(texts, options.name);
     request.presentInstant = clock.PresentInstant();
     request.tzName = options.tz;
@@ -304,7 +205,10 @@ night::NightRequest NightRequestOf(const NightOptions& options, const FieldTexts
         }
     }
     if (options.targets) {
-        request.targets = ReadTargetsFile(*options.targets, texts[kAboveEpochField], objects, year);
+        *targets = ReadTargetsOption(*options.targets, texts[kAboveEpochField], objects, year);
+        request.targets.clear();
+        for (const night::TargetsRow& row : targets->rows) request.targets.push_back(row.target);
+        request.warnings = targets->warnings;
         request.targetsFromFile = true;
     }
     return request;
@@ -337,6 +241,16 @@ std::string RefusalMessage(const night::NightInputError& refusal, const NightOpt
            ": the " + std::string(option.substr(2)) + " " + refusal.reason();
 }
 
+// The targets the chart is to draw, places in the request's targets: the
+// rows whose chart cell is 1, or every target of the fields or --object.
+std::vector<std::size_t> ChosenForChart(const night::TargetsList& targets, std::size_t targetCount) {
+    std::vector<std::size_t> chosen;
+    for (std::size_t i = 0; i < targetCount; ++i) {
+        if (targets.rows.empty() || targets.rows[i].charted) chosen.push_back(i);
+    }
+    return chosen;
+}
+
 }  // namespace
 
 CLI::App* AddNightCommand(CLI::App& app, NightOptions& options) {
@@ -367,7 +281,7 @@ CLI::App* AddNightCommand(CLI::App& app, NightOptions& options) {
             ->type_name("TEXT");
     CLI::Option* targets = night
                                ->add_option("--targets", options.targets,
-                                            "CSV of targets: name,ra,dec,epoch (- for standard input), at most " +
+                                            "CSV of targets: name,ra,dec[,epoch][,chart] (- for standard input), at most " +
                                                 std::to_string(night::kMaxTargets) + " rows; replaces --ra/--dec")
                                ->type_name("FILE")
                                ->excludes(nameOption);
@@ -397,10 +311,16 @@ int RunNightCommand(const NightOptions& options, const std::filesystem::path& ex
                     std::ostream& out, std::ostream& err) {
     std::optional<SiteRow> siteRow;
     try {
-        const night::NightRequest request =
-            NightRequestOf(options, NightFieldTexts(options, executableDir, siteRow), clock);
+        night::TargetsList targets;
+        night::NightRequest request =
+            NightRequestOf(options, NightFieldTexts(options, executableDir, siteRow), clock, &targets);
+        const std::vector<std::size_t> chosen = ChosenForChart(targets, request.targets.size());
+        if (options.chart.path && chosen.size() > chart::kMostDrawnTargets) {
+            request.warnings.push_back("the chart draws the first " + std::to_string(chart::kMostDrawnTargets) +
+                                       " of " + std::to_string(chosen.size()) + " targets");
+        }
         const night::NightPlanner planner(request);
-        DrawNightChartIfAsked(options.chart, planner, executableDir);
+        DrawNightChartIfAsked(options.chart, request, chosen, executableDir);
         if (options.json) {
             night::WriteNightJson(out, planner);
         } else if (options.csv) {

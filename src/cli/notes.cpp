@@ -10,7 +10,7 @@
 #include <string_view>
 
 #include "cli/calendar_text.hpp"
-#include "cli/trimmed_text.hpp"
+#include "numeric/trimmed_text.hpp"
 #include "night/instant_text.hpp"
 #include "night/longitude_zone_conflict.hpp"
 #include "numeric/fixed_point_text.hpp"

@@ -55,6 +55,8 @@ struct NightRequest {
     // The present instant, seconds since 1970-01-01 00:00 UTC, from the
     // caller's clock.
     std::time_t presentInstant = 0;
+    // Warnings of the caller's own (a targets file's), said with the plan's.
+    std::vector<std::string> warnings;
     // True when the targets come from a targets file: refusals then name
     // the targets file and the row instead of the ra, dec or epoch.
     bool targetsFromFile = false;

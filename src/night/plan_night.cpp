@@ -191,6 +191,7 @@ NightPlanner::NightPlanner(const NightRequest& request) {
     SunPlan sun = PlanSun(scene);
     MoonPlan moon = PlanMoon(scene);
     sky->outline = OutlineOf(scene, evening, sun.events, moon.report);
+    sky->outline.warnings.insert(sky->outline.warnings.end(), request.warnings.begin(), request.warnings.end());
     sky->shared = SharedSky{std::move(sun.dark), std::move(moon.up), TraceMoon(scene), SkyAtObservation(scene)};
     sky->targets.reserve(input.targets.size());
     for (const TargetInput& target : input.targets) sky->targets.push_back(PrepareTargetSky(scene, target));

@@ -9,9 +9,9 @@
 
 #include "night/internal/angle_units.hpp"
 #include "night/internal/night_input.hpp"
+#include "night/solar_system_bodies.hpp"
 #include "numeric/byte_order_mark.hpp"
 #include "numeric/csv.hpp"
-#include "numeric/leading_number.hpp"
 #include "numeric/read_limits.hpp"
 #include "numeric/trimmed_text.hpp"
 
@@ -39,10 +39,15 @@ constexpr const char* kChartColumn = "chart";
 
 std::string Trimmed(const std::string& text) { return std::string(TrimmedText(text, kCellBlanks)); }
 
-// The next record into fields, past blank lines; false at the end.
-bool NextRecord(std::istream& in, const std::string& source, std::vector<std::string>& fields) {
+// What begins a comment line.
+constexpr char kCommentMark = '#';
+
+// The next record into fields, past blank lines and comment lines (those
+// whose first character is '#'); false at the end.
+bool NextRecord(CsvReader& reader, const std::string& source, std::vector<std::string>& fields) {
     for (;;) {
-        switch (ReadCsvRecord(in, fields)) {
+        if (reader.SkipLineStartingWith(kCommentMark)) continue;
+        switch (reader.Read(fields)) {
             case CsvRead::kRecord:
                 return true;
             case CsvRead::kBlankLine:
@@ -76,13 +81,12 @@ Columns ColumnsOf(std::vector<std::string> header) {
     return {*name, *ra, *dec, find(kEpochColumn), find(kChartColumn)};
 }
 
-// The cell of a column in a record, blanks around it dropped; a number
-// column's cell must be wholly a number.
-std::string NumberCell(const std::vector<std::string>& fields, std::size_t column, const char* name,
-                       const std::string& where) {
+// The cell of a coordinate column in a record, blanks around it dropped;
+// an empty cell is refused, never read as zero.
+std::string CoordinateCell(const std::vector<std::string>& fields, std::size_t column, const char* name,
+                           const std::string& where) {
     const std::string cell = column < fields.size() ? Trimmed(fields[column]) : std::string();
     if (cell.empty()) Refuse(where + ", column " + name + ": the cell is empty");
-    if (!IsWhollyLeadingNumber(cell)) Refuse(where + ", column " + name + ": \"" + cell + "\" is not a number");
     return cell;
 }
 
@@ -106,8 +110,9 @@ const char* ColumnOf(NightInputKind input) {
     }
 }
 
-// The place a row's texts stand for, or the refusal naming its column.
-MeanPlace CheckedPlace(const TargetText& target, const std::string& where) {
+// The place a row's texts stand for, none for a body, or the refusal
+// naming its column.
+std::optional<MeanPlace> CheckedPlace(const TargetText& target, const std::string& where) {
     try {
         return ReadTarget(target, "").place;
     } catch (const NightInputError& refusal) {
@@ -151,7 +156,9 @@ std::optional<std::string> DuplicatesWarning(const std::vector<TargetsRow>& rows
         std::vector<std::size_t> group{i};
         for (std::size_t j = i + 1; j < rows.size(); ++j) {
             const bool sameName = !rows[i].target.name.empty() && rows[i].target.name == rows[j].target.name;
-            if (!counted[j] && (sameName || eraSepp(directions[i].data(), directions[j].data()) < kSamePlaceRad)) {
+            const bool samePlace = directions[i] && directions[j] &&
+                                   eraSepp(directions[i]->data(), directions[j]->data()) < kSamePlaceRad;
+            if (!counted[j] && (sameName || samePlace)) {
                 group.push_back(j);
                 counted[j] = true;
             }
@@ -166,25 +173,50 @@ std::optional<std::string> DuplicatesWarning(const std::vector<TargetsRow>& rows
 
 }  // namespace
 
-TargetsList ReadTargets(std::istream& in, const std::string& source, const std::string& defaultEpoch) {
+TargetsList ReadTargets(std::istream& in, const std::string& source, const std::string& defaultEpoch,
+                        const NamedTargetLookup& lookUp) {
+    CsvReader reader(in);
     std::vector<std::string> fields;
-    if (!NextRecord(in, source, fields)) Refuse("\"" + source + "\" is empty");
+    if (!NextRecord(reader, source, fields)) Refuse("\"" + source + "\" is empty");
     const Columns columns = ColumnsOf(fields);
     TargetsList list;
-    std::vector<MeanPlace> places;
-    while (NextRecord(in, source, fields)) {
+    std::vector<std::optional<MeanPlace>> places;
+    bool bodiesOnly = true;
+    // Past the most targets a night takes, one row more and no further, for
+    // the planner to refuse.
+    while (list.rows.size() <= kMaxTargets && NextRecord(reader, source, fields)) {
         const std::string where = "\"" + source + "\" row " + std::to_string(list.rows.size() + 1);
         TargetsRow row;
         row.target.name = columns.name < fields.size() ? Trimmed(fields[columns.name]) : std::string();
-        row.target.ra = NumberCell(fields, columns.ra, kRaColumn, where);
-        row.target.dec = NumberCell(fields, columns.dec, kDecColumn, where);
-        row.target.epoch = columns.epoch ? NumberCell(fields, *columns.epoch, kEpochColumn, where) : defaultEpoch;
         if (columns.chart) row.charted = ChartCell(fields, *columns.chart, where);
+        // A body moves: its row needs no coordinates, and any it has are unused.
+        if (BodyNamed(row.target.name)) {
+            row.target.epoch = defaultEpoch;
+            places.emplace_back();
+            list.rows.push_back(std::move(row));
+            continue;
+        }
+        bodiesOnly = false;
+        // A row with a name alone is looked up by its name.
+        const auto blank = [&](std::size_t column) {
+            return column >= fields.size() || Trimmed(fields[column]).empty();
+        };
+        if (lookUp && !row.target.name.empty() && blank(columns.ra) && blank(columns.dec)) {
+            const std::string name = row.target.name;
+            row.target = lookUp(name);
+            row.target.name = name;
+            places.push_back(CheckedPlace(row.target, where));
+            list.rows.push_back(std::move(row));
+            continue;
+        }
+        row.target.ra = CoordinateCell(fields, columns.ra, kRaColumn, where);
+        row.target.dec = CoordinateCell(fields, columns.dec, kDecColumn, where);
+        row.target.epoch = columns.epoch ? CoordinateCell(fields, *columns.epoch, kEpochColumn, where) : defaultEpoch;
         places.push_back(CheckedPlace(row.target, where));
         list.rows.push_back(std::move(row));
     }
     if (list.rows.empty()) Refuse("\"" + source + "\" has no target rows");
-    if (!columns.epoch) {
+    if (!columns.epoch && !bodiesOnly) {
         list.warnings.push_back("\"" + source + "\" has no epoch column: every row takes the epoch " + defaultEpoch);
     }
     if (std::optional<std::string> duplicates = DuplicatesWarning(list.rows, places, source)) {
@@ -193,12 +225,13 @@ TargetsList ReadTargets(std::istream& in, const std::string& source, const std::
     return list;
 }
 
-TargetsList ReadTargetsFile(const std::string& path, const std::string& defaultEpoch) {
+TargetsList ReadTargetsFile(const std::string& path, const std::string& defaultEpoch,
+                            const NamedTargetLookup& lookUp) {
     const std::string fault = SmallFileFault(path, kLargestTargetsFileBytes);
     if (!fault.empty()) Refuse("cannot read \"" + path + "\": " + fault);
     std::ifstream file(path, std::ios::binary);
     if (!file) Refuse("cannot open \"" + path + "\"");
-    return ReadTargets(file, path, defaultEpoch);
+    return ReadTargets(file, path, defaultEpoch, lookUp);
 }
 
 void WriteTargets(std::ostream& out, const std::vector<TargetsRow>& rows) {

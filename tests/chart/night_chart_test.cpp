@@ -9,6 +9,7 @@
 #include <QChartView>
 #include <QDomDocument>
 #include <QImage>
+#include <QLegendMarker>
 #include <QLineSeries>
 #include <QPainter>
 #include <QScatterSeries>
@@ -17,6 +18,7 @@
 #include <QValueAxis>
 #include <QtTest>
 
+#include "chart/chart_colours.hpp"
 #include "chart/chart_file.hpp"
 #include "chart/hour_ticks.hpp"
 #include "chart/night_chart.hpp"
@@ -53,6 +55,29 @@ night::NightPlan WinterPlan() {
     plan.sun.twilightDawn = {night::EventState::kInstant, FixtureInstant(fixture, 16.0)};
     plan.moon.illuminationMidnight.fraction = 0.43;
     return plan;
+}
+
+// The winter night with `count` targets, the i-th at 20 + i degrees more
+// than the fixture's target, named "Target i".
+night::NightPlan ListPlan(std::size_t count) {
+    night::NightPlan plan = WinterPlan();
+    plan.targets.resize(count);
+    for (std::size_t i = 0; i < count; ++i) plan.targets[i].name = "Target " + std::to_string(i);
+    for (night::NightSample& sample : plan.samples) {
+        const double base = sample.targets.front().altDeg;
+        sample.targets.resize(count);
+        for (std::size_t i = 0; i < count; ++i) sample.targets[i].altDeg = base + 2.0 * static_cast<double>(i);
+    }
+    return plan;
+}
+
+// The target curves of a drawn chart, in drawing order.
+QList<QLineSeries*> TargetCurves(const QChart& chart) {
+    QList<QLineSeries*> curves;
+    for (QAbstractSeries* series : chart.series()) {
+        if (series->objectName() == QLatin1String(kTargetSeriesName)) curves << qobject_cast<QLineSeries*>(series);
+    }
+    return curves;
 }
 
 // The contrast ratio of two colours, 1 to 21, as WCAG 2 defines it from
@@ -114,7 +139,7 @@ private slots:
     void curvesHoldThePlansSamples() {
         const night::NightPlan plan = WinterPlan();
         QChart chart;
-        DrawNightChart(chart, plan, QStringLiteral("title"));
+        DrawNightChart(chart, plan, {0}, QStringLiteral("title"));
         auto* target = SeriesNamed<QLineSeries>(chart, kTargetSeriesName);
         auto* moon = SeriesNamed<QLineSeries>(chart, kMoonSeriesName);
         QVERIFY(target && moon);
@@ -132,10 +157,82 @@ private slots:
         QCOMPARE(chart.title(), QStringLiteral("title"));
     }
 
+    // Each chosen target gets a curve that holds its own samples, named in
+    // the legend, in chosen order; the title counts them.
+    void eachChosenTargetHasItsCurve() {
+        const night::NightPlan plan = ListPlan(5);
+        const std::vector<std::size_t> drawn{3, 0, 4};
+        QChart chart;
+        DrawNightChart(chart, plan, drawn, NightChartTitle(plan, drawn));
+        const QList<QLineSeries*> curves = TargetCurves(chart);
+        QCOMPARE(curves.size(), 3);
+        for (int c = 0; c < curves.size(); ++c) {
+            const std::size_t index = drawn[static_cast<std::size_t>(c)];
+            QCOMPARE(curves[c]->property(kTargetIndexProperty).toULongLong(), static_cast<qulonglong>(index));
+            QCOMPARE(curves[c]->name(), QString::fromStdString(plan.targets[index].name));
+            QCOMPARE(curves[c]->count(), static_cast<int>(plan.samples.size()));
+            for (int i = 0; i < curves[c]->count(); ++i) {
+                QCOMPARE(curves[c]->at(i).y(), plan.samples[static_cast<std::size_t>(i)].targets[index].altDeg);
+            }
+            const QList<QLegendMarker*> markers = chart.legend()->markers(curves[c]);
+            QCOMPARE(markers.size(), 1);
+            QCOMPARE(markers.front()->label(), curves[c]->name());
+        }
+        QCOMPARE(chart.title(), QStringLiteral("Test site — night of 2024-03-05 — 3 targets"));
+        QChart none;
+        DrawNightChart(none, plan, {}, QString());
+        QVERIFY(TargetCurves(none).isEmpty());
+        QVERIFY(SeriesNamed<QLineSeries>(none, kMoonSeriesName));
+    }
+
+    // Ten curves at most, each of the first seven in its own colour and
+    // solid, the next three in the first colours again but dashed, so that
+    // no two curves look alike.
+    void tenCurvesAtMostEachLookingItsOwn() {
+        const night::NightPlan plan = ListPlan(12);
+        std::vector<std::size_t> all(12);
+        for (std::size_t i = 0; i < all.size(); ++i) all[i] = i;
+        QChart chart;
+        DrawNightChart(chart, plan, all, QString());
+        const QList<QLineSeries*> curves = TargetCurves(chart);
+        QCOMPARE(curves.size(), 10);
+        QCOMPARE(curves.back()->name(), QStringLiteral("Target 9"));
+        QSet<QString> looks;
+        for (int c = 0; c < curves.size(); ++c) {
+            const QPen pen = curves[c]->pen();
+            QCOMPARE(pen.style() == Qt::SolidLine, c < 7);
+            looks.insert(pen.color().name() + (pen.style() == Qt::SolidLine ? "solid" : "dashed"));
+        }
+        QCOMPARE(looks.size(), 10);
+    }
+
+    // Every curve colour, the Moon's and the lines' stand out on every band
+    // of the sky, day to night, by at least 3:1.
+    void everyCurveColourStandsOutOnEveryBand() {
+        const night::NightPlan plan = ListPlan(10);
+        std::vector<std::size_t> all(10);
+        for (std::size_t i = 0; i < all.size(); ++i) all[i] = i;
+        QChart chart;
+        DrawNightChart(chart, plan, all, QString());
+        QList<QColor> colours;
+        for (QLineSeries* curve : TargetCurves(chart)) colours << curve->pen().color();
+        for (const char* name : {kMoonSeriesName, kTwilightSeriesName, kObservationSeriesName}) {
+            colours << SeriesNamed<QLineSeries>(chart, name)->pen().color();
+        }
+        for (int state = 0; state < kSunStateCount; ++state) {
+            const QRgb band = BandColour(static_cast<SunState>(state));
+            for (const QColor& colour : colours) {
+                QVERIFY2(Contrast(colour.rgb(), band) >= 3.0,
+                         qPrintable(colour.name() + QStringLiteral(" on ") + QColor(band).name()));
+            }
+        }
+        QCOMPARE(chart.plotAreaBackgroundBrush().color().rgb(), BandColour(SunState::kDay));
+    }
+
     void bandsAndLinesStandWhereThePlanSaysAndTheLegendIsBelow() {
         const night::NightPlan plan = WinterPlan();
         QChart chart;
-        DrawNightChart(chart, plan, QString());
+        DrawNightChart(chart, plan, {0}, QString());
         QCOMPARE(SeriesCountNamed(chart, QLatin1String(kBandSeriesPrefix)), 4);
         QList<double> twilight;
         for (QAbstractSeries* series : chart.series()) {
@@ -170,7 +267,7 @@ private slots:
         night::NightPlan plan = WinterPlan();
         plan.twilightAltitudeDeg = twilightDeg;
         QChart chart;
-        DrawNightChart(chart, plan, QString());
+        DrawNightChart(chart, plan, {0}, QString());
         auto* labels = SeriesNamed<QScatterSeries>(chart, kTwilightLabelsName);
         QAreaSeries* under = nullptr;
         for (QAbstractSeries* series : chart.series()) {
@@ -203,16 +300,16 @@ private slots:
         const night::EventState state = which == 0 ? night::EventState::kAlwaysAbove : night::EventState::kAlwaysBelow;
         plan.sun.sunset.state = plan.sun.sunrise.state = state;
         QChart chart;
-        DrawNightChart(chart, plan, QString());
+        DrawNightChart(chart, plan, {0}, QString());
         auto* label = SeriesNamed<QScatterSeries>(chart, kSunStateTextName);
         QVERIFY(label);
         QCOMPARE(label->pointLabelsFormat(), text);
         QVERIFY(label->pointLabelsVisible());
-        const QRgb background = which == 0 ? qRgb(255, 255, 255) : qRgb(44, 54, 104);
+        const QRgb background = BandColour(which == 0 ? SunState::kDay : SunState::kNight);
         QVERIFY(Contrast(label->pointLabelsColor().rgb(), background) >= 4.5);
 
         QChart ordinary;
-        DrawNightChart(ordinary, WinterPlan(), QString());
+        DrawNightChart(ordinary, WinterPlan(), {0}, QString());
         QVERIFY(SeriesNamed<QScatterSeries>(ordinary, kSunStateTextName) == nullptr);
     }
 
@@ -231,7 +328,7 @@ private slots:
         night::NightPlan plan = WinterPlan();
         plan.observationIsPresent = present;
         QChart chart;
-        DrawNightChart(chart, plan, QString());
+        DrawNightChart(chart, plan, {0}, QString());
         auto* observation = SeriesNamed<QLineSeries>(chart, kObservationSeriesName);
         QVERIFY(observation);
         QCOMPARE(observation->name(), legend);
@@ -241,14 +338,14 @@ private slots:
         night::NightPlan plan = WinterPlan();
         plan.observation = plan.night.from;  // noon, before the first sample
         QChart chart;
-        DrawNightChart(chart, plan, QString());
+        DrawNightChart(chart, plan, {0}, QString());
         QVERIFY(SeriesNamed<QLineSeries>(chart, kObservationSeriesName) == nullptr);
     }
 
     void axesCarryLocalHoursAltitudeAndAirMass() {
         const night::NightPlan plan = WinterPlan();
         QChart chart;
-        DrawNightChart(chart, plan, QString());
+        DrawNightChart(chart, plan, {0}, QString());
         const QList<QAbstractAxis*> bottom = chart.axes(Qt::Horizontal);
         QCOMPARE(bottom.size(), 1);
         auto* time = qobject_cast<QCategoryAxis*>(bottom.front());
@@ -272,7 +369,7 @@ private slots:
 
     void aClearedChartShowsNothing() {
         QChart chart;
-        DrawNightChart(chart, WinterPlan(), QStringLiteral("title"));
+        DrawNightChart(chart, WinterPlan(), {0}, QStringLiteral("title"));
         ClearNightChart(chart);
         QVERIFY(chart.series().isEmpty());
         QVERIFY(chart.axes().isEmpty());
@@ -300,15 +397,15 @@ private slots:
         QFETCH(QString, place);
         night::NightPlan plan = WinterPlan();
         plan.targets.front().place = {raDeg, decDeg, epoch};
-        QCOMPARE(NightChartTitle(plan), QStringLiteral("Test site — night of 2024-03-05 — ") + place);
+        QCOMPARE(NightChartTitle(plan, {0}), QStringLiteral("Test site — night of 2024-03-05 — ") + place);
         plan.targets.clear();
-        QCOMPARE(NightChartTitle(plan), QStringLiteral("Test site — night of 2024-03-05"));
+        QCOMPARE(NightChartTitle(plan, {0}), QStringLiteral("Test site — night of 2024-03-05"));
     }
 
     void aViewNeverShownSavesAPngOfItsSizeAndAWellFormedSvg() {
         QTemporaryDir folder;
         QChartView view(new QChart);
-        DrawNightChart(*view.chart(), WinterPlan(), QStringLiteral("title"));
+        DrawNightChart(*view.chart(), WinterPlan(), {0}, QStringLiteral("title"));
         QVERIFY(LayOutAtSize(view, QSize(900, 500)));
         const QString png = folder.filePath(QStringLiteral("night.png"));
         const QString svg = folder.filePath(QStringLiteral("night.SVG"));
@@ -349,7 +446,7 @@ private slots:
         QTemporaryDir folder;
         QChartView view(new QChart);
         const night::NightPlan plan = WinterPlan();
-        DrawNightChart(*view.chart(), plan, NightChartTitle(plan));
+        DrawNightChart(*view.chart(), plan, {0}, NightChartTitle(plan, {0}));
         QVERIFY(LayOutAtSize(view, size));
         const QString path = folder.filePath(name);
         QCOMPARE(SaveChartFile(view, path), QString());
@@ -409,7 +506,7 @@ private slots:
     // instead of a picture larger than asked.
     void aViewTooSmallForItsChartSaysSo() {
         QChartView view(new QChart);
-        DrawNightChart(*view.chart(), WinterPlan(), QStringLiteral("title"));
+        DrawNightChart(*view.chart(), WinterPlan(), {0}, QStringLiteral("title"));
         QVERIFY(!LayOutAtSize(view, QSize(100, 100)));
         QVERIFY(view.width() > 100 || view.height() > 100);
     }

@@ -30,14 +30,18 @@ struct NightRun {
     std::string err;
 };
 
-// The default site on a winter night, with --chart to path at size.
-NightRun RunNight(const std::optional<std::string>& chart, const std::optional<std::string>& size = std::nullopt) {
+// The default site on a winter night, with --chart to path at size, as CSV,
+// or as JSON with the targets of a targets file.
+NightRun RunNight(const std::optional<std::string>& chart, const std::optional<std::string>& size = std::nullopt,
+                  const std::optional<std::string>& targets = std::nullopt) {
     NightOptions options;
     for (std::size_t i = 0; i < kFriendlyNames.size(); ++i) {
         if (kFriendlyNames[i].name == std::string_view("date")) options.friendly[i] = "2024.0118";
         if (kFriendlyNames[i].name == std::string_view("time")) options.friendly[i] = "21.30";
     }
-    options.csv = true;
+    options.csv = !targets;
+    options.json = targets.has_value();
+    options.targets = targets;
     options.chart = {chart, size};
     std::ostringstream out;
     std::ostringstream err;
@@ -113,6 +117,27 @@ TEST_F(NightChartOption, DrawsTheWholeChartInsideThePictureAtEverySize) {
         ASSERT_EQ(picture.size(), c.pixels) << c.size.value_or("default");
         EXPECT_TRUE(FrameIsWhite(picture)) << c.size.value_or("default");
     }
+}
+
+// The chart draws the rows whose chart cell is not 0, the first ten of
+// them, and says so on the error stream and in the JSON warnings.
+TEST_F(NightChartOption, DrawsTheFirstTenChosenTargetsAndSaysSo) {
+    const std::filesystem::path list = folder_ / "list.csv";
+    {
+        std::ofstream file(list);
+        file << "name,ra,dec,epoch,chart\n";
+        for (int i = 0; i < 13; ++i)
+            file << "star " << i << ',' << i << ".3,10," << 2000 << ',' << (i == 4 ? 0 : 1) << '\n';
+    }
+    const std::filesystem::path png = folder_ / "night.png";
+    const NightRun run = RunNight(png.string(), std::nullopt, list.string());
+    ASSERT_EQ(run.status, 0) << run.err;
+    const std::string warning = "the chart draws the first 10 of 12 targets";
+    EXPECT_NE(run.err.find("warning: " + warning), std::string::npos) << run.err;
+    EXPECT_NE(run.out.find("\"" + warning + "\""), std::string::npos);
+    EXPECT_TRUE(std::filesystem::exists(png));
+    const NightRun unchanged = RunNight(std::nullopt, std::nullopt, list.string());
+    EXPECT_EQ(unchanged.err.find(warning), std::string::npos) << unchanged.err;
 }
 
 TEST_F(NightChartOption, KeepsTheNumericLocaleAtC) {

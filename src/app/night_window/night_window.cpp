@@ -305,7 +305,7 @@ void NightWindow::showPlan(const night::NightPlan& plan) {
     warnings_->setText(warnings.join(QLatin1Char('\n')));
     warnings_->setVisible(!warnings.isEmpty());
     zoneInUse_->setText(QStringLiteral("Times in %1").arg(ToQString(plan.site.timeZone)));
-    chart::DrawNightChart(*chartView_->chart(), plan, chart::NightChartTitle(plan));
+    chart::DrawNightChart(*chartView_->chart(), plan, {0}, chart::NightChartTitle(plan, {0}));
     const std::vector<EventRow> rows = NightEventRows(plan);
     events_->setRowCount(static_cast<int>(rows.size()));
     for (std::size_t i = 0; i < rows.size(); ++i) {
