@@ -161,6 +161,66 @@ void WriteTarget(std::ostream& out, const NightOutline& plan, const TargetReport
     if (at.appearance) WriteAppearance(out, *at.appearance, target.kind);
 }
 
+// What the table of targets keeps of each: one short record, whatever the
+// length of the night or the number of samples.
+struct TargetLine {
+    std::string name;
+    NightEvent transit;
+    double transitAltDeg = 0.0;
+    double darkHours = 0.0;
+    double moonFreeHours = 0.0;
+    BestInstant best;
+};
+
+// The targets' records in order of their best time, earliest first; those
+// without a best time last, in the request's order.  Each report is made,
+// its record kept and the report dropped.
+std::vector<TargetLine> TargetLinesByBestTime(const NightPlanner& planner) {
+    std::vector<TargetLine> lines;
+    lines.reserve(planner.TargetCount());
+    for (std::size_t t = 0; t < planner.TargetCount(); ++t) {
+        const TargetReport target = planner.PlanTarget(t);
+        lines.push_back({EscapedText(target.name), target.transit.event, target.transit.altitudeDeg,
+                         target.darkHoursAboveLimit, target.moonFreeDarkHours, target.best});
+    }
+    std::stable_sort(lines.begin(), lines.end(), [](const TargetLine& a, const TargetLine& b) {
+        const bool aTimed = a.best.state == BestState::kInstant, bTimed = b.best.state == BestState::kInstant;
+        if (aTimed != bTimed) return aTimed;
+        return aTimed && a.best.when.jd < b.best.when.jd;
+    });
+    return lines;
+}
+
+// The local date and minute of an event, or its state.
+std::string EventMinuteShown(const NightEvent& event) {
+    if (event.state == EventState::kInstant) return LocalMinuteText(event.when);
+    return EventStateName(event.state);
+}
+
+// One line per target, sorted by best time: name (whole, however long),
+// transit, altitude at transit, dark hours above the limit, the Moon-free
+// ones among them and best time.
+void WriteTargetsTable(std::ostream& out, const NightPlanner& planner) {
+    const std::vector<TargetLine> lines = TargetLinesByBestTime(planner);
+    std::size_t nameColumns = std::string_view("name").size();
+    for (const TargetLine& line : lines) nameColumns = std::max(nameColumns, line.name.size());
+    nameColumns += kColumnGap;
+    out << "Targets by best time\n  " << Padded("name", nameColumns)
+        << Padded("transit", kLocalTimeColumns + kColumnGap) << RightAligned("alt", kColumnWidth)
+        << RightAligned("dark h", kColumnWidth) << RightAligned("moon-free h", kColumnWidth + 2)
+        << std::string(kColumnGap, ' ') << "best\n";
+    for (const TargetLine& line : lines) {
+        const bool transits = line.transit.state == EventState::kInstant;
+        out << "  " << Padded(line.name, nameColumns)
+            << Padded(EventMinuteShown(line.transit), kLocalTimeColumns + kColumnGap)
+            << RightAligned(transits ? FixedPointText(line.transitAltDeg, 1) : "-", kColumnWidth)
+            << RightAligned(FixedPointText(line.darkHours, 2), kColumnWidth)
+            << RightAligned(FixedPointText(line.moonFreeHours, 2), kColumnWidth + 2) << std::string(kColumnGap, ' ')
+            << (line.best.state == BestState::kInstant ? LocalMinuteText(line.best.when) : std::string("none"))
+            << '\n';
+    }
+}
+
 // The instants of the hourly table: the first sample at or after each
 // whole hour counted from the local noon of the evening's date.
 std::vector<NightInstant> HourlyInstants(const NightPlanner& planner) {
@@ -233,6 +293,10 @@ void WriteNightSummary(std::ostream& out, const NightPlanner& planner) {
     WriteSun(out, plan);
     out << '\n';
     WriteMoon(out, plan.moon);
+    if (planner.TargetCount() > 0) {
+        out << '\n';
+        WriteTargetsTable(out, planner);
+    }
     for (std::size_t t = 0; t < planner.TargetCount(); ++t) {
         out << '\n';
         WriteTarget(out, plan, planner.PlanTarget(t));

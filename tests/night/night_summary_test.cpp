@@ -9,8 +9,10 @@
 #include <string>
 #include <vector>
 
+#include "night/instant_text.hpp"
 #include "night/night_summary.hpp"
 #include "night/plan_night.hpp"
+#include "numeric/fixed_point_text.hpp"
 #include "palomar_request.hpp"
 
 namespace orrivane::night {
@@ -68,6 +70,44 @@ TEST(NightSummary, AnOffsetWithSecondsKeepsTheSunColumnsApart) {
     const std::size_t sunset = text.find("\n  set / rise (-0.8333)  1960-07-15 ");
     ASSERT_NE(sunset, std::string::npos) << text;
     EXPECT_EQ(text.substr(sunset + 44, 15), "-00:44:30   196") << text;
+}
+
+// The table of targets stands before their details, one line each, in order
+// of best time whatever the request's order, names whole however long,
+// and a target with no best time (never above the horizon in darkness)
+// last.
+TEST(NightSummary, TargetsTableIsSortedByBestTimeBeforeTheDetails) {
+    NightRequest request = PalomarRequest("2024.0118", "22");
+    const std::string longName = "M81 Bode's Galaxy in Ursa Major, a long name that stays whole";
+    request.targets = {{"Never up", "12", "-80", "2000"},
+                       {longName, "9.5533", "69.0355", "2000"},
+                       {"M42", "5.3517", "-5.2328", "2000"},
+                       {"M31", "0.4244", "41.1609", "2000"}};
+    const NightPlan plan = PlanNight(request);
+    std::ostringstream out;
+    WriteNightSummary(out, NightPlanner(request));
+    const std::string summary = out.str();
+    const std::size_t table = summary.find("\nTargets by best time\n");
+    ASSERT_NE(table, std::string::npos) << summary;
+    EXPECT_LT(table, summary.find("\nTarget M42\n"));
+    EXPECT_LT(table, summary.find("\nTarget Never up\n"));
+    std::istringstream in(summary.substr(table + 1));
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(in, line) && !line.empty();) lines.push_back(line);
+    ASSERT_EQ(lines.size(), 6u);
+    EXPECT_EQ(lines[1].substr(0, 6), "  name");
+    const std::vector<std::string> order{"  M31 ", "  M42 ", "  " + longName + " ", "  Never up "};
+    for (std::size_t i = 0; i < order.size(); ++i) {
+        EXPECT_EQ(lines[i + 2].substr(0, order[i].size()), order[i]) << lines[i + 2];
+    }
+    // The best time ends each line; the M42 line holds its transit, its
+    // altitude and its dark hours as the details give them.
+    EXPECT_EQ(lines[5].substr(lines[5].size() - 4), "none");
+    const TargetReport& m42 = plan.targets[2];
+    EXPECT_NE(lines[3].find(LocalMinuteText(m42.transit.event.when)), std::string::npos) << lines[3];
+    EXPECT_NE(lines[3].find(" " + FixedPointText(m42.transit.altitudeDeg, 1) + " "), std::string::npos);
+    EXPECT_NE(lines[3].find(" " + FixedPointText(m42.darkHoursAboveLimit, 2) + " "), std::string::npos);
+    EXPECT_EQ(lines[3].substr(lines[3].size() - 16), LocalMinuteText(m42.best.when));
 }
 
 }  // namespace
