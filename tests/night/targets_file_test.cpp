@@ -28,9 +28,10 @@ std::string Refusal(const std::string& text) {
 }
 
 TEST(TargetsFile, ReadsItsColumnsInAnyOrder) {
-    const TargetsList list =
-        Read("chart,epoch,dec,name,ra\n0,2000,-5.2328,M42,5.3517\n,1950,41.1609,\" M31 \",0.4244\n");
-    ASSERT_EQ(list.rows.size(), 2u);
+    const TargetsList list = Read(
+        "chart,epoch,dec,name,ra\n0,2000,-5.2328,M42,5.3517\n,1950,41.1609,\" M31 \",0.4244\n"
+        ",2000,-5:23:28, M42 again ,05:35:17\n");
+    ASSERT_EQ(list.rows.size(), 3u);
     EXPECT_EQ(list.rows[0].target.name, "M42");
     EXPECT_EQ(list.rows[0].target.ra, "5.3517");
     EXPECT_EQ(list.rows[0].target.dec, "-5.2328");
@@ -39,7 +40,11 @@ TEST(TargetsFile, ReadsItsColumnsInAnyOrder) {
     EXPECT_EQ(list.rows[1].target.name, "M31");
     EXPECT_EQ(list.rows[1].target.epoch, "1950");
     EXPECT_TRUE(list.rows[1].charted);  // an empty chart cell draws the row
-    EXPECT_TRUE(list.warnings.empty());
+    EXPECT_EQ(list.rows[2].target.ra, "05:35:17");
+    EXPECT_EQ(list.rows[2].target.dec, "-5:23:28");
+    // The third row is M42 again, by place: kept, and said.
+    ASSERT_EQ(list.warnings.size(), 1u);
+    EXPECT_NE(list.warnings[0].find("rows 1 and 3 (M42)"), std::string::npos) << list.warnings[0];
 }
 
 // An import that fails never gives an empty or partial list: the whole file
@@ -50,9 +55,12 @@ TEST(TargetsFile, AFileThatCannotBeReadIsRefusedWholeNamingRowAndColumn) {
         const char* reason;
     };
     const Case cases[] = {
-        {"name,ra,dec\nA,1,2\nB,x,2\n", "\"list.csv\" row 2, column ra: \"x\" is not a number"},
+        {"name,ra,dec\nA,1,2\nB,x,2\n",
+         "\"list.csv\" row 2, column ra: \"x\" is not a right ascension: it takes packed H.MMSS (5.3517), or "
+         "hours, minutes and seconds as 05:35:17.3, 5 35 17 or 5h35m17s"},
         {"name,ra,dec\nA,1,2\nB,1\n", "\"list.csv\" row 2, column dec: the cell is empty"},
-        {"name,ra,dec,epoch\nA,1,2,2000\nB,1,2,J2000\n", "\"list.csv\" row 2, column epoch: \"J2000\" is not a number"},
+        {"name,ra,dec,epoch\nA,1,2,2000\nB,1,2,J2000\n",
+         "\"list.csv\" row 2, column epoch: \"J2000\" is not an epoch in years (2000)"},
         {"name,ra,dec\nA,25,2\n", "\"list.csv\" row 1, column ra: right ascension \"25\" is outside 0 to 24 hours"},
         {"name,ra,dec\nA,1,-91\n", "\"list.csv\" row 1, column dec: declination \"-91\" is beyond +-90 degrees"},
         {"name,ra,dec,chart\nA,1,2,yes\n", "\"list.csv\" row 1, column chart: \"yes\" is neither 1 nor 0"},
