@@ -100,6 +100,7 @@ struct BestInstant {
     BestState state = BestState::kNoDarkness;
     NightInstant when;  // meaningful only for kInstant
     double altitudeDeg = 0.0;
+    std::optional<double> airmass;  // at `when`, Kasten and Young (1989); none below the horizon
 };
 
 // A target at one instant.  Altitudes geometric unless named apparent;

@@ -2,6 +2,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <numbers>
+
+#include <cmath>
 #include <cstdio>
 #include <string>
 
@@ -152,6 +155,12 @@ TEST(PlanNight, DarkHoursAndBestAgreeWithTheSamples) {
     ASSERT_EQ(target.best.state, BestState::kInstant);
     EXPECT_GE(target.best.altitudeDeg, highest - 1e-6);
     EXPECT_LT(target.best.altitudeDeg, highest + 0.3);  // a minute's motion at most
+    // The best time's air mass: near sec z of its altitude, a little less
+    // for the refraction that lifts the target.
+    ASSERT_TRUE(target.best.airmass.has_value());
+    const double secant = 1.0 / std::sin(target.best.altitudeDeg * std::numbers::pi / 180.0);
+    EXPECT_LT(*target.best.airmass, secant);
+    EXPECT_GT(*target.best.airmass, secant - 0.005);
 }
 
 // A target that stays below the horizon while the sun is below the
@@ -166,6 +175,7 @@ TEST(PlanNight, ATargetBelowTheHorizonInDarknessHasNoBestTime) {
     request.targets[0] = {"low", "12.34", "56", "2000"};
     const NightPlan plan = PlanNight(request);
     EXPECT_EQ(plan.targets[0].best.state, BestState::kNotAboveHorizonInDarkness);
+    EXPECT_FALSE(plan.targets[0].best.airmass.has_value());
     EXPECT_EQ(plan.targets[0].darkHoursAboveLimit, 0.0);
 }
 

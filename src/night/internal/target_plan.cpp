@@ -34,6 +34,14 @@ std::optional<double> AirMass(double apparentAltDeg) {
                   kKastenYoungA * std::pow(apparentAltDeg + kKastenYoungB, -kKastenYoungC));
 }
 
+// The target's air mass at an instant (UTC Julian Date); none below the
+// horizon.
+std::optional<double> AirMassAt(const NightScene& scene, const TargetSky& target, double jd) {
+    const eraASTROM frame = FrameAt(scene.sky, jd);
+    const std::array<double, 2> cirs = TargetDirection(scene, target, frame, jd);
+    return AirMass(ApparentAltitudeRad(scene.sky, frame, cirs[0], cirs[1]) * kDegPerRad);
+}
+
 Observed TargetObserved(const NightScene& scene, const TargetSky& target, double jd) {
     const eraASTROM frame = FrameAt(scene.sky, jd);
     const std::array<double, 2> cirs = TargetDirection(scene, target, frame, jd);
@@ -108,7 +116,7 @@ BestInstant BestInDark(const NightScene& scene, const AltitudeFunction& altitude
     const auto consider = [&](double jd) {
         const double alt = altitude(jd);
         if (best.state != BestState::kInstant || alt > best.altitudeDeg)
-            best = BestInstant{BestState::kInstant, InstantOf(scene, jd), alt};
+            best = BestInstant{BestState::kInstant, InstantOf(scene, jd), alt, std::nullopt};
     };
     for (const Interval& span : dark) {
         consider(span.fromJd);
@@ -118,7 +126,7 @@ BestInstant BestInDark(const NightScene& scene, const AltitudeFunction& altitude
         }
     }
     if (best.state == BestState::kInstant && best.altitudeDeg < horizonDeg)
-        best = BestInstant{BestState::kNotAboveHorizonInDarkness, {}, 0.0};
+        best = BestInstant{BestState::kNotAboveHorizonInDarkness, {}, 0.0, std::nullopt};
     return best;
 }
 
@@ -216,6 +224,7 @@ TargetReport PlanTarget(const NightScene& scene, const TargetInput& input, const
     report.moonFreeDarkHours = moonFree.hours;
     report.minMoonSeparationDarkDeg = moonFree.minSeparationDeg;
     report.best = BestInDark(scene, altitude, turns.culminations, shared.dark, horizon);
+    if (report.best.state == BestState::kInstant) report.best.airmass = AirMassAt(scene, target, report.best.when.jd);
 
     const double jd = scene.input.observationJd;
     const eraASTROM& frame = shared.atTime.frame;

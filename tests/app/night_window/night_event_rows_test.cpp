@@ -63,7 +63,8 @@ night::NightPlan OrdinaryNight() {
     target.transit.event = At("2024-03-05T23:30:05-08:00");
     target.transit.altitudeDeg = 72.46;
     target.set.event = At("2024-03-06T07:00:00-08:00");
-    target.best = night::BestInstant{night::BestState::kInstant, At("2024-03-05T23:30:05-08:00").when, 72.46};
+    target.best =
+        night::BestInstant{night::BestState::kInstant, At("2024-03-05T23:30:05-08:00").when, 72.46, std::nullopt};
     target.darkHoursAboveLimit = 6.04;
     plan.targets.push_back(target);
     return plan;
@@ -113,7 +114,7 @@ TEST(NightEventRows, ReadEachStateInWordsNeverAsATime) {
         {"no darkness", [](night::NightPlan& p) { p.targets[0].best = {}; }, "Best", "sun stays above −15°"},
         {"below the horizon in darkness",
          [](night::NightPlan& p) {
-             p.targets[0].best = {night::BestState::kNotAboveHorizonInDarkness, {}, 0.0};
+             p.targets[0].best = {night::BestState::kNotAboveHorizonInDarkness, {}, 0.0, std::nullopt};
          },
          "Best", "below the horizon in darkness"},
         {"Moon up",
