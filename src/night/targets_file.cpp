@@ -114,7 +114,7 @@ const char* ColumnOf(NightInputKind input) {
 // naming its column.
 std::optional<MeanPlace> CheckedPlace(const TargetText& target, const std::string& where) {
     try {
-        return ReadTarget(target, "").place;
+        return PlannedPlace(target);
     } catch (const NightInputError& refusal) {
         Refuse(where + ", column " + ColumnOf(refusal.input()) + ": " + refusal.reason());
     }
@@ -241,6 +241,8 @@ void WriteTargets(std::ostream& out, const std::vector<TargetsRow>& rows) {
                        {row.target.name, row.target.ra, row.target.dec, row.target.epoch, row.charted ? "1" : "0"});
     }
 }
+
+MeanPlace PlannedPlace(const TargetText& target) { return ReadTarget(target, "").place; }
 
 bool SamePlace(const MeanPlace& a, const MeanPlace& b) {
     std::array<double, 3> first = J2000Direction(a), second = J2000Direction(b);

@@ -15,8 +15,8 @@ namespace {
 const std::string kMinusSign = "\xE2\x88\x92";
 const std::string kDegree = "\xC2\xB0";
 
-// A number with a fixed count of decimals, "−" before negative values,
-// whatever the process locale.
+}  // namespace
+
 std::string FixedText(double value, int decimals) {
     std::string written = FixedPointText(value, decimals);
     if (!written.empty() && written.front() == '-') {
@@ -27,6 +27,8 @@ std::string FixedText(double value, int decimals) {
 }
 
 std::string DegreesText(double degrees, int decimals) { return FixedText(degrees, decimals) + kDegree; }
+
+namespace {
 
 // One twilight of the sun with its dusk and dawn.
 struct SunCrossing {
@@ -44,20 +46,6 @@ std::string SunEventText(const night::NightEvent& event, double altitudeDeg, boo
             return sunriseOrSunset ? "sun never sets" : "sun stays above " + DegreesText(altitudeDeg, 0);
         case night::EventState::kAlwaysBelow:
             return sunriseOrSunset ? "sun never rises" : "sun stays below " + DegreesText(altitudeDeg, 0);
-        case night::EventState::kNoCrossing:
-            break;
-    }
-    return "not in this night";
-}
-
-std::string TargetEventText(const night::TargetEvent& event) {
-    switch (event.event.state) {
-        case night::EventState::kInstant:
-            return night::ClockText(event.event.when);
-        case night::EventState::kAlwaysAbove:
-            return "circumpolar";
-        case night::EventState::kAlwaysBelow:
-            return "never rises";
         case night::EventState::kNoCrossing:
             break;
     }
@@ -104,22 +92,9 @@ void AddMoonRows(std::vector<EventRow>& rows, const night::MoonReport& moon) {
     rows.push_back({"Moon illuminated", FixedText(moon.illuminationMidnight.fraction * 100.0, 0) + "% at midnight"});
 }
 
-// "02:10:00, 74.7°", or why there is no best time, in words.
-std::string BestText(const night::BestInstant& best, double twilightAltitudeDeg) {
-    switch (best.state) {
-        case night::BestState::kInstant:
-            return night::ClockText(best.when) + ", " + DegreesText(best.altitudeDeg, 1);
-        case night::BestState::kNoDarkness:
-            break;
-        case night::BestState::kNotAboveHorizonInDarkness:
-            return "below the horizon in darkness";
-    }
-    return "sun stays above " + DegreesText(twilightAltitudeDeg, 0);
-}
-
-void AddTargetRows(std::vector<EventRow>& rows, const night::NightPlan& plan) {
-    if (plan.targets.empty()) return;
-    const night::TargetReport& target = plan.targets.front();
+void AddTargetRows(std::vector<EventRow>& rows, const night::NightPlan& plan, std::size_t index) {
+    if (index >= plan.targets.size()) return;
+    const night::TargetReport& target = plan.targets[index];
     rows.push_back({"Target rise", TargetEventText(target.rise)});
     rows.push_back({"Transit", TransitText(target.transit)});
     rows.push_back({"Target set", TargetEventText(target.set)});
@@ -144,11 +119,43 @@ void AddTargetRows(std::vector<EventRow>& rows, const night::NightPlan& plan) {
 
 }  // namespace
 
-std::vector<EventRow> NightEventRows(const night::NightPlan& plan) {
+std::string TargetEventText(const night::TargetEvent& event) {
+    switch (event.event.state) {
+        case night::EventState::kInstant:
+            return night::ClockText(event.event.when);
+        case night::EventState::kAlwaysAbove:
+            return "circumpolar";
+        case night::EventState::kAlwaysBelow:
+            return "never rises";
+        case night::EventState::kNoCrossing:
+            break;
+    }
+    return "not in this night";
+}
+
+std::string BestText(const night::BestInstant& best, double twilightAltitudeDeg) {
+    if (best.state == night::BestState::kInstant) {
+        return night::ClockText(best.when) + ", " + DegreesText(best.altitudeDeg, 1);
+    }
+    return NoBestText(best.state, twilightAltitudeDeg);
+}
+
+std::string NoBestText(night::BestState state, double twilightAltitudeDeg) {
+    switch (state) {
+        case night::BestState::kInstant:
+        case night::BestState::kNoDarkness:
+            break;
+        case night::BestState::kNotAboveHorizonInDarkness:
+            return "below the horizon in darkness";
+    }
+    return "sun stays above " + DegreesText(twilightAltitudeDeg, 0);
+}
+
+std::vector<EventRow> NightEventRows(const night::NightPlan& plan, std::size_t target) {
     std::vector<EventRow> rows;
     AddSunRows(rows, plan);
     AddMoonRows(rows, plan.moon);
-    AddTargetRows(rows, plan);
+    AddTargetRows(rows, plan, target);
     return rows;
 }
 

@@ -12,15 +12,21 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QShowEvent>
 #include <QSignalBlocker>
+#include <QSplitter>
 #include <QStringList>
 #include <QTableWidget>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include "app/form_style.hpp"
 #include "app/night_window/night_event_rows.hpp"
+#include "app/night_window/night_report_pdf.hpp"
+#include "app/night_window/night_window_store.hpp"
+#include "app/night_window/target_list_panel.hpp"
 #include "chart/atomic_save.hpp"
 #include "chart/chart_file.hpp"
 #include "chart/night_chart.hpp"
@@ -35,9 +41,13 @@ namespace orrivane {
 namespace {
 
 constexpr const char* kWindowTitle = "Night";
-constexpr QSize kStartSize(1180, 660);
+constexpr QSize kStartSize(1440, 820);
 constexpr QSize kChartMinimum(640, 420);
-constexpr int kTableWidth = 330;
+constexpr int kSideWidth = 560;
+// Lists longer than this are planned on a worker thread, and a bar shows
+// the planning when it takes longer than kProgressDelayMs.
+constexpr std::size_t kTargetsPlannedAside = 200;
+constexpr int kProgressDelayMs = 200;
 constexpr double kLowestHeightM = -500.0;
 constexpr double kHighestHeightM = 10000.0;
 constexpr double kHeightStepM = 10.0;
@@ -106,6 +116,8 @@ NightWindow::NightWindow(const NightWindowHost& host, QWidget* owner) : QWidget(
 NightWindow::~NightWindow() {
     zone_->lineEdit()->disconnect(this);
     zone_->disconnect(this);
+    if (worker_.joinable()) worker_.join();
+    keepSiteChoice();
 }
 
 void NightWindow::buildControls() {
@@ -170,7 +182,17 @@ void NightWindow::buildControls() {
     events_->setFocusPolicy(Qt::NoFocus);
     events_->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
     events_->horizontalHeader()->setSectionResizeMode(1, QHeaderView::ResizeToContents);
-    events_->setFixedWidth(kTableWidth);
+    list_ = new TargetListPanel(this);
+    saveReport_ = new QPushButton(QStringLiteral("Save &Report…"), this);
+    saveReport_->setObjectName(QStringLiteral("cmdSaveReport"));
+    planning_ = new QProgressBar(this);
+    planning_->setObjectName(QStringLiteral("barPlanning"));
+    planning_->setRange(0, 0);
+    planning_->setFormat(QStringLiteral("Planning…"));
+    planning_->hide();
+    progressDelay_ = new QTimer(this);
+    progressDelay_->setSingleShot(true);
+    progressDelay_->setInterval(kProgressDelayMs);
 
     auto* controls = new QHBoxLayout;
     controls->addWidget(AddBuddyLabel(this, QStringLiteral("Time &zone"), zone_));
@@ -186,6 +208,7 @@ void NightWindow::buildControls() {
     controls->addStretch();
     controls->addWidget(saveChart_);
     controls->addWidget(saveTable_);
+    controls->addWidget(saveReport_);
     // The target and the Moon's separation for the Moon-free hours, on a row of their own.
     auto* targetControls = new QHBoxLayout;
     targetControls->addWidget(AddBuddyLabel(this, QStringLiteral("T&arget"), target_));
@@ -194,14 +217,19 @@ void NightWindow::buildControls() {
     targetControls->addWidget(AddBuddyLabel(this, QStringLiteral("Moon &separation"), moonSeparation_));
     targetControls->addWidget(moonSeparation_);
     targetControls->addStretch();
+    auto* side = new QSplitter(Qt::Vertical, this);
+    side->addWidget(list_);
+    side->addWidget(events_);
+    side->setFixedWidth(kSideWidth);
     auto* body = new QHBoxLayout;
     body->addWidget(chartView_, 1);
-    body->addWidget(events_);
+    body->addWidget(side);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(controls);
     layout->addLayout(targetControls);
     layout->addWidget(problem_);
     layout->addWidget(warnings_);
+    layout->addWidget(planning_);
     layout->addLayout(body, 1);
 
     connect(zone_, &QComboBox::activated, this, &NightWindow::replan);
@@ -212,6 +240,11 @@ void NightWindow::buildControls() {
     connect(moonSeparation_, &QDoubleSpinBox::valueChanged, this, &NightWindow::replan);
     connect(saveChart_, &QPushButton::clicked, this, &NightWindow::chooseChartFile);
     connect(saveTable_, &QPushButton::clicked, this, &NightWindow::chooseTableFile);
+    connect(saveReport_, &QPushButton::clicked, this, &NightWindow::chooseReportFile);
+    connect(list_, &TargetListPanel::listChanged, this, &NightWindow::replan);
+    connect(list_, &TargetListPanel::chartChoiceChanged, this, &NightWindow::drawChart);
+    connect(list_, &TargetListPanel::selectedTargetChanged, this, &NightWindow::showEvents);
+    connect(progressDelay_, &QTimer::timeout, planning_, &QWidget::show);
 }
 
 NightWindowSettings NightWindow::settings() const {
@@ -241,8 +274,14 @@ void NightWindow::followSite(const FieldTexts& next) {
     if (left == coming) return;
     const bool mainWindowZone = zone_->currentText() == zone_->itemText(0);
     siteChoices_[left] = SiteChoice{mainWindowZone ? QString() : zone_->currentText(), height_->value()};
+    keepSiteChoice();
     const auto known = siteChoices_.find(coming);
-    const SiteChoice choice = known != siteChoices_.end() ? known->second : SiteChoice{};
+    SiteChoice choice = known != siteChoices_.end() ? known->second : SiteChoice{};
+    if (known == siteChoices_.end()) {
+        if (const std::optional<StoredSite> stored = StoredSiteChoice(next[kLocationField])) {
+            choice = SiteChoice{ToQString(stored->zone), stored->heightM};
+        }
+    }
     // The boxes change together, then the night is planned once.
     const QSignalBlocker zoneQuiet(zone_);
     const QSignalBlocker heightQuiet(height_);
@@ -275,7 +314,16 @@ void NightWindow::readMainWindow() {
     replan();
 }
 
+night::NightRequest NightWindow::listRequest() {
+    night::NightRequest request = NightRequestFromFields(fields_, settings(), *host_.clock, targetName_);
+    list_->followMainWindow(request.targets.front(), fields_[kAboveEpochField]);
+    request.targets.clear();
+    for (const ListEntry& entry : list_->list().entries()) request.targets.push_back(entry.target);
+    return request;
+}
+
 void NightWindow::replan() {
+    ++generation_;
     try {
         // The title names the target: the box's body, else the object whose
         // place the fields hold.
@@ -284,7 +332,12 @@ void NightWindow::replan() {
         setWindowTitle(named.empty()
                            ? QString::fromLatin1(kWindowTitle)
                            : QStringLiteral("%1 — %2").arg(QString::fromLatin1(kWindowTitle), ToQString(named)));
-        plan_ = night::PlanNight(NightRequestFromFields(fields_, chosen, *host_.clock, targetName_));
+        night::NightRequest request = listRequest();
+        if (request.targets.size() > kTargetsPlannedAside) {
+            planAside(std::move(request));
+            return;
+        }
+        plan_ = night::PlanNight(request);
         showPlan(*plan_);
     } catch (const night::NightInputError& refusal) {
         showRefusal(RefusalLine(refusal));
@@ -298,6 +351,39 @@ void NightWindow::replan() {
     }
 }
 
+void NightWindow::planAside(night::NightRequest request) {
+    if (worker_.joinable()) worker_.join();
+    const int generation = generation_;
+    progressDelay_->start();
+    worker_ = std::thread([this, request = std::move(request), generation] {
+        auto outcome = std::make_shared<PlanOutcome>();
+        try {
+            outcome->plan = night::PlanNight(request);
+        } catch (const night::NightInputError& refusal) {
+            outcome->refusal = RefusalLine(refusal);
+        } catch (...) {
+            outcome->fault = std::current_exception();
+        }
+        QMetaObject::invokeMethod(
+            this, [this, outcome, generation] { takePlan(*outcome, generation); }, Qt::QueuedConnection);
+    });
+}
+
+void NightWindow::takePlan(PlanOutcome& outcome, int generation) {
+    if (generation != generation_) return;
+    progressDelay_->stop();
+    planning_->hide();
+    if (outcome.plan) {
+        plan_ = std::move(outcome.plan);
+        showPlan(*plan_);
+    } else if (outcome.refusal) {
+        showRefusal(*outcome.refusal);
+    } else {
+        showRefusal(kNotPlannedLine);
+        std::rethrow_exception(outcome.fault);
+    }
+}
+
 void NightWindow::showPlan(const night::NightPlan& plan) {
     showReadingDifferences();
     QStringList warnings;
@@ -305,8 +391,32 @@ void NightWindow::showPlan(const night::NightPlan& plan) {
     warnings_->setText(warnings.join(QLatin1Char('\n')));
     warnings_->setVisible(!warnings.isEmpty());
     zoneInUse_->setText(QStringLiteral("Times in %1").arg(ToQString(plan.site.timeZone)));
-    chart::DrawNightChart(*chartView_->chart(), plan, {0}, chart::NightChartTitle(plan, {0}));
-    const std::vector<EventRow> rows = NightEventRows(plan);
+    list_->showPlan(&plan);
+    drawChart();
+    showEvents();
+    saveChart_->setEnabled(true);
+    saveTable_->setEnabled(true);
+    saveReport_->setEnabled(true);
+}
+
+std::vector<std::size_t> NightWindow::drawnTargets() const {
+    return chart::ChartedTargets(list_->list().chartedRows());
+}
+
+void NightWindow::drawChart() {
+    if (!plan_) return;
+    const std::vector<std::size_t> drawn = drawnTargets();
+    chart::DrawNightChart(*chartView_->chart(), *plan_, drawn, chart::NightChartTitle(*plan_, drawn));
+    const std::size_t checked = list_->list().chartedRows().size();
+    list_->showNote(
+        checked > drawn.size()
+            ? QStringLiteral("The chart draws the first %1 of the %2 checked targets.").arg(drawn.size()).arg(checked)
+            : QString());
+}
+
+void NightWindow::showEvents() {
+    if (!plan_) return;
+    const std::vector<EventRow> rows = NightEventRows(*plan_, list_->selectedRow());
     events_->setRowCount(static_cast<int>(rows.size()));
     for (std::size_t i = 0; i < rows.size(); ++i) {
         const int row = static_cast<int>(i);
@@ -314,8 +424,12 @@ void NightWindow::showPlan(const night::NightPlan& plan) {
         events_->setItem(row, 1, new QTableWidgetItem(ToQString(rows[i].value)));
     }
     events_->resizeRowsToContents();
-    saveChart_->setEnabled(true);
-    saveTable_->setEnabled(true);
+}
+
+void NightWindow::keepSiteChoice() const {
+    const bool mainWindowZone = zone_->currentText() == zone_->itemText(0);
+    StoreSite(fields_[kLocationField],
+              {mainWindowZone ? std::string() : zone_->currentText().toStdString(), height_->value()});
 }
 
 void NightWindow::showReadingDifferences() {
@@ -333,8 +447,10 @@ void NightWindow::showRefusal(const std::string& line) {
     zoneInUse_->clear();
     chart::ClearNightChart(*chartView_->chart());
     events_->setRowCount(0);
+    list_->showPlan(nullptr);
     saveChart_->setEnabled(false);
     saveTable_->setEnabled(false);
+    saveReport_->setEnabled(false);
 }
 
 bool NightWindow::saveChart(const QString& path) {
@@ -348,13 +464,35 @@ bool NightWindow::saveTable(const QString& path, Table table) {
         night::WriteNightCsv(csv, *plan_);
     } else {
         WriteCsvRecord(csv, {"Event", "Local time"});
-        for (const EventRow& row : NightEventRows(*plan_)) WriteCsvRecord(csv, {row.event, row.value});
+        for (const EventRow& row : NightEventRows(*plan_, list_->selectedRow())) {
+            WriteCsvRecord(csv, {row.event, row.value});
+        }
     }
     const std::string text = csv.str();
     return ReportSaved(this, path, chart::SaveAtomically(path, [&text](QIODevice& device) {
                            return device.write(text.data(), static_cast<qint64>(text.size())) ==
                                   static_cast<qint64>(text.size());
                        }));
+}
+
+bool NightWindow::saveReport(const QString& path) {
+    if (!plan_) return false;
+    NightReport report;
+    report.plan = &*plan_;
+    report.drawn = drawnTargets();
+    const std::size_t selected = list_->selectedRow();
+    report.eventsOf = plan_->targets[selected].name;
+    report.events = NightEventRows(*plan_, selected);
+    for (const std::size_t row : list_->list().chartedRows()) report.listRows.push_back(TargetListCells(*plan_, row));
+    return ReportSaved(this, path, WriteNightReport(path, report));
+}
+
+void NightWindow::chooseReportFile() {
+    QString path = QFileDialog::getSaveFileName(this, QStringLiteral("Save Report"), QStringLiteral("night.pdf"),
+                                                QStringLiteral("PDF document (*.pdf)"));
+    if (path.isEmpty()) return;
+    if (!path.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive)) path += QStringLiteral(".pdf");
+    saveReport(path);
 }
 
 void NightWindow::chooseChartFile() {

@@ -5,9 +5,12 @@
 #pragma once
 
 #include <array>
+#include <exception>
 #include <map>
 #include <optional>
 #include <string>
+#include <thread>
+#include <vector>
 
 #include <QWidget>
 
@@ -19,10 +22,14 @@ class QChartView;
 class QComboBox;
 class QDoubleSpinBox;
 class QLabel;
+class QProgressBar;
 class QPushButton;
 class QTableWidget;
+class QTimer;
 
 namespace orrivane {
+
+class TargetListPanel;
 
 class NightWindow : public QWidget {
     Q_OBJECT
@@ -34,6 +41,7 @@ public:
     // focus while the window's children are destroyed, and neither its
     // "editing finished" nor the box's "activated" that follows a typed
     // zone may reach a window that is half gone.
+    // Waits for a planning under way and keeps the site's zone and height.
     ~NightWindow() override;
 
     // The night as last planned; none after refused input.
@@ -52,6 +60,12 @@ public:
     // the file was written.
     bool saveChart(const QString& path);
     bool saveTable(const QString& path, Table table = Table::kSamples);
+    // Writes a one-page PDF for the telescope: the chart, the selected
+    // target's events and the checked rows of the list.
+    bool saveReport(const QString& path);
+
+    // The observing list beside the chart.
+    TargetListPanel& targetList() { return *list_; }
 
 public slots:
     // Reads the main window's fields afresh and plans their night again.
@@ -66,7 +80,28 @@ private:
     // and shows it, or shows why the input was refused.  Any other failure
     // leaves no night shown and is thrown on, to the program's last resort.
     void replan();
+    // The planner's request for the fields and the whole list, the first
+    // row following the main window's target.
+    night::NightRequest listRequest();
+    // What a planning on the worker thread ended in.
+    struct PlanOutcome {
+        std::optional<night::NightPlan> plan;
+        std::optional<std::string> refusal;
+        std::exception_ptr fault;
+    };
+    // Plans a long list on the worker thread; the outcome comes back to
+    // takePlan, which drops it when the window planned again meanwhile.
+    void planAside(night::NightRequest request);
+    void takePlan(PlanOutcome& outcome, int generation);
     void showPlan(const night::NightPlan& plan);
+    // The list rows drawn: the first ten checked.
+    std::vector<std::size_t> drawnTargets() const;
+    void drawChart();
+    // The events table for the list's selected row.
+    void showEvents();
+    // Keeps the zone box and height for the site's name, for the next run.
+    void keepSiteChoice() const;
+    void chooseReportFile();
     // The problem line, one line a field, where the planner reads a field
     // otherwise than Calculate does; hidden where it reads them all alike.
     void showReadingDifferences();
@@ -97,6 +132,12 @@ private:
     QDoubleSpinBox* moonSeparation_ = nullptr;
     QPushButton* saveChart_ = nullptr;
     QPushButton* saveTable_ = nullptr;
+    QPushButton* saveReport_ = nullptr;
+    QProgressBar* planning_ = nullptr;
+    QTimer* progressDelay_ = nullptr;
+    TargetListPanel* list_ = nullptr;
+    int generation_ = 0;  // counts the plannings begun
+    std::thread worker_;
     QLabel* problem_ = nullptr;
     QLabel* zoneInUse_ = nullptr;
     QLabel* warnings_ = nullptr;

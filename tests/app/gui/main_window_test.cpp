@@ -10,6 +10,7 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QStandardPaths>
 #include <QTimer>
 #include <QtTest>
 
@@ -56,6 +57,9 @@ class MainWindowTest : public QObject, protected MainWindowFixture {
 
 private slots:
     void initTestCase() {
+        // The night window keeps its list and sites in the user's
+        // configuration folder: the tests keep theirs apart.
+        QStandardPaths::setTestModeEnabled(true);
         SubstituteFormFaces();
         QCoreApplication::addLibraryPath(QStringLiteral(ORRIVANE_NIGHT_WINDOW_DIR));
     }

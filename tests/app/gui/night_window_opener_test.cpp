@@ -2,6 +2,7 @@
 // cannot be found is reported in the program's message box and makes no
 // window; once found, the window is made once and shown again.
 #include <QPushButton>
+#include <QStandardPaths>
 #include <QtTest>
 
 #include "app/form_style.hpp"
@@ -16,6 +17,10 @@ class NightWindowOpenerTest : public QObject {
     Q_OBJECT
 
 private slots:
+    // The night window keeps its list and sites in the user's configuration
+    // folder: the tests keep theirs apart.
+    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
+
     void aMissingModuleIsReportedThenAFoundOneMakesOneWindow() {
         QWidget owner;
         QPushButton calculate(&owner);

@@ -30,13 +30,13 @@ night::NightEvent In(EventState state) { return {state, {}}; }
 
 std::map<std::string, std::string> RowsByEvent(const night::NightPlan& plan) {
     std::map<std::string, std::string> rows;
-    for (const EventRow& row : NightEventRows(plan)) rows[row.event] = row.value;
+    for (const EventRow& row : NightEventRows(plan, 0)) rows[row.event] = row.value;
     return rows;
 }
 
 std::vector<std::string> EventNames(const night::NightPlan& plan) {
     std::vector<std::string> names;
-    for (const EventRow& row : NightEventRows(plan)) names.push_back(row.event);
+    for (const EventRow& row : NightEventRows(plan, 0)) names.push_back(row.event);
     return names;
 }
 

@@ -13,6 +13,7 @@
 #include <QLineEdit>
 #include <QLineSeries>
 #include <QPushButton>
+#include <QStandardPaths>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -30,6 +31,8 @@
 #include "../gui/message_catcher.hpp"
 #include "app/form_style.hpp"
 #include "app/night_window/night_window.hpp"
+#include "app/night_window/night_window_store.hpp"
+#include "app/night_window/target_list_panel.hpp"
 #include "chart/night_chart.hpp"
 #include "night/instant_text.hpp"
 #include "night/night_csv.hpp"
@@ -75,7 +78,12 @@ class NightWindowTest : public QObject {
     Q_OBJECT
 
 private slots:
+    // The window keeps its list and sites in the user's configuration
+    // folder: the tests keep theirs apart, and each starts without any.
+    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
+
     void init() {
+        QFile::remove(NightWindowStorePath());
         fields_ = WinterFields();
         calculate_ = std::make_unique<QPushButton>();
         window_ = std::make_unique<NightWindow>(
@@ -355,6 +363,8 @@ private slots:
             {"a value of no exception type", [] { throw 28; }},
         };
         for (const auto& [what, fault] : faults) {
+            // Each window starts from no kept height: the last one kept 2000 m.
+            QFile::remove(NightWindowStorePath());
             FaultyClock clock;
             NightWindow window(NightWindowHost{[this] { return fields_; }, &clock, nullptr, {}}, nullptr);
             window.readMainWindow();

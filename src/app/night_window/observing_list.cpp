@@ -1,0 +1,90 @@
+#include "app/night_window/observing_list.hpp"
+
+#include "numeric/name_distance.hpp"
+
+namespace orrivane {
+
+namespace {
+
+// An entry whose texts must be readable: throws NightInputError otherwise.
+ListEntry EntryOf(const night::TargetText& target, bool charted) {
+    return {target, night::PlannedPlace(target), charted};
+}
+
+// The main window's entry, whose texts may not be readable.
+ListEntry MainEntryOf(const night::TargetText& target, bool charted) {
+    try {
+        return EntryOf(target, charted);
+    } catch (const night::NightInputError&) {
+        return {target, std::nullopt, charted};
+    }
+}
+
+}  // namespace
+
+ObservingList::ObservingList(const night::TargetText& mainTarget) { entries_.push_back(MainEntryOf(mainTarget, true)); }
+
+void ObservingList::setMainTarget(const night::TargetText& target) {
+    entries_.front() = MainEntryOf(target, entries_.front().charted);
+}
+
+std::optional<std::size_t> ObservingList::rowOf(const ListEntry& coming) const {
+    const std::string name = AsciiLower(coming.target.name);
+    for (std::size_t row = 0; row < entries_.size(); ++row) {
+        const ListEntry& entry = entries_[row];
+        // The main window's target carries no name of its own.
+        const bool sameName = row > 0 && !name.empty() && AsciiLower(entry.target.name) == name;
+        if (sameName || (entry.place && coming.place && night::SamePlace(*entry.place, *coming.place))) return row;
+    }
+    return std::nullopt;
+}
+
+Addition ObservingList::add(const night::TargetText& target) {
+    ListEntry entry = EntryOf(target, true);
+    if (const std::optional<std::size_t> known = rowOf(entry)) return {*known, false};
+    entries_.push_back(std::move(entry));
+    return {entries_.size() - 1, true};
+}
+
+std::vector<std::string> ObservingList::append(const night::TargetsList& file) {
+    std::vector<std::string> warnings = file.warnings;
+    std::vector<ListEntry> coming;
+    coming.reserve(file.rows.size());
+    std::string repeated;
+    for (std::size_t i = 0; i < file.rows.size(); ++i) {
+        coming.push_back(EntryOf(file.rows[i].target, file.rows[i].charted));
+        if (rowOf(coming.back())) {
+            repeated += (repeated.empty() ? "" : ", ") + std::to_string(i + 1);
+        }
+    }
+    if (!repeated.empty()) warnings.push_back("rows " + repeated + " of the file were already in the list; kept twice");
+    entries_.insert(entries_.end(), coming.begin(), coming.end());
+    return warnings;
+}
+
+bool ObservingList::remove(std::size_t row) {
+    if (row == 0 || row >= entries_.size()) return false;
+    entries_.erase(entries_.begin() + static_cast<std::ptrdiff_t>(row));
+    return true;
+}
+
+void ObservingList::setCharted(std::size_t row, bool charted) {
+    if (row < entries_.size()) entries_[row].charted = charted;
+}
+
+std::vector<night::TargetsRow> ObservingList::fileRows() const {
+    std::vector<night::TargetsRow> rows;
+    rows.reserve(entries_.size());
+    for (const ListEntry& entry : entries_) rows.push_back({entry.target, entry.charted});
+    return rows;
+}
+
+std::vector<std::size_t> ObservingList::chartedRows() const {
+    std::vector<std::size_t> rows;
+    for (std::size_t row = 0; row < entries_.size(); ++row) {
+        if (entries_[row].charted) rows.push_back(row);
+    }
+    return rows;
+}
+
+}  // namespace orrivane

@@ -1,0 +1,51 @@
+// The cells of the night window's observing list: for each planned target
+// its name, rise, transit with its altitude, set, dark hours above the
+// limit, best time and the air mass then, each a text with the order it
+// sorts in, and the night order of the rows sorted by a column.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <string>
+#include <vector>
+
+#include "night/night_plan.hpp"
+
+namespace orrivane {
+
+enum class ListColumn { kName, kRise, kTransit, kSet, kDarkHours, kBest, kBestAirmass };
+
+inline constexpr std::array<ListColumn, 7> kListColumns{
+    ListColumn::kName,      ListColumn::kRise, ListColumn::kTransit,    ListColumn::kSet,
+    ListColumn::kDarkHours, ListColumn::kBest, ListColumn::kBestAirmass};
+
+// The column's header: "Name", "Rise", "Transit", "Set", "Dark h",
+// "Best", "Air mass".
+const char* ListColumnTitle(ListColumn column);
+
+// How a cell sorts: a time or a number by its value (a time as its Julian
+// Date, so the evening comes before the morning), a name by its text, a
+// state in words after every time, an empty cell after all.
+struct CellOrder {
+    enum class Rank { kValue, kState, kEmpty };
+    Rank rank = Rank::kEmpty;
+    double value = 0.0;
+    std::string text;  // names only, compared folded to lower case
+};
+
+struct ListCell {
+    std::string text;  // "21:31", "21:31, 51.3°", "circumpolar", "6.4 h", ""
+    CellOrder order;
+};
+
+// One row's cells, in kListColumns order, for the target at place `target`
+// in plan.targets.
+std::vector<ListCell> TargetListCells(const night::NightPlan& plan, std::size_t target);
+
+// The rows in the order a column sorts them, ascending or descending by
+// value; states after the times and empty cells last either way, rows that
+// sort alike in their list order.
+std::vector<std::size_t> NightOrder(const std::vector<std::vector<ListCell>>& rows, std::size_t column,
+                                    bool descending);
+
+}  // namespace orrivane

@@ -1,0 +1,305 @@
+#include "app/night_window/target_list_panel.hpp"
+
+#include <fstream>
+#include <sstream>
+
+#include <QFileDialog>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+#include "app/form_style.hpp"
+#include "app/night_window/night_inputs.hpp"
+#include "app/night_window/night_window_store.hpp"
+#include "chart/atomic_save.hpp"
+#include "numeric/csv.hpp"
+#include "numeric/trimmed_text.hpp"
+
+namespace orrivane {
+
+namespace {
+
+// The widest a name column grows before names are elided with "…".
+constexpr int kNameColumnPx = 170;
+constexpr QRgb kNoteColour = qRgb(140, 80, 0);
+constexpr const char* kListFilter = "Targets list (*.csv)";
+// The place in list().entries() of the row an item stands in.
+constexpr int kListRowRole = Qt::UserRole;
+constexpr std::string_view kBlanks = " \t";
+
+int ColumnIndex(ListColumn column) { return static_cast<int>(column); }
+
+// The fields of a typed target, "name, ra, dec[, epoch]", read as one row of
+// a targets file.
+std::vector<std::string> TypedFields(const QString& text) {
+    std::istringstream in(text.toStdString());
+    std::vector<std::string> fields;
+    ReadCsvRecord(in, fields);
+    for (std::string& field : fields) field = std::string(TrimmedText(field, kBlanks));
+    return fields;
+}
+
+// The column a refusal of a typed target's place names.
+QString TypedRefusal(const night::NightInputError& refusal) {
+    const char* what = refusal.input() == night::NightInputKind::kRa    ? "RA"
+                       : refusal.input() == night::NightInputKind::kDec ? "Dec"
+                                                                        : "Epoch";
+    return QStringLiteral("%1: %2").arg(QLatin1String(what), ToQString(refusal.reason()));
+}
+
+}  // namespace
+
+TargetListPanel::TargetListPanel(QWidget* parent) : QWidget(parent), list_(night::TargetText{}) {
+    buildControls();
+    const StoredList stored = StoredObservingList();
+    list_.setCharted(0, stored.mainCharted);
+    night::TargetsList readable;
+    for (const night::TargetsRow& row : stored.rows) {
+        try {
+            night::PlannedPlace(row.target);
+            readable.rows.push_back(row);
+        } catch (const night::NightInputError&) {
+            // A row kept by another version that this one cannot read is dropped.
+        }
+    }
+    list_.append(readable);
+    fillTable();
+}
+
+void TargetListPanel::buildControls() {
+    table_ = new QTableWidget(0, static_cast<int>(kListColumns.size()), this);
+    table_->setObjectName(QStringLiteral("tblTargets"));
+    QStringList titles;
+    for (const ListColumn column : kListColumns) titles << QString::fromLatin1(ListColumnTitle(column));
+    table_->setHorizontalHeaderLabels(titles);
+    table_->verticalHeader()->hide();
+    table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    table_->setSelectionMode(QAbstractItemView::SingleSelection);
+    table_->setSelectionBehavior(QAbstractItemView::SelectRows);
+    table_->setTextElideMode(Qt::ElideRight);
+    table_->setWordWrap(false);
+    table_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    table_->horizontalHeader()->setSectionResizeMode(ColumnIndex(ListColumn::kName), QHeaderView::Interactive);
+    table_->horizontalHeader()->setSortIndicatorShown(false);
+    table_->setColumnWidth(ColumnIndex(ListColumn::kName), kNameColumnPx);
+
+    addBox_ = new QLineEdit(this);
+    addBox_->setObjectName(QStringLiteral("txtAddTarget"));
+    addBox_->setPlaceholderText(QStringLiteral("Name, RA, Dec (epoch)"));
+    add_ = new QPushButton(QStringLiteral("&Add"), this);
+    add_->setObjectName(QStringLiteral("cmdAddTarget"));
+    load_ = new QPushButton(QStringLiteral("&Load List…"), this);
+    load_->setObjectName(QStringLiteral("cmdLoadList"));
+    remove_ = new QPushButton(QStringLiteral("&Remove"), this);
+    remove_->setObjectName(QStringLiteral("cmdRemoveTarget"));
+    save_ = new QPushButton(QStringLiteral("Save &List…"), this);
+    save_->setObjectName(QStringLiteral("cmdSaveList"));
+    note_ = new QLabel(this);
+    note_->setObjectName(QStringLiteral("lblListNote"));
+    note_->setTextFormat(Qt::PlainText);
+    note_->setWordWrap(true);
+    SetTextColour(note_, QColor(kNoteColour));
+    note_->hide();
+
+    auto* adding = new QHBoxLayout;
+    adding->addWidget(addBox_, 1);
+    adding->addWidget(add_);
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(load_);
+    buttons->addWidget(save_);
+    buttons->addStretch();
+    buttons->addWidget(remove_);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addLayout(adding);
+    layout->addLayout(buttons);
+    layout->addWidget(table_, 1);
+    layout->addWidget(note_);
+
+    connect(add_, &QPushButton::clicked, this, [this] {
+        if (addTarget(addBox_->text())) addBox_->clear();
+    });
+    connect(addBox_, &QLineEdit::returnPressed, add_, &QPushButton::click);
+    connect(load_, &QPushButton::clicked, this, &TargetListPanel::chooseListFile);
+    connect(save_, &QPushButton::clicked, this, &TargetListPanel::chooseSaveFile);
+    connect(remove_, &QPushButton::clicked, this, &TargetListPanel::removeSelected);
+    connect(table_->horizontalHeader(), &QHeaderView::sectionClicked, this, &TargetListPanel::onHeaderClicked);
+    connect(table_, &QTableWidget::itemChanged, this, [this](QTableWidgetItem* item) {
+        if (item->column() != ColumnIndex(ListColumn::kName)) return;
+        list_.setCharted(item->data(kListRowRole).toULongLong(), item->checkState() == Qt::Checked);
+        keepList();
+        emit chartChoiceChanged();
+    });
+    connect(table_, &QTableWidget::itemSelectionChanged, this, [this] {
+        remove_->setEnabled(selectedRow() != 0);
+        emit selectedTargetChanged();
+    });
+}
+
+void TargetListPanel::followMainWindow(const night::TargetText& mainTarget, const std::string& defaultEpoch) {
+    defaultEpoch_ = defaultEpoch;
+    list_.setMainTarget(mainTarget);
+}
+
+void TargetListPanel::showPlan(const night::NightPlan* plan) {
+    cells_.clear();
+    if (plan != nullptr && plan->targets.size() == list_.entries().size()) {
+        cells_.reserve(plan->targets.size());
+        for (std::size_t i = 0; i < plan->targets.size(); ++i) cells_.push_back(TargetListCells(*plan, i));
+    }
+    fillTable();
+}
+
+std::size_t TargetListPanel::selectedRow() const {
+    const QList<QTableWidgetItem*> selected = table_->selectedItems();
+    if (selected.isEmpty()) return 0;
+    return selected.front()->data(kListRowRole).toULongLong();
+}
+
+void TargetListPanel::fillTable() {
+    const std::size_t selected = selectedRow();
+    const std::vector<ListEntry>& entries = list_.entries();
+    order_.resize(entries.size());
+    for (std::size_t i = 0; i < order_.size(); ++i) order_[i] = i;
+    if (sortColumn_ && cells_.size() == entries.size()) {
+        order_ = NightOrder(cells_, static_cast<std::size_t>(ColumnIndex(*sortColumn_)), sortDescending_);
+    }
+    const QSignalBlocker quiet(table_);
+    table_->setRowCount(static_cast<int>(entries.size()));
+    for (std::size_t shown = 0; shown < order_.size(); ++shown) {
+        const std::size_t row = order_[shown];
+        for (const ListColumn column : kListColumns) {
+            QString text;
+            if (row < cells_.size()) text = ToQString(cells_[row][static_cast<std::size_t>(ColumnIndex(column))].text);
+            if (column == ListColumn::kName) text = ToQString(entries[row].target.name);
+            auto* item = new QTableWidgetItem(text);
+            item->setData(kListRowRole, QVariant::fromValue(static_cast<qulonglong>(row)));
+            item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+            if (column == ListColumn::kName) {
+                item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
+                item->setCheckState(entries[row].charted ? Qt::Checked : Qt::Unchecked);
+                item->setToolTip(text);
+            }
+            table_->setItem(static_cast<int>(shown), ColumnIndex(column), item);
+        }
+    }
+    select(selected < entries.size() ? selected : 0);
+}
+
+void TargetListPanel::select(std::size_t row) {
+    for (std::size_t shown = 0; shown < order_.size(); ++shown) {
+        if (order_[shown] == row) {
+            table_->selectRow(static_cast<int>(shown));
+            table_->scrollToItem(table_->item(static_cast<int>(shown), 0));
+        }
+    }
+    remove_->setEnabled(row != 0);
+}
+
+void TargetListPanel::keepList() const {
+    std::vector<night::TargetsRow> rows = list_.fileRows();
+    StoreList({rows.front().charted, {rows.begin() + 1, rows.end()}});
+}
+
+void TargetListPanel::showNote(const QString& text) {
+    note_->setText(text);
+    note_->setVisible(!text.isEmpty());
+}
+
+bool TargetListPanel::addTarget(const QString& text) {
+    const std::vector<std::string> fields = TypedFields(text);
+    if (fields.size() < 3 || fields.size() > 4) {
+        showNote(QStringLiteral("Type a name, RA and Dec, and an epoch if not %1: M42, 5.3517, -5.2328")
+                     .arg(ToQString(defaultEpoch_)));
+        return false;
+    }
+    try {
+        const Addition addition =
+            list_.add({fields[0], fields[1], fields[2], fields.size() == 4 ? fields[3] : defaultEpoch_});
+        showNote(addition.added ? QString() : QStringLiteral("%1 is already in the list.").arg(ToQString(fields[0])));
+        if (addition.added) {
+            keepList();
+            cells_.clear();
+            fillTable();
+            emit listChanged();
+        }
+        select(addition.row);
+        return true;
+    } catch (const night::NightInputError& refusal) {
+        showNote(TypedRefusal(refusal));
+        return false;
+    }
+}
+
+bool TargetListPanel::loadList(const QString& path) {
+    try {
+        const std::vector<std::string> warnings =
+            list_.append(night::ReadTargetsFile(path.toStdString(), defaultEpoch_));
+        QStringList lines;
+        for (const std::string& warning : warnings) lines << QStringLiteral("Warning: ") + ToQString(warning);
+        showNote(lines.join(QLatin1Char('\n')));
+        keepList();
+        cells_.clear();
+        fillTable();
+        emit listChanged();
+        return true;
+    } catch (const night::NightInputError& refusal) {
+        showNote(QStringLiteral("The list was not loaded: %1").arg(ToQString(refusal.reason())));
+        return false;
+    }
+}
+
+bool TargetListPanel::saveList(const QString& path) {
+    std::ostringstream out;
+    night::WriteTargets(out, list_.fileRows());
+    const std::string text = out.str();
+    const QString reason = chart::SaveAtomically(path, [&text](QIODevice& device) {
+        return device.write(text.data(), static_cast<qint64>(text.size())) == static_cast<qint64>(text.size());
+    });
+    if (reason.isEmpty()) return true;
+    ShowMessage(this, chart::CannotWriteMessage(path, reason));
+    return false;
+}
+
+void TargetListPanel::removeSelected() {
+    if (!list_.remove(selectedRow())) return;
+    keepList();
+    cells_.clear();
+    fillTable();
+    emit listChanged();
+}
+
+void TargetListPanel::sortBy(ListColumn column, bool descending) {
+    sortColumn_ = column;
+    sortDescending_ = descending;
+    table_->horizontalHeader()->setSortIndicatorShown(true);
+    table_->horizontalHeader()->setSortIndicator(ColumnIndex(column),
+                                                 descending ? Qt::DescendingOrder : Qt::AscendingOrder);
+    fillTable();
+}
+
+void TargetListPanel::onHeaderClicked(int section) {
+    const auto column = static_cast<ListColumn>(section);
+    sortBy(column, sortColumn_ == column && !sortDescending_);
+}
+
+void TargetListPanel::chooseListFile() {
+    const QString path =
+        QFileDialog::getOpenFileName(this, QStringLiteral("Load List"), QString(), QString::fromLatin1(kListFilter));
+    if (!path.isEmpty()) loadList(path);
+}
+
+void TargetListPanel::chooseSaveFile() {
+    QString path = QFileDialog::getSaveFileName(this, QStringLiteral("Save List"), QStringLiteral("targets.csv"),
+                                                QString::fromLatin1(kListFilter));
+    if (path.isEmpty()) return;
+    if (!path.endsWith(QLatin1String(".csv"), Qt::CaseInsensitive)) path += QStringLiteral(".csv");
+    saveList(path);
+}
+
+}  // namespace orrivane

@@ -1,0 +1,94 @@
+// The night window's observing list as the user meets it: the table
+// tblTargets (the main window's target first), the box txtAddTarget with
+// cmdAddTarget, and cmdLoadList, cmdRemoveTarget and cmdSaveList.  A check
+// box on each row chooses the curves drawn; the selected row is the target
+// whose events the window shows.  The list is kept between runs.
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <QWidget>
+
+#include "app/night_window/observing_list.hpp"
+#include "app/night_window/target_list_cells.hpp"
+#include "night/night_plan.hpp"
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QTableWidget;
+
+namespace orrivane {
+
+class TargetListPanel : public QWidget {
+    Q_OBJECT
+
+public:
+    // The list as last kept, after the main window's target.
+    explicit TargetListPanel(QWidget* parent);
+
+    const ObservingList& list() const { return list_; }
+
+    // The first row follows the main window's target; rows added or loaded
+    // without an epoch take defaultEpoch, the ABOVE EPOCH field's text.
+    void followMainWindow(const night::TargetText& mainTarget, const std::string& defaultEpoch);
+
+    // Fills the rows' cells from a plan of the list's targets, in list
+    // order; a plan of another list (still being made) leaves them blank.
+    void showPlan(const night::NightPlan* plan);
+
+    // The list row (place in list().entries()) selected, the first when
+    // none is.
+    std::size_t selectedRow() const;
+
+    // Adds the target typed ("M42, 5.3517, -5.2328" with an optional epoch
+    // after), or selects the row that holds it already.  False, with the
+    // reason shown under the list, when the text cannot be read.
+    bool addTarget(const QString& text);
+    // Appends a targets file's rows; a file that cannot be read is refused
+    // whole, the list unchanged, and the reason shown.  True when loaded.
+    bool loadList(const QString& path);
+    // Writes the list as a targets file; true when written.
+    bool saveList(const QString& path);
+    // Removes the selected row, unless it is the first.
+    void removeSelected();
+    // Shows the rows in a column's night order.
+    void sortBy(ListColumn column, bool descending);
+
+    // The line under the list: warnings of a load, a refusal, a note that
+    // the chart draws only the first ten checked rows.
+    void showNote(const QString& text);
+
+signals:
+    void listChanged();         // rows added or removed: plan again
+    void chartChoiceChanged();  // a check box changed: draw again
+    void selectedTargetChanged();
+
+private:
+    void buildControls();
+    void fillTable();
+    void keepList() const;
+    void select(std::size_t row);
+    void chooseListFile();
+    void chooseSaveFile();
+    void onHeaderClicked(int section);
+
+    ObservingList list_;
+    std::string defaultEpoch_;
+    std::vector<std::vector<ListCell>> cells_;  // per list row; empty before a plan of this list
+    std::vector<std::size_t> order_;            // list rows in the table's order
+    std::optional<ListColumn> sortColumn_;
+    bool sortDescending_ = false;
+    QTableWidget* table_ = nullptr;
+    QLineEdit* addBox_ = nullptr;
+    QPushButton* add_ = nullptr;
+    QPushButton* load_ = nullptr;
+    QPushButton* remove_ = nullptr;
+    QPushButton* save_ = nullptr;
+    QLabel* note_ = nullptr;
+};
+
+}  // namespace orrivane
