@@ -5,7 +5,9 @@
 #include <array>
 #include <cmath>
 #include <fstream>
+#include <filesystem>
 #include <optional>
+#include <system_error>
 
 #include "night/internal/angle_units.hpp"
 #include "night/internal/night_input.hpp"
@@ -26,8 +28,6 @@ constexpr double kSamePlaceRad = kRadPerDeg / 3600.0;
 constexpr double kJ2000Jd = 2451545.0;
 constexpr double kDaysPerJulianYear = 365.25;
 constexpr double kJ2000Years = 2000.0;
-// The largest targets file read, bytes: a million rows of a few dozen bytes.
-constexpr std::uintmax_t kLargestTargetsFileBytes = std::uintmax_t{64} << 20;
 
 constexpr const char* kNameColumn = "name";
 constexpr const char* kRaColumn = "ra";
@@ -144,11 +144,14 @@ std::string DuplicateText(const std::vector<std::size_t>& rows, const std::strin
 
 // The warning naming the rows that stand for the same object as an earlier
 // one; none when every row is its own.
-std::optional<std::string> DuplicatesWarning(const std::vector<TargetsRow>& rows, const std::vector<MeanPlace>& places,
+std::optional<std::string> DuplicatesWarning(const std::vector<TargetsRow>& rows,
+                                             const std::vector<std::optional<MeanPlace>>& places,
                                              const std::string& source) {
-    std::vector<std::array<double, 3>> directions;
+    std::vector<std::optional<std::array<double, 3>>> directions;
     directions.reserve(places.size());
-    for (const MeanPlace& place : places) directions.push_back(J2000Direction(place));
+    for (const std::optional<MeanPlace>& place : places) {
+        directions.push_back(place ? std::optional(J2000Direction(*place)) : std::nullopt);
+    }
     std::vector<bool> counted(rows.size(), false);
     std::vector<std::string> groups;
     for (std::size_t i = 0; i < rows.size(); ++i) {
@@ -156,8 +159,8 @@ std::optional<std::string> DuplicatesWarning(const std::vector<TargetsRow>& rows
         std::vector<std::size_t> group{i};
         for (std::size_t j = i + 1; j < rows.size(); ++j) {
             const bool sameName = !rows[i].target.name.empty() && rows[i].target.name == rows[j].target.name;
-            const bool samePlace = directions[i] && directions[j] &&
-                                   eraSepp(directions[i]->data(), directions[j]->data()) < kSamePlaceRad;
+            const bool samePlace =
+                directions[i] && directions[j] && eraSepp(directions[i]->data(), directions[j]->data()) < kSamePlaceRad;
             if (!counted[j] && (sameName || samePlace)) {
                 group.push_back(j);
                 counted[j] = true;
@@ -227,8 +230,9 @@ TargetsList ReadTargets(std::istream& in, const std::string& source, const std::
 
 TargetsList ReadTargetsFile(const std::string& path, const std::string& defaultEpoch,
                             const NamedTargetLookup& lookUp) {
-    const std::string fault = SmallFileFault(path, kLargestTargetsFileBytes);
-    if (!fault.empty()) Refuse("cannot read \"" + path + "\": " + fault);
+    // A pipe by name, as the shell's <(...) gives, is read as a file.
+    std::error_code ignored;
+    if (std::filesystem::is_directory(path, ignored)) Refuse("\"" + path + "\" is a folder, not a file");
     std::ifstream file(path, std::ios::binary);
     if (!file) Refuse("cannot open \"" + path + "\"");
     return ReadTargets(file, path, defaultEpoch, lookUp);
@@ -237,12 +241,21 @@ TargetsList ReadTargetsFile(const std::string& path, const std::string& defaultE
 void WriteTargets(std::ostream& out, const std::vector<TargetsRow>& rows) {
     WriteCsvRecord(out, {kNameColumn, kRaColumn, kDecColumn, kEpochColumn, kChartColumn});
     for (const TargetsRow& row : rows) {
-        WriteCsvRecord(out,
-                       {row.target.name, row.target.ra, row.target.dec, row.target.epoch, row.charted ? "1" : "0"});
+        const char* chart = row.charted ? "1" : "0";
+        // A body is its name alone: it moves, and the planner finds it.
+        if (BodyNamed(row.target.name)) {
+            WriteCsvRecord(out, {row.target.name, "", "", "", chart});
+        } else {
+            WriteCsvRecord(out, {row.target.name, row.target.ra, row.target.dec, row.target.epoch, chart});
+        }
     }
 }
 
-MeanPlace PlannedPlace(const TargetText& target) { return ReadTarget(target, "").place; }
+std::optional<MeanPlace> PlannedPlace(const TargetText& target) {
+    const TargetInput input = ReadTarget(target, "");
+    if (input.body) return std::nullopt;
+    return input.place;
+}
 
 bool SamePlace(const MeanPlace& a, const MeanPlace& b) {
     std::array<double, 3> first = J2000Direction(a), second = J2000Direction(b);

@@ -57,8 +57,9 @@ TargetsList ReadTargets(std::istream& in, const std::string& source, const std::
 void WriteTargets(std::ostream& out, const std::vector<TargetsRow>& rows);
 
 // The mean place a target's texts stand for, read as the planner reads
-// them.  Throws NightInputError naming the ra, dec or epoch.
-MeanPlace PlannedPlace(const TargetText& target);
+// them; none for the Moon or a planet, named, which moves.  Throws
+// NightInputError naming the ra, dec or epoch.
+std::optional<MeanPlace> PlannedPlace(const TargetText& target);
 
 // Whether two mean places stand within 1″ of each other once both are
 // carried to the equinox of J2000.

@@ -101,12 +101,14 @@ TEST(NightSummary, TargetsTableIsSortedByBestTimeBeforeTheDetails) {
         EXPECT_EQ(lines[i + 2].substr(0, order[i].size()), order[i]) << lines[i + 2];
     }
     // The best time ends each line; the M42 line holds its transit, its
-    // altitude and its dark hours as the details give them.
+    // altitude, its dark hours and its Moon-free hours as the details give
+    // them.
     EXPECT_EQ(lines[5].substr(lines[5].size() - 4), "none");
     const TargetReport& m42 = plan.targets[2];
     EXPECT_NE(lines[3].find(LocalMinuteText(m42.transit.event.when)), std::string::npos) << lines[3];
     EXPECT_NE(lines[3].find(" " + FixedPointText(m42.transit.altitudeDeg, 1) + " "), std::string::npos);
     EXPECT_NE(lines[3].find(" " + FixedPointText(m42.darkHoursAboveLimit, 2) + " "), std::string::npos);
+    EXPECT_NE(lines[3].find(" " + FixedPointText(m42.moonFreeDarkHours, 2) + " "), std::string::npos);
     EXPECT_EQ(lines[3].substr(lines[3].size() - 16), LocalMinuteText(m42.best.when));
 }
 

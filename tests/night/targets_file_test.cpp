@@ -72,6 +72,22 @@ TEST(TargetsFile, AFileThatCannotBeReadIsRefusedWholeNamingRowAndColumn) {
     for (const Case& c : cases) EXPECT_EQ(Refusal(c.text), c.reason) << c.text;
 }
 
+// The Moon and the planets move: their rows need no coordinates, and are
+// written back as their names alone.  Comment lines are skipped.
+TEST(TargetsFile, BodiesNeedNoCoordinatesAndCommentsAreSkipped) {
+    const TargetsList list = Read("# tonight\nname,ra,dec,epoch\nMars,,,\n# then\nmoon,,,\nM42,5.3517,-5.2328,2000\n");
+    ASSERT_EQ(list.rows.size(), 3u);
+    EXPECT_EQ(list.rows[0].target.name, "Mars");
+    EXPECT_EQ(list.rows[1].target.name, "moon");
+    EXPECT_FALSE(PlannedPlace(list.rows[0].target).has_value());
+    EXPECT_TRUE(list.warnings.empty());
+    std::ostringstream out;
+    WriteTargets(out, list.rows);
+    EXPECT_EQ(out.str(), "name,ra,dec,epoch,chart\r\nMars,,,,1\r\nmoon,,,,1\r\nM42,5.3517,-5.2328,2000,1\r\n");
+    // A file of bodies alone takes no epoch, and says nothing of one.
+    EXPECT_TRUE(Read("name,ra,dec\nJupiter,,\n").warnings.empty());
+}
+
 TEST(TargetsFile, AFileWithoutEpochTakesTheGivenOneAndSaysWhich) {
     const TargetsList list = Read("name,ra,dec\nM42,5.3517,-5.2328\n", "1950");
     EXPECT_EQ(list.rows[0].target.epoch, "1950");
