@@ -87,8 +87,9 @@ void DrawEvents(QPainter& painter, const NightReport& report, const QRectF& plac
 }
 
 void DrawList(QPainter& painter, const NightReport& report, const QRectF& place) {
-    // Name, rise, transit, set, dark hours, best, air mass.
-    const std::vector<double> starts{0.0, 0.30, 0.40, 0.55, 0.65, 0.75, 0.85};
+    // Name, type, magnitude, rise, transit, set, dark hours, Moon-free
+    // hours, Moon separation, best, air mass.
+    const std::vector<double> starts{0.0, 0.22, 0.28, 0.33, 0.40, 0.52, 0.59, 0.66, 0.75, 0.83, 0.90};
     TextBlock block{painter, place, place.top()};
     SetFont(painter, kHeadingPoints, true);
     std::vector<QString> titles;

@@ -43,7 +43,7 @@ namespace {
 constexpr const char* kWindowTitle = "Night";
 constexpr QSize kStartSize(1440, 820);
 constexpr QSize kChartMinimum(640, 420);
-constexpr int kSideWidth = 560;
+constexpr int kSideWidth = 640;
 // Lists longer than this are planned on a worker thread, and a bar shows
 // the planning when it takes longer than kProgressDelayMs.
 constexpr std::size_t kTargetsPlannedAside = 200;

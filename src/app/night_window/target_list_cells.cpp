@@ -14,6 +14,7 @@ namespace {
 constexpr int kHoursDecimals = 1;
 constexpr int kAltitudeDecimals = 1;
 constexpr int kAirmassDecimals = 2;
+constexpr int kMagnitudeDecimals = 1;
 
 ListCell ValueCell(std::string text, double value) { return {std::move(text), {CellOrder::Rank::kValue, value, {}}}; }
 
@@ -44,6 +45,29 @@ ListCell BestCell(const night::BestInstant& best, double twilightAltitudeDeg) {
     return ValueCell(night::ClockMinuteText(best.when), best.when.jd);
 }
 
+// "star" for a target fixed among the stars, "Moon", "planet".
+ListCell TypeCell(night::TargetKind kind) {
+    const char* text = kind == night::TargetKind::kMoon     ? "Moon"
+                       : kind == night::TargetKind::kPlanet ? "planet"
+                                                            : "star";
+    return {text, {CellOrder::Rank::kValue, 0.0, text}};
+}
+
+// A body's visual magnitude at the observation time; empty for a star,
+// whose magnitude the plan does not hold.
+ListCell MagnitudeCell(const night::TargetReport& report) {
+    if (!report.atTime.appearance) return {};
+    return ValueCell(FixedText(report.atTime.appearance->magnitude, kMagnitudeDecimals),
+                     report.atTime.appearance->magnitude);
+}
+
+ListCell MoonSeparationCell(const std::optional<double>& separationDeg) {
+    if (!separationDeg) return {};
+    return ValueCell(DegreesText(*separationDeg, kAltitudeDecimals), *separationDeg);
+}
+
+ListCell HoursCell(double hours) { return ValueCell(FixedText(hours, kHoursDecimals) + " h", hours); }
+
 ListCell AirmassCell(const night::BestInstant& best) {
     if (best.state != night::BestState::kInstant || !best.airmass) return {};
     return ValueCell(FixedText(*best.airmass, kAirmassDecimals), *best.airmass);
@@ -64,6 +88,10 @@ const char* ListColumnTitle(ListColumn column) {
     switch (column) {
         case ListColumn::kName:
             return "Name";
+        case ListColumn::kType:
+            return "Type";
+        case ListColumn::kMagnitude:
+            return "Mag";
         case ListColumn::kRise:
             return "Rise";
         case ListColumn::kTransit:
@@ -72,6 +100,10 @@ const char* ListColumnTitle(ListColumn column) {
             return "Set";
         case ListColumn::kDarkHours:
             return "Dark h";
+        case ListColumn::kMoonFreeHours:
+            return "Moon-free h";
+        case ListColumn::kMoonSeparation:
+            return "Moon sep";
         case ListColumn::kBest:
             return "Best";
         case ListColumn::kBestAirmass:
@@ -85,10 +117,14 @@ std::vector<ListCell> TargetListCells(const night::NightPlan& plan, std::size_t 
     ListCell name{report.name, {CellOrder::Rank::kValue, 0.0, AsciiLower(report.name)}};
     if (report.name.empty()) name = {};
     return {name,
+            TypeCell(report.kind),
+            MagnitudeCell(report),
             EventCell(report.rise),
             TransitCell(report.transit),
             EventCell(report.set),
-            ValueCell(FixedText(report.darkHoursAboveLimit, kHoursDecimals) + " h", report.darkHoursAboveLimit),
+            HoursCell(report.darkHoursAboveLimit),
+            HoursCell(report.moonFreeDarkHours),
+            MoonSeparationCell(report.minMoonSeparationDarkDeg),
             BestCell(report.best, plan.twilightAltitudeDeg),
             AirmassCell(report.best)};
 }

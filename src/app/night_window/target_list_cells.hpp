@@ -1,11 +1,14 @@
 // The cells of the night window's observing list: for each planned target
-// its name, rise, transit with its altitude, set, dark hours above the
-// limit, best time and the air mass then, each a text with the order it
-// sorts in, and the night order of the rows sorted by a column.
+// its name, type and magnitude, rise, transit with its altitude, set, dark
+// hours above the limit, the Moon-free ones and the Moon's smallest
+// separation in them, best time and the air mass then, each a text with
+// the order it sorts in, and the night order of the rows sorted by a
+// column.
 #pragma once
 
 #include <array>
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -13,14 +16,27 @@
 
 namespace orrivane {
 
-enum class ListColumn { kName, kRise, kTransit, kSet, kDarkHours, kBest, kBestAirmass };
+enum class ListColumn {
+    kName,
+    kType,
+    kMagnitude,
+    kRise,
+    kTransit,
+    kSet,
+    kDarkHours,
+    kMoonFreeHours,
+    kMoonSeparation,
+    kBest,
+    kBestAirmass,
+};
 
-inline constexpr std::array<ListColumn, 7> kListColumns{
-    ListColumn::kName,      ListColumn::kRise, ListColumn::kTransit,    ListColumn::kSet,
-    ListColumn::kDarkHours, ListColumn::kBest, ListColumn::kBestAirmass};
+inline constexpr std::array<ListColumn, 11> kListColumns{
+    ListColumn::kName,           ListColumn::kType, ListColumn::kMagnitude,  ListColumn::kRise,
+    ListColumn::kTransit,        ListColumn::kSet,  ListColumn::kDarkHours,  ListColumn::kMoonFreeHours,
+    ListColumn::kMoonSeparation, ListColumn::kBest, ListColumn::kBestAirmass};
 
-// The column's header: "Name", "Rise", "Transit", "Set", "Dark h",
-// "Best", "Air mass".
+// The column's header: "Name", "Type", "Mag", "Rise", "Transit", "Set",
+// "Dark h", "Moon-free h", "Moon sep", "Best", "Air mass".
 const char* ListColumnTitle(ListColumn column);
 
 // How a cell sorts: a time or a number by its value (a time as its Julian

@@ -3,6 +3,7 @@
 #include <fstream>
 #include <sstream>
 
+#include <QCompleter>
 #include <QFileDialog>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -17,6 +18,7 @@
 #include "app/night_window/night_inputs.hpp"
 #include "app/night_window/night_window_store.hpp"
 #include "chart/atomic_save.hpp"
+#include "night/solar_system_bodies.hpp"
 #include "numeric/csv.hpp"
 #include "numeric/trimmed_text.hpp"
 
@@ -90,7 +92,16 @@ void TargetListPanel::buildControls() {
 
     addBox_ = new QLineEdit(this);
     addBox_->setObjectName(QStringLiteral("txtAddTarget"));
-    addBox_->setPlaceholderText(QStringLiteral("Name, RA, Dec (epoch)"));
+    addBox_->setPlaceholderText(QStringLiteral("Name, RA, Dec (epoch), or Moon, Mars…"));
+    // Completion offers the names the planner finds by itself.
+    QStringList names;
+    for (const night::Body body : night::kAllBodies) {
+        const std::string_view name = night::BodyName(body);
+        names << QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size()));
+    }
+    auto* completer = new QCompleter(names, addBox_);
+    completer->setCaseSensitivity(Qt::CaseInsensitive);
+    addBox_->setCompleter(completer);
     add_ = new QPushButton(QStringLiteral("&Add"), this);
     add_->setObjectName(QStringLiteral("cmdAddTarget"));
     load_ = new QPushButton(QStringLiteral("&Load List…"), this);
@@ -212,9 +223,12 @@ void TargetListPanel::showNote(const QString& text) {
 }
 
 bool TargetListPanel::addTarget(const QString& text) {
-    const std::vector<std::string> fields = TypedFields(text);
+    std::vector<std::string> fields = TypedFields(text);
+    // The Moon or a planet by its name alone: it moves, the planner finds it.
+    if (fields.size() == 1 && night::BodyNamed(fields[0])) fields.resize(3);
     if (fields.size() < 3 || fields.size() > 4) {
-        showNote(QStringLiteral("Type a name, RA and Dec, and an epoch if not %1: M42, 5.3517, -5.2328")
+        showNote(QStringLiteral("Type a name, RA and Dec, and an epoch if not %1 (M42, 5.3517, -5.2328), or the "
+                                "Moon or a planet by name")
                      .arg(ToQString(defaultEpoch_)));
         return false;
     }
