@@ -408,7 +408,7 @@ void NightWindow::drawChart() {
     const std::vector<std::size_t> drawn = drawnTargets();
     chart::DrawNightChart(*chartView_->chart(), *plan_, drawn, chart::NightChartTitle(*plan_, drawn));
     const std::size_t checked = list_->list().chartedRows().size();
-    list_->showNote(
+    list_->showChartNote(
         checked > drawn.size()
             ? QStringLiteral("The chart draws the first %1 of the %2 checked targets.").arg(drawn.size()).arg(checked)
             : QString());

@@ -218,8 +218,22 @@ void TargetListPanel::keepList() const {
 }
 
 void TargetListPanel::showNote(const QString& text) {
-    note_->setText(text);
-    note_->setVisible(!text.isEmpty());
+    actionNote_ = text;
+    showNotes();
+}
+
+void TargetListPanel::showChartNote(const QString& text) {
+    chartNote_ = text;
+    showNotes();
+}
+
+void TargetListPanel::showNotes() {
+    QStringList lines;
+    for (const QString& note : {actionNote_, chartNote_}) {
+        if (!note.isEmpty()) lines << note;
+    }
+    note_->setText(lines.join(QLatin1Char('\n')));
+    note_->setVisible(!lines.isEmpty());
 }
 
 bool TargetListPanel::addTarget(const QString& text) {

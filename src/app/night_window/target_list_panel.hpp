@@ -58,9 +58,11 @@ public:
     // Shows the rows in a column's night order.
     void sortBy(ListColumn column, bool descending);
 
-    // The line under the list: warnings of a load, a refusal, a note that
-    // the chart draws only the first ten checked rows.
+    // The lines under the list: the warnings or refusal of the last action
+    // on the list, then the chart's note (that it draws only the first ten
+    // checked rows); either empty for none.
     void showNote(const QString& text);
+    void showChartNote(const QString& text);
 
 signals:
     void listChanged();         // rows added or removed: plan again
@@ -75,6 +77,7 @@ private:
     void chooseListFile();
     void chooseSaveFile();
     void onHeaderClicked(int section);
+    void showNotes();
 
     ObservingList list_;
     std::string defaultEpoch_;
@@ -89,6 +92,8 @@ private:
     QPushButton* remove_ = nullptr;
     QPushButton* save_ = nullptr;
     QLabel* note_ = nullptr;
+    QString actionNote_;
+    QString chartNote_;
 };
 
 }  // namespace orrivane
