@@ -61,10 +61,10 @@ constexpr std::array<BandLook, 4> kBandLooks{{
 
 // The lines drawn over the bands, light so that they stand out on the dark
 // sky: the Moon grey and dashed, the twilight pale and dotted, the
-// observation white.
+// observation bright magenta.
 constexpr QRgb kMoonColour = qRgb(190, 190, 190);
 constexpr QRgb kTwilightColour = qRgb(221, 221, 221);
-constexpr QRgb kObservationColour = qRgb(255, 255, 255);
+constexpr QRgb kObservationColour = qRgb(255, 102, 255);
 
 // "12h34m00s" of hours or "+56°28′00″" of degrees, to the nearest second.
 QString SexagesimalText(double value, bool hours) {
@@ -313,7 +313,13 @@ void DrawNightChart(QChart& chart, const night::NightPlan& plan, const std::vect
     // One row below the plot holds the legend of one target; several
     // targets' names need the column at the right.
     chart.legend()->setAlignment(curves.size() > 1 ? Qt::AlignRight : Qt::AlignBottom);
-    chart.legend()->setMarkerShape(QLegend::MarkerShapeFromSeries);
+    // A line's marker draws its pen, so that the dashed curves show their
+    // dashes; a band's stays a square of its colour.
+    for (QLegendMarker* marker : chart.legend()->markers()) {
+        if (marker->series()->type() == QAbstractSeries::SeriesTypeLine) {
+            marker->setShape(QLegend::MarkerShapeFromSeries);
+        }
+    }
     chart.legend()->setVisible(true);
 }
 

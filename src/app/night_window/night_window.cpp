@@ -43,7 +43,9 @@ namespace {
 constexpr const char* kWindowTitle = "Night";
 constexpr QSize kStartSize(1440, 820);
 constexpr QSize kChartMinimum(640, 420);
-constexpr int kSideWidth = 640;
+constexpr int kTableWidth = 330;
+constexpr int kChartStretch = 2;  // the chart's share of the height beside the list's 1
+constexpr int kListStartHeight = 240;
 // Lists longer than this are planned on a worker thread, and a bar shows
 // the planning when it takes longer than kProgressDelayMs.
 constexpr std::size_t kTargetsPlannedAside = 200;
@@ -182,6 +184,7 @@ void NightWindow::buildControls() {
     events_->setFocusPolicy(Qt::NoFocus);
     events_->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
     events_->horizontalHeader()->setSectionResizeMode(1, QHeaderView::ResizeToContents);
+    events_->setFixedWidth(kTableWidth);
     list_ = new TargetListPanel(this);
     saveReport_ = new QPushButton(QStringLiteral("Save &Report…"), this);
     saveReport_->setObjectName(QStringLiteral("cmdSaveReport"));
@@ -217,13 +220,18 @@ void NightWindow::buildControls() {
     targetControls->addWidget(AddBuddyLabel(this, QStringLiteral("Moon &separation"), moonSeparation_));
     targetControls->addWidget(moonSeparation_);
     targetControls->addStretch();
-    auto* side = new QSplitter(Qt::Vertical, this);
-    side->addWidget(list_);
-    side->addWidget(events_);
-    side->setFixedWidth(kSideWidth);
+    // The chart above the list, which it shares the height with; the
+    // events of the selected row beside both.
+    auto* chartAndList = new QSplitter(Qt::Vertical, this);
+    chartAndList->addWidget(chartView_);
+    chartAndList->addWidget(list_);
+    chartAndList->setStretchFactor(0, kChartStretch);
+    chartAndList->setStretchFactor(1, 1);
+    chartAndList->setSizes({kChartStretch * kListStartHeight, kListStartHeight});
+    chartAndList->setChildrenCollapsible(false);
     auto* body = new QHBoxLayout;
-    body->addWidget(chartView_, 1);
-    body->addWidget(side);
+    body->addWidget(chartAndList, 1);
+    body->addWidget(events_);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(controls);
     layout->addLayout(targetControls);

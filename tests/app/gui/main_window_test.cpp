@@ -10,7 +10,6 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QStandardPaths>
 #include <QTimer>
 #include <QtTest>
 
@@ -24,6 +23,7 @@
 #include "clock/clock.hpp"
 #include "main_window_fixture.hpp"
 #include "support/decimal_comma_locale.hpp"
+#include "support/settings_apart.hpp"
 #include "test_folder.hpp"
 
 namespace orrivane {
@@ -59,7 +59,7 @@ private slots:
     void initTestCase() {
         // The night window keeps its list and sites in the user's
         // configuration folder: the tests keep theirs apart.
-        QStandardPaths::setTestModeEnabled(true);
+        settingsApart_ = std::make_unique<SettingsApart>();
         SubstituteFormFaces();
         QCoreApplication::addLibraryPath(QStringLiteral(ORRIVANE_NIGHT_WINDOW_DIR));
     }
@@ -430,6 +430,7 @@ private:
     }
 
     QMenu* helpMenu() const { return Named<QMenu>(window_.get(), QStringLiteral("mnuHelp")); }
+    std::unique_ptr<SettingsApart> settingsApart_;
 };
 
 }  // namespace orrivane

@@ -2,14 +2,16 @@
 // cannot be found is reported in the program's message box and makes no
 // window; once found, the window is made once and shown again.
 #include <QPushButton>
-#include <QStandardPaths>
 #include <QtTest>
+
+#include <memory>
 
 #include "app/form_style.hpp"
 #include "app/night_window_opener.hpp"
 #include "app/run/field_texts.hpp"
 #include "clock/clock.hpp"
 #include "message_catcher.hpp"
+#include "support/settings_apart.hpp"
 
 namespace orrivane {
 
@@ -19,7 +21,7 @@ class NightWindowOpenerTest : public QObject {
 private slots:
     // The night window keeps its list and sites in the user's configuration
     // folder: the tests keep theirs apart.
-    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
+    void initTestCase() { settingsApart_ = std::make_unique<SettingsApart>(); }
 
     void aMissingModuleIsReportedThenAFoundOneMakesOneWindow() {
         QWidget owner;
@@ -46,6 +48,9 @@ private slots:
         QCOMPARE(opener.window(), window);
         QVERIFY(window->isVisible());
     }
+
+private:
+    std::unique_ptr<SettingsApart> settingsApart_;
 };
 
 }  // namespace orrivane

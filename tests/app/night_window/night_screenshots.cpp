@@ -9,12 +9,16 @@
 #include <QComboBox>
 #include <QDir>
 #include <QDoubleSpinBox>
+#include <QFile>
 #include <QPixmap>
 #include <QScreen>
+#include <QStandardPaths>
 #include <QTest>
 
 #include "app/form_style.hpp"
 #include "app/night_window/night_window.hpp"
+#include "app/night_window/night_window_store.hpp"
+#include "app/night_window/target_list_panel.hpp"
 
 namespace {
 
@@ -30,6 +34,9 @@ struct Scene {
     const char* dec;
     const char* body = nullptr;  // the target box's body; none for the fields' target
     double moonSeparationDeg = 0.0;
+    // Targets added to the observing list, as typed in its box; none for a
+    // list of the first row alone.
+    std::initializer_list<const char*> added = {};
 };
 
 constexpr Scene kScenes[] = {
@@ -39,9 +46,34 @@ constexpr Scene kScenes[] = {
     {"night_southern.png", "Cerro Pachon", "70.4411", "-30.1426", "4", "2024.0510", "22.0000", "13.2648", "-47.2846"},
     {"night_planet.png", "Kestrel Ridge Astr. Observatory", "122.50514", "53.45289", "8", "2025.0116", "23.0000",
      "5.5510", "7.2425", "Mars", 45.0},
+    {"night_list_five.png",
+     "Kestrel Ridge Astr. Observatory",
+     "122.50514",
+     "53.45289",
+     "8",
+     "2024.0118",
+     "21.3000",
+     "5.5510",
+     "7.2425",
+     nullptr,
+     0.0,
+     {"M42 Orion Nebula, 5.3517, -5.2328, 2000", "M31 Andromeda Galaxy, 0.4244, 41.1609, 2000",
+      "M45 Pleiades, 3.4724, 24.0700, 2000", "M81 Bode's Galaxy, 9.5533, 69.0355, 2000"}},
+    {"night_list_planet.png",
+     "Kestrel Ridge Astr. Observatory",
+     "122.50514",
+     "53.45289",
+     "8",
+     "2025.0116",
+     "23.0000",
+     "5.5510",
+     "7.2425",
+     nullptr,
+     30.0,
+     {"Mars", "Jupiter", "M44 Beehive Cluster, 8.4024, 19.4000, 2000"}},
 };
 
-constexpr QSize kWindowSize(1180, 660);
+constexpr QSize kWindowSize(1440, 820);
 constexpr int kSettleMilliseconds = 400;
 
 orrivane::FieldTexts SceneFields(const Scene& scene) {
@@ -60,6 +92,9 @@ orrivane::FieldTexts SceneFields(const Scene& scene) {
 }  // namespace
 
 int main(int argc, char* argv[]) {
+    // The window keeps its list between runs: the screenshots start from
+    // none, and keep none of theirs.
+    QStandardPaths::setTestModeEnabled(true);
     QApplication application(argc, argv);
     orrivane::SubstituteFormFaces();
     if (argc != 2) {
@@ -69,6 +104,7 @@ int main(int argc, char* argv[]) {
     const QDir folder(QString::fromLocal8Bit(argv[1]));
     const orrivane::FixedClock clock({2024, 3, 5, 21, 5, 34});
     for (const Scene& scene : kScenes) {
+        QFile::remove(orrivane::NightWindowStorePath());
         const orrivane::FieldTexts fields = SceneFields(scene);
         orrivane::NightWindow window({[&fields] { return fields; }, &clock, nullptr}, nullptr);
         window.resize(kWindowSize);
@@ -82,6 +118,7 @@ int main(int argc, char* argv[]) {
             emit target->activated(index);
             window.findChild<QDoubleSpinBox*>(QStringLiteral("txtMoonSeparation"))->setValue(scene.moonSeparationDeg);
         }
+        for (const char* typed : scene.added) window.targetList().addTarget(QString::fromUtf8(typed));
         QTest::qWait(kSettleMilliseconds);
         const QPixmap shot = window.screen()->grabWindow(window.winId());
         if (!shot.save(folder.filePath(QString::fromLatin1(scene.file)))) return 1;

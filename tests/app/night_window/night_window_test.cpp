@@ -13,10 +13,11 @@
 #include <QLineEdit>
 #include <QLineSeries>
 #include <QPushButton>
-#include <QStandardPaths>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <memory>
 
 #include <sys/stat.h>
 
@@ -38,6 +39,7 @@
 #include "night/night_csv.hpp"
 #include "numeric/time_units.hpp"
 #include "support/fifo_reader.hpp"
+#include "support/settings_apart.hpp"
 
 namespace orrivane {
 
@@ -80,7 +82,7 @@ class NightWindowTest : public QObject {
 private slots:
     // The window keeps its list and sites in the user's configuration
     // folder: the tests keep theirs apart, and each starts without any.
-    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
+    void initTestCase() { settingsApart_ = std::make_unique<SettingsApart>(); }
 
     void init() {
         QFile::remove(NightWindowStorePath());
@@ -542,6 +544,7 @@ private:
     FieldTexts fields_;
     std::unique_ptr<QPushButton> calculate_;
     std::unique_ptr<NightWindow> window_;
+    std::unique_ptr<SettingsApart> settingsApart_;
 };
 
 }  // namespace orrivane

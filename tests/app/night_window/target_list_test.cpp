@@ -27,6 +27,7 @@
 #include "chart/hour_ticks.hpp"
 #include "chart/night_chart.hpp"
 #include "night/targets_file.hpp"
+#include "support/settings_apart.hpp"
 
 namespace orrivane {
 
@@ -50,7 +51,7 @@ class TargetListTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
+    void initTestCase() { settingsApart_ = std::make_unique<SettingsApart>(); }
 
     void init() {
         QFile::remove(NightWindowStorePath());
@@ -297,6 +298,7 @@ private:
     FieldTexts fields_;
     FixedClock clock_{{2024, 3, 5, 21, 5, 34}};
     std::unique_ptr<NightWindow> window_;
+    std::unique_ptr<SettingsApart> settingsApart_;
 };
 
 }  // namespace orrivane
