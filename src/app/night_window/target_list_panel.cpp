@@ -85,8 +85,9 @@ void TargetListPanel::buildControls() {
     table_->setSelectionBehavior(QAbstractItemView::SelectRows);
     table_->setTextElideMode(Qt::ElideRight);
     table_->setWordWrap(false);
-    table_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    table_->horizontalHeader()->setSectionResizeMode(ColumnIndex(ListColumn::kName), QHeaderView::Interactive);
+    // The columns are fitted to their texts once a fill, not on every cell
+    // set: a long list would be measured again for each of its cells.
+    table_->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
     table_->horizontalHeader()->setSortIndicatorShown(false);
     table_->setColumnWidth(ColumnIndex(ListColumn::kName), kNameColumnPx);
 
@@ -181,6 +182,7 @@ void TargetListPanel::fillTable() {
         order_ = NightOrder(cells_, static_cast<std::size_t>(ColumnIndex(*sortColumn_)), sortDescending_);
     }
     const QSignalBlocker quiet(table_);
+    table_->setUpdatesEnabled(false);
     table_->setRowCount(static_cast<int>(entries.size()));
     for (std::size_t shown = 0; shown < order_.size(); ++shown) {
         const std::size_t row = order_[shown];
@@ -199,6 +201,9 @@ void TargetListPanel::fillTable() {
             table_->setItem(static_cast<int>(shown), ColumnIndex(column), item);
         }
     }
+    table_->resizeColumnsToContents();
+    table_->setColumnWidth(ColumnIndex(ListColumn::kName), kNameColumnPx);
+    table_->setUpdatesEnabled(true);
     select(selected < entries.size() ? selected : 0);
 }
 
