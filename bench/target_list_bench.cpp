@@ -47,7 +47,7 @@ std::vector<std::string> StarRows(std::size_t count) {
 struct Window {
     orrivane::FieldTexts fields = WinterFields();
     orrivane::FixedClock clock{{2024, 3, 5, 21, 5, 34}};
-    NightWindow window{{[this] { return fields; }, &clock, nullptr}, nullptr};
+    NightWindow window{{[this] { return fields; }, &clock, nullptr, {}}, nullptr};
     Window() {
         window.resize(1440, 820);
         window.show();

@@ -41,7 +41,7 @@ int ColumnIndex(ListColumn column) { return static_cast<int>(column); }
 std::vector<std::string> TypedFields(const QString& text) {
     std::istringstream in(text.toStdString());
     std::vector<std::string> fields;
-    ReadCsvRecord(in, fields);
+    CsvReader(in).Read(fields);
     for (std::string& field : fields) field = std::string(TrimmedText(field, kBlanks));
     return fields;
 }

@@ -271,7 +271,8 @@ private slots:
 
 private:
     void open() {
-        window_ = std::make_unique<NightWindow>(NightWindowHost{[this] { return fields_; }, &clock_, nullptr}, nullptr);
+        window_ =
+            std::make_unique<NightWindow>(NightWindowHost{[this] { return fields_; }, &clock_, nullptr, {}}, nullptr);
         window_->readMainWindow();
     }
 
