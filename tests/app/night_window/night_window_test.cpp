@@ -40,21 +40,11 @@
 #include "numeric/time_units.hpp"
 #include "support/fifo_reader.hpp"
 #include "support/settings_apart.hpp"
+#include "winter_fields.hpp"
 
 namespace orrivane {
 
 namespace {
-
-// The main window's default site (Kestrel Ridge, 53°N, zone 8) on a winter
-// evening with the Moon up.
-FieldTexts WinterFields() {
-    FieldTexts fields = DefaultFieldTexts();
-    fields[kDateField] = "2024.0118";
-    fields[kTimeField] = "21.3000";
-    fields[kRightAscensionField] = "5.3524";
-    fields[kDeclinationField] = "-5.2300";
-    return fields;
-}
 
 // 2024-03-05 21:05:34 UTC, the present instant of the tests' clocks.
 constexpr std::time_t kPresentInstant = 1709672734;

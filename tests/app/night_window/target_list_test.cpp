@@ -28,20 +28,11 @@
 #include "chart/night_chart.hpp"
 #include "night/targets_file.hpp"
 #include "support/settings_apart.hpp"
+#include "winter_fields.hpp"
 
 namespace orrivane {
 
 namespace {
-
-// The main window's default site on a winter evening.
-FieldTexts WinterFields() {
-    FieldTexts fields = DefaultFieldTexts();
-    fields[kDateField] = "2024.0118";
-    fields[kTimeField] = "21.3000";
-    fields[kRightAscensionField] = "5.3524";
-    fields[kDeclinationField] = "-5.2300";
-    return fields;
-}
 
 void WriteText(const QString& path, const std::string& text) { std::ofstream(path.toStdString()) << text; }
 
