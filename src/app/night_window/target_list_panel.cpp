@@ -257,8 +257,8 @@ bool TargetListPanel::addTarget(const QString& text) {
         showNote(addition.added ? QString() : QStringLiteral("%1 is already in the list.").arg(ToQString(fields[0])));
         if (addition.added) {
             keepList();
+            // Planning the list again fills the table, the new row with it.
             cells_.clear();
-            fillTable();
             emit listChanged();
         }
         select(addition.row);
