@@ -1,5 +1,7 @@
 #include "app/night_window/observing_list.hpp"
 
+#include <algorithm>
+
 #include "numeric/name_distance.hpp"
 
 namespace orrivane {
@@ -8,7 +10,16 @@ namespace {
 
 // An entry whose texts must be readable: throws NightInputError otherwise.
 ListEntry EntryOf(const night::TargetText& target, bool charted) {
-    return {target, night::PlannedPlace(target), charted};
+    return {target, {}, night::PlannedPlace(target), charted};
+}
+
+// Every name of an entry, folded to lower case; none for the main
+// window's target, which carries no name of its own.
+std::vector<std::string> FoldedNames(const ListEntry& entry) {
+    std::vector<std::string> names;
+    if (!entry.target.name.empty()) names.push_back(AsciiLower(entry.target.name));
+    for (const std::string& name : entry.otherNames) names.push_back(AsciiLower(name));
+    return names;
 }
 
 // The main window's entry, whose texts may not be readable.
@@ -16,7 +27,7 @@ ListEntry MainEntryOf(const night::TargetText& target, bool charted) {
     try {
         return EntryOf(target, charted);
     } catch (const night::NightInputError&) {
-        return {target, std::nullopt, charted};
+        return {target, {}, std::nullopt, charted};
     }
 }
 
@@ -29,18 +40,23 @@ void ObservingList::setMainTarget(const night::TargetText& target) {
 }
 
 std::optional<std::size_t> ObservingList::rowOf(const ListEntry& coming) const {
-    const std::string name = AsciiLower(coming.target.name);
+    const std::vector<std::string> names = FoldedNames(coming);
     for (std::size_t row = 0; row < entries_.size(); ++row) {
         const ListEntry& entry = entries_[row];
-        // The main window's target carries no name of its own.
-        const bool sameName = row > 0 && !name.empty() && AsciiLower(entry.target.name) == name;
+        bool sameName = false;
+        if (row > 0) {
+            for (const std::string& name : FoldedNames(entry)) {
+                sameName = sameName || std::find(names.begin(), names.end(), name) != names.end();
+            }
+        }
         if (sameName || (entry.place && coming.place && night::SamePlace(*entry.place, *coming.place))) return row;
     }
     return std::nullopt;
 }
 
-Addition ObservingList::add(const night::TargetText& target) {
+Addition ObservingList::add(const night::TargetText& target, const std::vector<std::string>& otherNames) {
     ListEntry entry = EntryOf(target, true);
+    entry.otherNames = otherNames;
     if (const std::optional<std::size_t> known = rowOf(entry)) return {*known, false};
     entries_.push_back(std::move(entry));
     return {entries_.size() - 1, true};

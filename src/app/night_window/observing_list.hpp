@@ -16,6 +16,7 @@ namespace orrivane {
 
 struct ListEntry {
     night::TargetText target;
+    std::vector<std::string> otherNames;  // a catalogue object's other names ("NGC 1976" beside "M42")
     std::optional<night::MeanPlace> place;  // as the planner reads the texts; none when it cannot
     bool charted = true;
 };
@@ -38,10 +39,10 @@ public:
     void setMainTarget(const night::TargetText& target);
 
     // Adds a target at the end, drawn, unless the list already holds the
-    // same object (the same name, or a place within 1″ at J2000): then
-    // nothing is added and the row holding it is given.  Throws
-    // NightInputError when the texts cannot be read.
-    Addition add(const night::TargetText& target);
+    // same object (under any of its names, or at a place within 1″ at
+    // J2000): then nothing is added and the row holding it is given.
+    // Throws NightInputError when the texts cannot be read.
+    Addition add(const night::TargetText& target, const std::vector<std::string>& otherNames = {});
 
     // Appends a targets file's rows, every one of them, duplicates included.
     // Gives the file's warnings, and one naming the rows that repeat

@@ -17,6 +17,8 @@
 #include "app/form_style.hpp"
 #include "app/night_window/night_inputs.hpp"
 #include "app/night_window/night_window_store.hpp"
+#include "app/run/target_place_texts.hpp"
+#include "catalogue/object_lookup.hpp"
 #include "chart/atomic_save.hpp"
 #include "night/solar_system_bodies.hpp"
 #include "numeric/csv.hpp"
@@ -94,15 +96,6 @@ void TargetListPanel::buildControls() {
     addBox_ = new QLineEdit(this);
     addBox_->setObjectName(QStringLiteral("txtAddTarget"));
     addBox_->setPlaceholderText(QStringLiteral("Name, RA, Dec (epoch), or Moon, Mars…"));
-    // Completion offers the names the planner finds by itself.
-    QStringList names;
-    for (const night::Body body : night::kAllBodies) {
-        const std::string_view name = night::BodyName(body);
-        names << QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size()));
-    }
-    auto* completer = new QCompleter(names, addBox_);
-    completer->setCaseSensitivity(Qt::CaseInsensitive);
-    addBox_->setCompleter(completer);
     add_ = new QPushButton(QStringLiteral("&Add"), this);
     add_->setObjectName(QStringLiteral("cmdAddTarget"));
     load_ = new QPushButton(QStringLiteral("&Load List…"), this);
@@ -137,6 +130,10 @@ void TargetListPanel::buildControls() {
         if (addTarget(addBox_->text())) addBox_->clear();
     });
     connect(addBox_, &QLineEdit::returnPressed, add_, &QPushButton::click);
+    // The first key typed reads the catalogue, for the completion's names.
+    connect(addBox_, &QLineEdit::textEdited, this, [this] {
+        if (!catalogue_) objects();
+    });
     connect(load_, &QPushButton::clicked, this, &TargetListPanel::chooseListFile);
     connect(save_, &QPushButton::clicked, this, &TargetListPanel::chooseSaveFile);
     connect(remove_, &QPushButton::clicked, this, &TargetListPanel::removeSelected);
@@ -245,6 +242,13 @@ bool TargetListPanel::addTarget(const QString& text) {
     std::vector<std::string> fields = TypedFields(text);
     // The Moon or a planet by its name alone: it moves, the planner finds it.
     if (fields.size() == 1 && night::BodyNamed(fields[0])) fields.resize(3);
+    // Any other name alone is an object of the catalogue.
+    if (fields.size() == 1 && !fields[0].empty()) {
+        const auto found = catalogueTarget(fields[0]);
+        if (!found) return false;
+        const Addition addition = list_.add(found->first, found->second);
+        return added(addition, ToQString(fields[0]));
+    }
     if (fields.size() < 3 || fields.size() > 4) {
         showNote(QStringLiteral("Type a name, RA and Dec, and an epoch if not %1 (M42, 5.3517, -5.2328), or the "
                                 "Moon or a planet by name")
@@ -254,19 +258,64 @@ bool TargetListPanel::addTarget(const QString& text) {
     try {
         const Addition addition =
             list_.add({fields[0], fields[1], fields[2], fields.size() == 4 ? fields[3] : defaultEpoch_});
-        showNote(addition.added ? QString() : QStringLiteral("%1 is already in the list.").arg(ToQString(fields[0])));
-        if (addition.added) {
-            keepList();
-            // Planning the list again fills the table, the new row with it.
-            cells_.clear();
-            emit listChanged();
-        }
-        select(addition.row);
-        return true;
+        return added(addition, ToQString(fields[0]));
     } catch (const night::NightInputError& refusal) {
         showNote(TypedRefusal(refusal));
         return false;
     }
+}
+
+bool TargetListPanel::added(const Addition& addition, const QString& typed) {
+    showNote(addition.added ? QString() : QStringLiteral("%1 is already in the list.").arg(typed));
+    if (addition.added) {
+        keepList();
+        // Planning the list again fills the table, the new row with it.
+        cells_.clear();
+        emit listChanged();
+    }
+    select(addition.row);
+    return true;
+}
+
+const catalogue::Catalogue& TargetListPanel::objects() {
+    if (catalogue_) return *catalogue_;
+    catalogue_.emplace(catalogue::LoadCatalogue());
+    QStringList names;
+    for (const night::Body body : night::kAllBodies) {
+        const std::string_view name = night::BodyName(body);
+        names << QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size()));
+    }
+    for (const catalogue::CatalogueObject& object : catalogue_->objects) {
+        for (const std::string& name : object.names) names << ToQString(name);
+    }
+    auto* completer = new QCompleter(names, addBox_);
+    completer->setCaseSensitivity(Qt::CaseInsensitive);
+    completer->setFilterMode(Qt::MatchContains);
+    addBox_->setCompleter(completer);
+    return *catalogue_;
+}
+
+std::optional<std::pair<night::TargetText, std::vector<std::string>>> TargetListPanel::catalogueTarget(
+    const std::string& name) {
+    const catalogue::ObjectMatch match = catalogue::LookUpObject(objects(), name);
+    if (!match.resolved) {
+        QStringList offered;
+        if (match.objects.empty()) {
+            for (const std::string& near : match.nearestNames) offered << ToQString(near);
+        } else {
+            for (const catalogue::CatalogueObject* object : match.objects) {
+                offered << ToQString(catalogue::DistinctName(*catalogue_, *object, name));
+            }
+        }
+        showNote(QStringLiteral("\"%1\" names no one object%2")
+                     .arg(ToQString(name), offered.isEmpty() ? QStringLiteral(".")
+                                                             : QStringLiteral("; perhaps: ") + offered.join(", ")));
+        return std::nullopt;
+    }
+    // A catalogue object is kept by its J2000 place, to 0.01 s and 0.1″.
+    const catalogue::CatalogueObject& object = *match.objects.front();
+    return std::pair{night::TargetText{name, PackedHoursText(object.raDeg), PackedDegreesText(object.decDeg), "2000"},
+                     object.names};
 }
 
 bool TargetListPanel::loadList(const QString& path) {

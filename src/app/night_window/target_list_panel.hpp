@@ -8,12 +8,14 @@
 #include <cstddef>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <QWidget>
 
 #include "app/night_window/observing_list.hpp"
 #include "app/night_window/target_list_cells.hpp"
+#include "catalogue/catalogue.hpp"
 #include "night/night_plan.hpp"
 
 class QLabel;
@@ -45,7 +47,9 @@ public:
     std::size_t selectedRow() const;
 
     // Adds the target typed ("M42, 5.3517, -5.2328" with an optional epoch
-    // after), or selects the row that holds it already.  False, with the
+    // after; a name alone: the Moon or a planet, or an object of the
+    // catalogue at its J2000 place), or selects the row that holds it
+    // already.  False, with the
     // reason shown under the list, when the text cannot be read.
     bool addTarget(const QString& text);
     // Appends a targets file's rows; a file that cannot be read is refused
@@ -78,8 +82,18 @@ private:
     void chooseSaveFile();
     void onHeaderClicked(int section);
     void showNotes();
+    // After an addition: keeps the list and plans it again when a row was
+    // added, says so when the object was listed already, and selects its row.
+    bool added(const Addition& addition, const QString& typed);
+    // The catalogue, read on the first lookup or the first key typed, when
+    // it also fills the completion's names.
+    const catalogue::Catalogue& objects();
+    // A catalogue object's typed name as a target and its other names;
+    // none, with the reason shown, when the name finds no one object.
+    std::optional<std::pair<night::TargetText, std::vector<std::string>>> catalogueTarget(const std::string& name);
 
     ObservingList list_;
+    std::optional<catalogue::Catalogue> catalogue_;
     std::string defaultEpoch_;
     std::vector<std::vector<ListCell>> cells_;  // per list row; empty before a plan of this list
     std::vector<std::size_t> order_;            // list rows in the table's order
