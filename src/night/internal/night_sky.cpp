@@ -16,7 +16,7 @@ constexpr double kTtMinusTaiS = 32.184;
 constexpr double kContextStepDays = 1.0 / 24.0;  // one astrometry context per hour
 constexpr int kNodeMargin = 2;                   // nodes before the span, for the four-point interpolation
 // A store keeps nodes and transits this far behind the last one asked for.
-constexpr std::int64_t kKeptNodesBehind = 64;  // eight days of nodes
+constexpr std::int64_t kKeptNodesBehind = 32;  // eight days of nodes
 constexpr double kKeptTransitDaysBehind = 4.0;
 
 // Refraction conditions for apparent altitudes.

@@ -1,5 +1,5 @@
 // The sky over one site through one night, from ERFA: the Earth's and the
-// Moon's places at nodes every three hours (the series are costly, the
+// Moon's places at nodes every six hours (the series are costly, the
 // motions smooth), an astrometry context per hour built from them, and the
 // places of the sun, the Moon and fixed targets at any instant of the night.
 // UT1 is taken as UTC (no DUT1) and polar motion as zero.
@@ -21,9 +21,9 @@ namespace orrivane::night {
 // position (au) and the Moon's geocentric position (au), at one node.
 using SkyNode = std::array<double, 12>;
 
-// Nodes fall on whole multiples of three hours of the UTC Julian Date, the
+// Nodes fall on whole multiples of six hours of the UTC Julian Date, the
 // same instants for every night: abutting nights can share them.
-inline constexpr double kSkyNodeStepDays = 3.0 / 24.0;
+inline constexpr double kSkyNodeStepDays = 6.0 / 24.0;
 
 // Nodes kept for the nights of a calendar, which share the series' calls
 // at the instants they have in common; the sun's upper transits are kept
