@@ -82,9 +82,19 @@ NightCalendar::NightCalendar(const NightRequest& request, const NightDate& first
                                                          std::to_string(kMostCalendarDates));
     }
     dateCount_ = static_cast<int>(lastDay - firstDay_ + 1);
+    const NightInput& night = input_->night;
+    settings_.site = SiteReport{night.siteName, night.site.longitudeWestDeg, night.site.latitudeDeg, night.site.heightM,
+                                ZoneName(night.zone)};
+    settings_.first = first;
+    settings_.last = last;
+    settings_.twilightAltitudeDeg = night.twilightDeg;
+    settings_.minAltitudeDeg = night.minAltitudeDeg;
+    for (const TargetInput& target : night.targets) settings_.targetNames.push_back(target.name);
 }
 
 int NightCalendar::DateCount() const { return dateCount_; }
+
+const CalendarSettings& NightCalendar::Settings() const { return settings_; }
 
 void NightCalendar::PlanDates(int firstDate, int count, const std::function<void(CalendarNight&&)>& each) const {
     const NightInput& base = input_->night;

@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "night/night_plan.hpp"
 #include "night/night_request.hpp"
@@ -21,6 +23,16 @@ inline constexpr int kMostCalendarDates = 3660;
 struct CalendarNight {
     NightPlan plan;
     double darkHours = 0.0;  // the sun below the twilight altitude, hours
+};
+
+// What every night of a calendar shares: the site, the range of evening
+// dates, the settings and the targets' names, for the writers' headers.
+struct CalendarSettings {
+    SiteReport site;
+    NightDate first, last;
+    double twilightAltitudeDeg = 0.0;
+    double minAltitudeDeg = 0.0;
+    std::vector<std::string> targetNames;  // in the request's order
 };
 
 struct CalendarInput;
@@ -42,6 +54,8 @@ public:
     // The number of evening dates from `first` to `last`.
     int DateCount() const;
 
+    const CalendarSettings& Settings() const;
+
     // Plans the nights of the evening dates `firstDate` to `firstDate +
     // count - 1` (counted from 0 at `first`), in time order, handing each to
     // `each` as it is done; the Sun's and the Moon's series are shared by
@@ -50,6 +64,7 @@ public:
 
 private:
     std::shared_ptr<const CalendarInput> input_;
+    CalendarSettings settings_;
     std::int64_t firstDay_ = 0;  // days from 1970-01-01
     int dateCount_ = 0;
 };

@@ -34,8 +34,8 @@ struct NightRun {
 NightRun RunNight(const std::optional<std::string>& chart, const std::optional<std::string>& size = std::nullopt) {
     NightOptions options;
     for (std::size_t i = 0; i < kFriendlyNames.size(); ++i) {
-        if (kFriendlyNames[i].name == std::string_view("date")) options.friendly[i] = "2024.0118";
-        if (kFriendlyNames[i].name == std::string_view("time")) options.friendly[i] = "21.30";
+        if (kFriendlyNames[i].name == std::string_view("date")) options.where.friendly[i] = "2024.0118";
+        if (kFriendlyNames[i].name == std::string_view("time")) options.where.friendly[i] = "21.30";
     }
     options.csv = true;
     options.chart = {chart, size};
