@@ -42,6 +42,9 @@ constexpr const char* kNightsDescription =
     "night. --summary month adds one line per local month and target: the nights with at least --min-hours "
     "hours (default 1) above the limit in darkness, and the best night; with --csv the month rows replace "
     "the night rows.\n\n"
+    "--chart FILE.png|FILE.svg draws the observability chart: evening dates along x, the local clock from the "
+    "evening up to the morning, the sun's bands, the Moon's time above the horizon and each target's time above "
+    "the limit in its own colour.\n\n"
     "--jobs N plans on N threads (default: the CPUs this process may use); the output stays in night "
     "order.\n\nExit status: 0 success; 1 the output could not be written; 2 usage error (the message names "
     "the option).";
@@ -167,6 +170,7 @@ CLI::App* AddNightsCommand(CLI::App& app, NightsOptions& options) {
         ->check(CLI::Range(1U, kMostBatchJobs));
     auto* csvFlag = nights->add_flag("--csv", options.csv, "Print CSV, one row per night and target");
     nights->add_flag("--json", options.json, "Print JSON, one night object a line")->excludes(csvFlag);
+    AddNightChartOptions(*nights, options.chart);
     return nights;
 }
 
@@ -179,6 +183,7 @@ int RunNightsCommand(const NightsOptions& options, const std::filesystem::path& 
         return kExitUsage;
     }
     std::set<std::string> warnings;
+    std::vector<night::CalendarNight> charted;  // kept only for --chart
     std::optional<SiteRow> siteRow;
     try {
         const night::NightRequest request = NightRequestOfOptions(options.where, executableDir, clock, siteRow);
@@ -200,9 +205,11 @@ int RunNightsCommand(const NightsOptions& options, const std::filesystem::path& 
                     writer->Night(night);
                     warnings.insert(night.plan.warnings.begin(), night.plan.warnings.end());
                 }
+                if (options.chart.path) charted.insert(charted.end(), nights.begin(), nights.end());
                 CheckOutput(out);
             });
         writer->Finish();
+        DrawNightsChart(options.chart, charted, calendar.Settings(), executableDir);
     } catch (const night::NightInputError& e) {
         err << "orrivane-calc nights: ";
         if (e.input() == night::NightInputKind::kDate) {
@@ -214,6 +221,9 @@ int RunNightsCommand(const NightsOptions& options, const std::filesystem::path& 
     } catch (const SiteLookupError& e) {
         err << "orrivane-calc nights: --site: " << e.what() << '\n';
         return kExitUsage;
+    } catch (const ChartWriteError& e) {
+        err << "orrivane-calc nights: --chart: " << e.what() << '\n';
+        return kExitFailure;
     }
     for (const std::string& warning : warnings) err << "orrivane-calc nights: warning: " << warning << '\n';
     return 0;

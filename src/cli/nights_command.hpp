@@ -8,6 +8,7 @@
 #include <ostream>
 #include <string>
 
+#include "cli/night_chart_option.hpp"
 #include "cli/night_site_options.hpp"
 #include "clock/clock.hpp"
 #include "night/night_plan.hpp"
@@ -27,6 +28,7 @@ struct NightsOptions {
     std::optional<unsigned> jobs;
     bool json = false;
     bool csv = false;
+    NightChartOptions chart;  // --chart and --chart-size, in builds with Qt
 };
 
 // Adds the "nights" subcommand and its options to the tool.
@@ -47,8 +49,10 @@ std::optional<EveningRange> ParseYearRange(const std::string& text);
 
 // Plans the nights and writes the table, CSV or JSON to `out` night by
 // night, on --jobs threads (default: the CPUs this process may use).
-// Returns the exit status: 0, or 2 with a message naming the option for
-// bad input.
+// With --chart the observability chart of the nights is drawn once they
+// are written (the nights are kept for it).  Returns the exit status: 0; 1
+// with a message when the chart cannot be written; or 2 with a message
+// naming the option for bad input.
 int RunNightsCommand(const NightsOptions& options, const std::filesystem::path& executableDir, const Clock& clock,
                      std::ostream& out, std::ostream& err);
 

@@ -57,6 +57,16 @@ double MiddleInstant(const Interval& span) {
     return JdOfUnix(static_cast<double>(NearestUnixSecond(middle)));
 }
 
+// The instant with the zone's offset in force at it.
+NightInstant InstantAt(const SiteZone& zone, double jd) { return {jd, OffsetEastAt(zone, NearestUnixSecond(jd))}; }
+
+// The spans as instants with their offsets.
+std::vector<TimeSpan> TimeSpansOf(const SiteZone& zone, const std::vector<Interval>& spans) {
+    std::vector<TimeSpan> shown;
+    for (const Interval& span : spans) shown.push_back({InstantAt(zone, span.fromJd), InstantAt(zone, span.toJd)});
+    return shown;
+}
+
 }  // namespace
 
 NightCalendar::NightCalendar(const NightRequest& request, const NightDate& first, const NightDate& last) {
@@ -113,9 +123,14 @@ void NightCalendar::PlanDates(int firstDate, int count, const std::function<void
         CalendarNight night;
         static_cast<NightOutline&>(night.plan) = sky->outline;
         for (std::size_t t = 0; t < input.targets.size(); ++t) {
-            night.plan.targets.push_back(PlanTarget(sky->scene, input.targets[t], sky->targets[t], sky->shared));
+            TargetSpans spans;
+            night.plan.targets.push_back(
+                PlanTarget(sky->scene, input.targets[t], sky->targets[t], sky->shared, &spans));
+            night.aboveLimit.push_back(TimeSpansOf(base.zone, spans.aboveLimit));
+            night.moonFree.push_back(TimeSpansOf(base.zone, spans.moonFree));
         }
         night.darkHours = HoursOf(sky->shared.dark);
+        night.moonFreeDarkHours = night.darkHours - HoursOf(Intersection(sky->shared.dark, sky->shared.moonUp));
         each(std::move(night));
     }
 }

@@ -20,9 +20,20 @@ inline constexpr int kMostCalendarDates = 3660;
 // One night of a calendar.  Its plan is PlanNight's for the span's middle
 // (to the whole second) as the observation instant, samples left out; the
 // Moon's illumination at that instant is the plan's `illuminationAtTime`.
+// A span of time within a night.
+struct TimeSpan {
+    NightInstant from, to;
+};
+
 struct CalendarNight {
     NightPlan plan;
-    double darkHours = 0.0;  // the sun below the twilight altitude, hours
+    double darkHours = 0.0;          // the sun below the twilight altitude, hours
+    double moonFreeDarkHours = 0.0;  // of them, with the Moon below the horizon
+    // Each target's spans above the altitude limit within the night, and
+    // its Moon-free dark spans above it (those of its moonFreeDarkHours),
+    // in the order of the targets.
+    std::vector<std::vector<TimeSpan>> aboveLimit;
+    std::vector<std::vector<TimeSpan>> moonFree;
 };
 
 // What every night of a calendar shares: the site, the range of evening
