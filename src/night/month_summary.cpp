@@ -6,7 +6,7 @@
 namespace orrivane::night {
 
 double TargetHours(const CalendarNight& night, std::size_t target) {
-    return night.plan.targets[target].darkHoursAboveLimit;
+    return night.plan.targets[target].moonFreeDarkHours;
 }
 
 MonthSummaries::MonthSummaries(std::size_t targetCount, double minHours)

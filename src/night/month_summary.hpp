@@ -11,7 +11,7 @@
 namespace orrivane::night {
 
 // The hours a night offers a target (index into the request's targets):
-// its dark hours above the altitude limit.
+// its Moon-free dark hours above the altitude limit.
 double TargetHours(const CalendarNight& night, std::size_t target);
 
 // One target over one month: how many nights offered at least the wanted

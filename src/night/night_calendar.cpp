@@ -99,6 +99,7 @@ NightCalendar::NightCalendar(const NightRequest& request, const NightDate& first
     settings_.last = last;
     settings_.twilightAltitudeDeg = night.twilightDeg;
     settings_.minAltitudeDeg = night.minAltitudeDeg;
+    settings_.moonSeparationDeg = night.moonSeparationDeg;
     for (const TargetInput& target : night.targets) settings_.targetNames.push_back(target.name);
 }
 

@@ -43,6 +43,7 @@ struct CalendarSettings {
     NightDate first, last;
     double twilightAltitudeDeg = 0.0;
     double minAltitudeDeg = 0.0;
+    double moonSeparationDeg = 0.0;
     std::vector<std::string> targetNames;  // in the request's order
 };
 

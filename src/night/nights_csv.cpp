@@ -38,11 +38,12 @@ std::vector<std::string> TargetCells(const TargetReport& target) {
             EventCell(transit.event),
             transits ? FixedPointText(transit.altitudeDeg, kAngleDecimals) : "",
             FixedPointText(target.darkHoursAboveLimit, kHourDecimals),
+            FixedPointText(target.moonFreeDarkHours, kHourDecimals),
             best ? LocalIsoText(target.best.when) : "",
             best ? FixedPointText(target.best.altitudeDeg, kAngleDecimals) : ""};
 }
 
-constexpr std::size_t kTargetColumns = 6;
+constexpr std::size_t kTargetColumns = 7;
 
 class CsvWriter : public NightsWriter {
 public:
@@ -55,8 +56,9 @@ public:
             WriteCsvRecord(out_, {"month", "target", "nights", "good_nights", "best_date", "best_hours"});
         } else {
             WriteCsvRecord(out_, {"date", "sunset", "astronomical_dusk", "astronomical_dawn", "sunrise", "dark_hours",
-                                  "moon_illumination", "moon_events", "moon_state", "target", "transit",
-                                  "transit_alt_deg", "dark_hours_above_limit", "best", "best_alt_deg"});
+                                  "moon_free_dark_hours", "moon_illumination", "moon_events", "moon_state", "target",
+                                  "transit", "transit_alt_deg", "dark_hours_above_limit",
+                                  "moon_free_dark_hours_above_limit", "best", "best_alt_deg"});
         }
     }
 
@@ -72,6 +74,7 @@ public:
                                              EventCell(plan.sun.astronomicalDawn),
                                              EventCell(plan.sun.sunrise),
                                              FixedPointText(night.darkHours, kHourDecimals),
+                                             FixedPointText(night.moonFreeDarkHours, kHourDecimals),
                                              FixedPointText(plan.moon.illuminationAtTime.fraction, kFractionDecimals),
                                              MoonEventsCell(plan.moon.events),
                                              plan.moon.events.empty() ? EventStateName(plan.moon.state) : ""};

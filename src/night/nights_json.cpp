@@ -24,6 +24,7 @@ json SettingsJson(const CalendarSettings& settings, const NightsOutput& output) 
                 {"last", DateText(settings.last)},
                 {"twilight_altitude_deg", settings.twilightAltitudeDeg},
                 {"min_altitude_deg", settings.minAltitudeDeg},
+                {"moon_separation_deg", settings.moonSeparationDeg},
                 {"time_scales", kTimeScalesNote}};
     if (output.monthMinHours) out["min_hours"] = *output.monthMinHours;
     return out;
@@ -40,12 +41,14 @@ json NightJson(const CalendarNight& night) {
         targets.push_back({{"name", target.name},
                            {"transit", TargetEventJson(target.transit, true)},
                            {"dark_hours_above_limit", Rounded(target.darkHoursAboveLimit, kHourDecimals)},
+                           {"moon_free_dark_hours", Rounded(target.moonFreeDarkHours, kHourDecimals)},
                            {"best", BestJson(target.best)}});
     }
     return {{"date", DateText(plan.night.date)},
             {"sun", SunJson(plan.sun)},
             {"moon", moon},
             {"dark_hours", Rounded(night.darkHours, kHourDecimals)},
+            {"moon_free_dark_hours", Rounded(night.moonFreeDarkHours, kHourDecimals)},
             {"targets", targets}};
 }
 

@@ -81,12 +81,14 @@ public:
              << Padded(EventShown(plan.sun.astronomicalDawn), kEventColumns)
              << Padded(EventShown(plan.sun.sunrise), kEventColumns)
              << Padded(FixedPointText(night.darkHours, 2), kHoursColumns)
+             << Padded(FixedPointText(night.moonFreeDarkHours, 2), kHoursColumns)
              << Padded(FixedPointText(plan.moon.illuminationAtTime.fraction * kPercent, 0) + "%", kMoonColumns)
              << MoonShown(plan.moon) << '\n';
         for (const TargetReport& target : plan.targets) {
             out_ << "  " << Padded(target.name, kNameColumns - 2) << "transit " << TransitShown(target.transit) << ", "
-                 << FixedPointText(target.darkHoursAboveLimit, 2) << " h dark above the limit, best "
-                 << BestShown(target.best) << '\n';
+                 << FixedPointText(target.darkHoursAboveLimit, 2) << " h dark above the limit ("
+                 << FixedPointText(target.moonFreeDarkHours, 2) << " h Moon-free), best " << BestShown(target.best)
+                 << '\n';
         }
     }
 
@@ -103,14 +105,16 @@ private:
              << FixedPointText(site.longitudeWestDeg, 4) << " W, latitude " << FixedPointText(site.latitudeDeg, 4)
              << ", height " << FixedPointText(site.heightM, 0) << " m, time zone " << site.timeZone << '\n';
         out_ << "Twilight " << SettingText(settings_.twilightAltitudeDeg) << " deg, altitude limit "
-             << SettingText(settings_.minAltitudeDeg)
-             << " deg; local times; dark hours with the sun below the twilight altitude; the Moon's illumination "
-                "at the night's middle\n";
+             << SettingText(settings_.minAltitudeDeg) << " deg, Moon separation "
+             << SettingText(settings_.moonSeparationDeg)
+             << " deg; local times; dark hours with the sun below the twilight altitude, free of the Moon when it "
+                "is below the horizon (or, for a target, far enough from it); the Moon's illumination at the "
+                "night's middle\n";
         out_ << kTimeScalesNote << "\n\n";
         out_ << Padded("evening", kDateColumns) << Padded("sunset", kEventColumns)
              << Padded("dusk (-18)", kEventColumns) << Padded("dawn (-18)", kEventColumns)
-             << Padded("sunrise", kEventColumns) << Padded("dark h", kHoursColumns) << Padded("moon", kMoonColumns)
-             << "moon rises and sets\n";
+             << Padded("sunrise", kEventColumns) << Padded("dark h", kHoursColumns) << Padded("free h", kHoursColumns)
+             << Padded("moon", kMoonColumns) << "moon rises and sets\n";
     }
 
     // "18:40 at 51.6 deg", or the state.

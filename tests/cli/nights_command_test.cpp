@@ -114,8 +114,9 @@ TEST(NightsCommand, CsvHasARowPerNightAndTargetWithStates) {
     const std::vector<std::string> lines = Lines(r.out);
     ASSERT_EQ(lines.size(), 1u + 3 * 2);
     EXPECT_EQ(lines[0],
-              "date,sunset,astronomical_dusk,astronomical_dawn,sunrise,dark_hours,moon_illumination,moon_events,"
-              "moon_state,target,transit,transit_alt_deg,dark_hours_above_limit,best,best_alt_deg");
+              "date,sunset,astronomical_dusk,astronomical_dawn,sunrise,dark_hours,moon_free_dark_hours,"
+              "moon_illumination,moon_events,moon_state,target,transit,transit_alt_deg,dark_hours_above_limit,"
+              "moon_free_dark_hours_above_limit,best,best_alt_deg");
     EXPECT_EQ(lines[1].substr(0, 63), "2024-06-20,always_above,always_above,always_above,always_above,");
     EXPECT_NE(lines[1].find(",M42,"), std::string::npos);
     EXPECT_NE(lines[2].find(",M13,"), std::string::npos);
@@ -148,9 +149,11 @@ TEST(NightsCommand, JsonNightsHaveTheEventsOfNight) {
     EXPECT_EQ(target["transit"], plan["targets"][0]["transit"]);
     EXPECT_EQ(target["best"], plan["targets"][0]["best"]);
     EXPECT_EQ(target["dark_hours_above_limit"], plan["targets"][0]["dark_hours_above_limit"]);
+    EXPECT_EQ(target["moon_free_dark_hours"], plan["targets"][0]["moon_free_dark_hours"]);
 }
 
-// A month line per local month and target: the nights with enough hours and the best night.
+// A month line per local month and target: the nights with enough
+// Moon-free dark hours above the limit, and the best night.
 TEST(NightsCommand, SummaryMonthCountsTheNightsOfEachLocalMonth) {
     const std::vector<std::string> range{
         "--from",    "2024.0329", "--to",        "2024.0402", "--targets", TwoTargets().string(),
@@ -172,7 +175,7 @@ TEST(NightsCommand, SummaryMonthCountsTheNightsOfEachLocalMonth) {
         double best = 0.0;
         std::string bestDate;
         for (std::size_t n = 0; n < 3; ++n) {
-            const double hours = nights[n]["targets"][t]["dark_hours_above_limit"];
+            const double hours = nights[n]["targets"][t]["moon_free_dark_hours"];
             if (hours >= 2.0) ++good;
             if (hours > best) best = hours, bestDate = nights[n]["date"];
         }

@@ -79,6 +79,8 @@ void ExpectSameNight(const CalendarNight& calendar, const NightPlan& night) {
         ExpectSameTargetEvent(x.transit, y.transit, date + " transit");
         ExpectSameTargetEvent(x.set, y.set, date + " set");
         EXPECT_EQ(x.darkHoursAboveLimit, y.darkHoursAboveLimit) << date;
+        EXPECT_EQ(x.moonFreeDarkHours, y.moonFreeDarkHours) << date;
+        EXPECT_EQ(x.minMoonSeparationDarkDeg, y.minMoonSeparationDarkDeg) << date;
         EXPECT_EQ(x.best.state, y.best.state) << date;
         EXPECT_EQ(x.best.when.jd, y.best.when.jd) << date;
         EXPECT_EQ(x.best.altitudeDeg, y.best.altitudeDeg) << date;
@@ -93,8 +95,9 @@ struct YearCase {
     int year;
 };
 
-// A site of the case, with a target that culminates high and one that
-// grazes the horizon.
+// A site of the case, with a target that culminates high, one that grazes
+// the horizon and a planet, their Moon-free hours counting a Moon 25
+// degrees away.
 NightRequest RequestOf(const YearCase& c) {
     NightRequest request = PalomarRequest();
     request.longitude = c.longitude;
@@ -102,6 +105,8 @@ NightRequest RequestOf(const YearCase& c) {
     request.tzName = c.tz;
     request.stepMinutes = 120.0;  // the samples are no part of the comparison
     request.targets.push_back({"low", "18.3656", "-45", "2000"});
+    request.targets.push_back({"Jupiter", "", "", "2000"});
+    request.moonSeparationDeg = 25.0;
     return request;
 }
 
@@ -149,6 +154,26 @@ TEST(NightCalendar, PolarDaysAndNightsAreRowsWithStates) {
         EXPECT_EQ(night.plan.sun.sunrise.state, EventState::kAlwaysBelow);
         EXPECT_EQ(night.plan.sun.astronomicalDusk.state, EventState::kInstant);
         EXPECT_GT(night.darkHours, 12.0);
+    }
+}
+
+// The night's Moon-free dark hours are its dark hours with the Moon below
+// the horizon; a target's Moon-free spans add up to its Moon-free hours.
+TEST(NightCalendar, MoonFreeHoursAndSpansAgree) {
+    const YearCase palomar{"", "116.5154", "33.2123", "America/Los_Angeles", 2024};
+    const NightCalendar calendar(RequestOf(palomar), {2024, 3, 1}, {2024, 3, 31});
+    for (const CalendarNight& night : AllNights(calendar)) {
+        const std::string date = DateText(night.plan.night.date);
+        EXPECT_LE(night.moonFreeDarkHours, night.darkHours + 1e-12) << date;
+        if (night.plan.moon.state == EventState::kAlwaysBelow && night.plan.moon.events.empty()) {
+            EXPECT_EQ(night.moonFreeDarkHours, night.darkHours) << date;
+        }
+        ASSERT_EQ(night.moonFree.size(), night.plan.targets.size());
+        for (std::size_t t = 0; t < night.moonFree.size(); ++t) {
+            double hours = 0.0;
+            for (const TimeSpan& span : night.moonFree[t]) hours += (span.to.jd - span.from.jd) * 24.0;
+            EXPECT_NEAR(hours, night.plan.targets[t].moonFreeDarkHours, 1e-9) << date << " " << t;
+        }
     }
 }
 
