@@ -38,6 +38,7 @@ constexpr double kAxisLabelPx = 48.0;  // left of the plot: the hour labels
 constexpr double kDateLabelPx = 36.0;  // under the plot: the dates
 constexpr double kLegendPx = 28.0;
 constexpr double kTitlePx = 30.0;
+constexpr int kMoonFreeDarker = 190;     // QColor::darker's factor for the Moon-free hours
 constexpr double kTargetBarShare = 0.6;  // of a column's width, shared by the targets' bars
 constexpr int kMonthChartNights = 62;    // up to this many nights, every date is labelled
 constexpr double kHoursPerDay = 24.0;
@@ -84,6 +85,13 @@ void PaintColumn(QPainter& painter, const NightsChartFrame& frame, const NightsC
         for (const ClockSpan& span : column.targets[t]) {
             painter.fillRect(SpanRect(frame, left, left + width, span.fromHours, span.toHours),
                              QColor(TargetColour(t)));
+        }
+    }
+    // One target: its Moon-free dark hours in a darker tone of its colour.
+    if (targets == 1) {
+        for (const ClockSpan& span : column.moonFree[0]) {
+            painter.fillRect(SpanRect(frame, start, start + width, span.fromHours, span.toHours),
+                             QColor(TargetColour(0)).darker(kMoonFreeDarker));
         }
     }
 }
@@ -159,10 +167,13 @@ void PaintLegend(QPainter& painter, const QRectF& area, const night::CalendarSet
     for (int s = 0; s < kSunStateCount; ++s)
         item(QColor(kSunColours[static_cast<std::size_t>(s)]), kSunNames[static_cast<std::size_t>(s)]);
     item(OverNight(kMoonVeil), QStringLiteral("Moon up (over night)"));
+    const QString limit = QString::fromStdString(PlainNumberText(settings.minAltitudeDeg)) + QStringLiteral("°");
     for (std::size_t t = 0; t < settings.targetNames.size(); ++t) {
-        item(QColor(TargetColour(t)), QString::fromStdString(settings.targetNames[t]) + QStringLiteral(" above ") +
-                                          QString::fromStdString(PlainNumberText(settings.minAltitudeDeg)) +
-                                          QStringLiteral("°"));
+        item(QColor(TargetColour(t)),
+             QString::fromStdString(settings.targetNames[t]) + QStringLiteral(" above ") + limit);
+    }
+    if (settings.targetNames.size() == 1) {
+        item(QColor(TargetColour(0)).darker(kMoonFreeDarker), QStringLiteral("of it, dark and Moon-free"));
     }
 }
 

@@ -97,13 +97,16 @@ NightsChartColumn NightsChartColumnOf(const night::CalendarNight& night) {
     }
     if (up) column.moonUp.push_back({start, whole.toHours});
 
-    for (const std::vector<night::TimeSpan>& spans : night.aboveLimit) {
-        std::vector<ClockSpan>& shown = column.targets.emplace_back();
+    const auto clockSpans = [&evening](const std::vector<night::TimeSpan>& spans) {
+        std::vector<ClockSpan> shown;
         for (const night::TimeSpan& span : spans) {
             shown.push_back(
                 {ClockHoursSinceEveningNoon(evening, span.from), ClockHoursSinceEveningNoon(evening, span.to)});
         }
-    }
+        return shown;
+    };
+    for (const std::vector<night::TimeSpan>& spans : night.aboveLimit) column.targets.push_back(clockSpans(spans));
+    for (const std::vector<night::TimeSpan>& spans : night.moonFree) column.moonFree.push_back(clockSpans(spans));
     return column;
 }
 

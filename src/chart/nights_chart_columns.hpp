@@ -24,7 +24,8 @@ struct NightsChartColumn {
     night::NightDate date;
     std::vector<SunBand> sun;  // from the span's start to its end, in time order, on the local clock
     std::vector<ClockSpan> moonUp;
-    std::vector<std::vector<ClockSpan>> targets;  // above the limit, in the order of the targets
+    std::vector<std::vector<ClockSpan>> targets;   // above the limit, in the order of the targets
+    std::vector<std::vector<ClockSpan>> moonFree;  // Moon-free and dark above the limit, likewise
 };
 
 // Hours of the local clock since the noon of `evening` at an instant.
@@ -33,7 +34,7 @@ double ClockHoursSinceEveningNoon(const night::NightDate& evening, const night::
 // The column of one night: the sun's state between its events (day, civil,
 // nautical and astronomical twilight, night, each level's dusk and dawn or
 // its state), the Moon's spans above the horizon from its rises and sets,
-// and the targets' spans above the limit.
+// and the targets' spans above the limit and Moon-free in the dark.
 NightsChartColumn NightsChartColumnOf(const night::CalendarNight& night);
 
 // The local clock hours the chart shows: from an hour before the earliest

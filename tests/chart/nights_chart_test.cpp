@@ -3,6 +3,7 @@
 // with a step at a clock change; painted offscreen, its pixels show them.
 #include <gtest/gtest.h>
 
+#include <QColor>
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
@@ -129,7 +130,14 @@ TEST(NightsChart, PixelsShowTheBandsWhereThePlannerPutsThem) {
     const double target = column.targets[0].front().toHours;  // M42 sinks below 30 deg in the evening
     const double late = 0.5 * (std::max(night.fromHours, target) + night.toHours);
     EXPECT_EQ(PixelAt(image, frame, 8, late), qRgb(44, 54, 104));
-    EXPECT_EQ(PixelAt(image, frame, 8, target - 0.25), TargetColour(0));
+    // Above the limit before darkness in the target's colour; Moon-free in
+    // the dark in its darker tone.
+    const double above = column.targets[0].front().fromHours;
+    ASSERT_LT(std::max(above, frame.fromHours) + 0.1, night.fromHours);
+    EXPECT_EQ(PixelAt(image, frame, 8, 0.5 * (std::max(above, frame.fromHours) + column.sun[1].fromHours)),
+              TargetColour(0));
+    ASSERT_EQ(column.moonFree[0].size(), 1u);
+    EXPECT_EQ(PixelAt(image, frame, 8, target - 0.25), QColor(TargetColour(0)).darker(190).rgb());
 }
 
 }  // namespace
