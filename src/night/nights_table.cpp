@@ -128,8 +128,8 @@ private:
         for (std::size_t t = 0; t < month.targets.size(); ++t) {
             const MonthTarget& target = month.targets[t];
             out_ << "Month " << name << ' ' << settings_.targetNames[t] << ": " << target.goodNights << " of "
-                 << month.nights << " nights with at least " << SettingText(*output_.monthMinHours) << " h dark above "
-                 << SettingText(settings_.minAltitudeDeg) << " deg; best ";
+                 << month.nights << " nights with at least " << SettingText(*output_.monthMinHours)
+                 << " h Moon-free and dark above " << SettingText(settings_.minAltitudeDeg) << " deg; best ";
             if (target.bestDate) {
                 out_ << DateText(*target.bestDate) << " (" << FixedPointText(target.bestHours, 2) << " h)\n";
             } else {
