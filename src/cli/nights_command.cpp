@@ -5,6 +5,7 @@
 
 #include <array>
 #include <charconv>
+#include <cstdio>
 #include <set>
 #include <vector>
 
@@ -105,6 +106,17 @@ std::optional<EveningRange> RangeOfOptions(const NightsOptions& options, UsageEr
     return EveningRange{*first, *last};
 }
 
+// The site and target options with the date field set to the first
+// evening: a catalogue star is carried along its proper motion to it.
+NightSiteOptions WithDateOf(NightSiteOptions options, const night::NightDate& first) {
+    char packed[32];
+    std::snprintf(packed, sizeof packed, "%04d.%02d%02d", first.year, first.month, first.day);
+    for (std::size_t i = 0; i < kFriendlyNames.size(); ++i) {
+        if (kFriendlyNames[i].field == kDateField) options.friendly[i] = packed;
+    }
+    return options;
+}
+
 // The writer the options ask for.
 std::unique_ptr<night::NightsWriter> WriterOf(const NightsOptions& options, std::ostream& out,
                                               const night::CalendarSettings& settings) {
@@ -186,7 +198,8 @@ int RunNightsCommand(const NightsOptions& options, const std::filesystem::path& 
     std::vector<night::CalendarNight> charted;  // kept only for --chart
     std::optional<SiteRow> siteRow;
     try {
-        const night::NightRequest request = NightRequestOfOptions(options.where, executableDir, clock, siteRow);
+        const night::NightRequest request =
+            NightRequestOfOptions(WithDateOf(options.where, range->first), executableDir, clock, siteRow);
         const night::NightCalendar calendar(request, range->first, range->last);
         const std::unique_ptr<night::NightsWriter> writer = WriterOf(options, out, calendar.Settings());
         const int chunks = (calendar.DateCount() + kDatesPerChunk - 1) / kDatesPerChunk;

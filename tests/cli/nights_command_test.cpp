@@ -196,6 +196,22 @@ TEST(NightsCommand, SummaryMonthCountsTheNightsOfEachLocalMonth) {
     EXPECT_LT(table.out.find("Month 2024-03 M13: "), table.out.find("2024-04-01  ")) << table.out;
 }
 
+// Targets by name, as night takes them: a planet the planner moves and an
+// object of the catalogue, each a line under every night.
+TEST(NightsCommand, ObjectsByNameAreTargets) {
+    const Result r =
+        RunNights(Palomar({"--from", "2024.0305", "--to", "2024.0306", "--object", "Mars", "--object", "Vega"}));
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(NightLines(r.out).size(), 2u);
+    std::size_t mars = 0, vega = 0;
+    for (const std::string& line : Lines(r.out)) {
+        if (line.rfind("  Mars ", 0) == 0) ++mars;
+        if (line.rfind("  Vega ", 0) == 0) ++vega;
+    }
+    EXPECT_EQ(mars, 2u) << r.out;
+    EXPECT_EQ(vega, 2u) << r.out;
+}
+
 // Planned on several threads, the output is the same, night by night.
 TEST(NightsCommand, ThreadsGiveTheSameOutputInNightOrder) {
     const std::vector<std::string> range{"--from",    "2024.0101",           "--to", "2024.0220",
