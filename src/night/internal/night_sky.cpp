@@ -101,6 +101,17 @@ std::size_t ContextIndex(const NightSky& sky, double jdUtc) {
     return static_cast<std::size_t>(hour);
 }
 
+// The site's geocentric place (metres) on the axes of the intermediate
+// frame at a UTC instant: its place on the Earth turned by the Earth
+// rotation angle, as eraPvtob turns it without polar motion.
+std::array<double, 3> SiteCirsM(const NightSky& sky, double jdUtc) {
+    const double theta = eraEra00(jdUtc, 0.0);
+    const double s = std::sin(theta);
+    const double c = std::cos(theta);
+    const std::array<double, 3>& x = sky.siteTerrestrial;
+    return {c * x[0] - s * x[1], s * x[0] + c * x[1], x[2]};
+}
+
 }  // namespace
 
 const SkyNode* SkyStore::Node(std::int64_t index, double ttMinusUtcS) const {
@@ -128,6 +139,7 @@ NightSky BuildNightSky(const Site& site, double jdFrom, double jdTo, SkyStore* s
     sky.site = site;
     sky.elongRad = -site.longitudeWestDeg * kRadPerDeg;
     sky.phiRad = site.latitudeDeg * kRadPerDeg;
+    eraGd2gc(1, sky.elongRad, sky.phiRad, site.heightM, sky.siteTerrestrial.data());
     sky.taiUtcBeforeS = TaiMinusUtcS(jdFrom, sky.leapSecondsDubious);
     sky.taiUtcAfterS = TaiMinusUtcS(jdTo, sky.leapSecondsDubious);
     sky.leapJd = std::floor(jdTo - 0.5) + 0.5;
@@ -194,12 +206,11 @@ CirsPlace ApparentCirs(const NightSky& sky, const eraASTROM& frame, double jdUtc
     eraPn(const_cast<double*>(astrometric.data()), &distance, direction);
     eraAb(direction, const_cast<double*>(frame.v), frame.em, frame.bm1, aberrated);
     eraRxp(const_cast<double(*)[3]>(frame.bpn), aberrated, rotated);
-    double site[2][3];
-    eraPvtob(sky.elongRad, sky.phiRad, sky.site.heightM, 0.0, 0.0, 0.0, eraEra00(jdUtc, 0.0), site);
+    const std::array<double, 3> site = SiteCirsM(sky, jdUtc);
     CirsPlace place;
     for (std::size_t i = 0; i < 3; ++i) {
         place.geocentric[i] = rotated[i] * distance;
-        place.topocentric[i] = place.geocentric[i] - site[0][i] / ERFA_DAU;
+        place.topocentric[i] = place.geocentric[i] - site[i] / ERFA_DAU;
     }
     return place;
 }
@@ -291,9 +302,9 @@ SiteBarycentre SiteBarycentreAt(const NightSky& sky, const eraASTROM& frame, dou
 
     // The Earth's barycentric position, plus the site's geocentric place
     // turned from CIRS to GCRS axes.
-    double site[2][3], siteGcrs[3];
-    eraPvtob(sky.elongRad, sky.phiRad, sky.site.heightM, 0.0, 0.0, 0.0, eraEra00(jdUtc, 0.0), site);
-    eraTrxp(const_cast<double(*)[3]>(frame.bpn), site[0], siteGcrs);
+    std::array<double, 3> site = SiteCirsM(sky, jdUtc);
+    double siteGcrs[3];
+    eraTrxp(const_cast<double(*)[3]>(frame.bpn), site.data(), siteGcrs);
     const EarthState earth = EarthAt(sky, jdUtc);
     for (std::size_t i = 0; i < 3; ++i) barycentre.positionAu[i] = earth.barycentric[i] + siteGcrs[i] / ERFA_DAU;
     return barycentre;

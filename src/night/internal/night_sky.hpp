@@ -51,9 +51,10 @@ private:
 
 struct NightSky {
     Site site;
-    double elongRad = 0.0;     // east longitude
-    double phiRad = 0.0;       // geodetic latitude
-    double firstNodeJd = 0.0;  // UTC
+    double elongRad = 0.0;                    // east longitude
+    double phiRad = 0.0;                      // geodetic latitude
+    std::array<double, 3> siteTerrestrial{};  // the site's geocentric place on the Earth's axes, metres
+    double firstNodeJd = 0.0;                 // UTC
     std::vector<SkyNode> nodes;
     double firstContextJd = 0.0;      // UTC, whole hour contexts follow every hour
     std::vector<eraASTROM> contexts;  // refraction off: geometric places
