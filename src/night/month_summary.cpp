@@ -3,11 +3,15 @@
 
 #include <utility>
 
+#include "night/instant_text.hpp"
+
 namespace orrivane::night {
 
 double TargetHours(const CalendarNight& night, std::size_t target) {
     return night.plan.targets[target].moonFreeDarkHours;
 }
+
+std::string MonthText(const MonthSummary& month) { return DateText({month.year, month.month, 1}).substr(0, 7); }
 
 MonthSummaries::MonthSummaries(std::size_t targetCount, double minHours)
     : targetCount_(targetCount), minHours_(minHours) {}

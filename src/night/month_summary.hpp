@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "night/night_calendar.hpp"
@@ -29,6 +30,9 @@ struct MonthSummary {
     int nights = 0;
     std::vector<MonthTarget> targets;  // in the request's order
 };
+
+// "2024-03".
+std::string MonthText(const MonthSummary& month);
 
 // Gathers the nights, in time order, into months of their evening dates.
 class MonthSummaries {

@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "night/instant_text.hpp"
+#include "night/internal/month_lines_writer.hpp"
 #include "night/internal/night_text.hpp"
-#include "night/month_summary.hpp"
 #include "night/nights_writer.hpp"
 #include "numeric/csv.hpp"
 #include "numeric/fixed_point_text.hpp"
@@ -45,14 +45,11 @@ std::vector<std::string> TargetCells(const TargetReport& target) {
 
 constexpr std::size_t kTargetColumns = 7;
 
-class CsvWriter : public NightsWriter {
+class CsvWriter : public MonthLinesWriter {
 public:
     CsvWriter(std::ostream& out, const CalendarSettings& settings, const NightsOutput& output)
-        : out_(out),
-          settings_(settings),
-          output_(output),
-          months_(settings.targetNames.size(), output.monthMinHours.value_or(0.0)) {
-        if (output_.monthMinHours) {
+        : MonthLinesWriter(settings, output), out_(out) {
+        if (output.monthMinHours) {
             WriteCsvRecord(out_, {"month", "target", "nights", "good_nights", "best_date", "best_hours"});
         } else {
             WriteCsvRecord(out_, {"date", "sunset", "astronomical_dusk", "astronomical_dawn", "sunrise", "dark_hours",
@@ -62,11 +59,10 @@ public:
         }
     }
 
-    void Night(const CalendarNight& night) override {
-        if (output_.monthMinHours) {
-            if (std::optional<MonthSummary> month = months_.Add(night)) WriteMonth(*month);
-            return;
-        }
+private:
+    // With the month lines the month rows replace the night rows.
+    void WriteNight(const CalendarNight& night) override {
+        if (Output().monthMinHours) return;
         const NightPlan& plan = night.plan;
         const std::vector<std::string> cells{DateText(plan.night.date),
                                              EventCell(plan.sun.sunset),
@@ -91,26 +87,19 @@ public:
         }
     }
 
-    void Finish() override {
-        if (!output_.monthMinHours) return;
-        if (std::optional<MonthSummary> month = months_.Finish()) WriteMonth(*month);
-    }
+    void WriteEnd() override {}
 
-private:
-    void WriteMonth(const MonthSummary& month) {
-        const std::string name = DateText({month.year, month.month, 1}).substr(0, 7);
+    void WriteMonth(const MonthSummary& month) override {
+        const std::string name = MonthText(month);
         for (std::size_t t = 0; t < month.targets.size(); ++t) {
             const MonthTarget& target = month.targets[t];
-            WriteCsvRecord(out_, {name, settings_.targetNames[t], std::to_string(month.nights),
+            WriteCsvRecord(out_, {name, Settings().targetNames[t], std::to_string(month.nights),
                                   std::to_string(target.goodNights), target.bestDate ? DateText(*target.bestDate) : "",
                                   target.bestDate ? FixedPointText(target.bestHours, kHourDecimals) : ""});
         }
     }
 
     std::ostream& out_;
-    CalendarSettings settings_;
-    NightsOutput output_;
-    MonthSummaries months_;
 };
 
 }  // namespace

@@ -2,8 +2,8 @@
 // then one night object a line, then the months and the end.
 #include <string>
 
+#include "night/internal/month_lines_writer.hpp"
 #include "night/internal/night_json_parts.hpp"
-#include "night/month_summary.hpp"
 #include "night/night_json.hpp"
 #include "night/nights_writer.hpp"
 
@@ -61,50 +61,40 @@ json MonthJson(const MonthSummary& month, const CalendarSettings& settings) {
             best = {{"date", DateText(*target.bestDate)}, {"hours", Rounded(target.bestHours, kHourDecimals)}};
         targets.push_back({{"name", settings.targetNames[t]}, {"good_nights", target.goodNights}, {"best", best}});
     }
-    return {
-        {"month", DateText({month.year, month.month, 1}).substr(0, 7)}, {"nights", month.nights}, {"targets", targets}};
+    return {{"month", MonthText(month)}, {"nights", month.nights}, {"targets", targets}};
 }
 
-class JsonWriter : public NightsWriter {
+class JsonWriter : public MonthLinesWriter {
 public:
     JsonWriter(std::ostream& out, const CalendarSettings& settings, const NightsOutput& output)
-        : out_(out),
-          settings_(settings),
-          output_(output),
-          months_(settings.targetNames.size(), output.monthMinHours.value_or(0.0)) {
+        : MonthLinesWriter(settings, output), out_(out) {
         out_ << "{\n  \"site\": " << JsonText(SiteJson(settings.site), -1)
              << ",\n  \"settings\": " << JsonText(SettingsJson(settings, output), -1) << ",\n  \"nights\": [";
     }
 
-    void Night(const CalendarNight& night) override {
-        if (output_.monthMinHours) {
-            if (std::optional<MonthSummary> month = months_.Add(night))
-                monthsDone_.push_back(MonthJson(*month, settings_));
-        }
+private:
+    void WriteNight(const CalendarNight& night) override {
         out_ << (first_ ? "\n    " : ",\n    ") << JsonText(NightJson(night), -1);
         first_ = false;
     }
 
-    void Finish() override {
+    // The months follow the nights: kept until the nights' array is closed.
+    void WriteMonth(const MonthSummary& month) override { months_.push_back(MonthJson(month, Settings())); }
+
+    void WriteEnd() override {
         out_ << (first_ ? "]" : "\n  ]");
-        if (output_.monthMinHours) {
-            if (std::optional<MonthSummary> month = months_.Finish())
-                monthsDone_.push_back(MonthJson(*month, settings_));
+        if (Output().monthMinHours) {
             out_ << ",\n  \"months\": [";
-            for (std::size_t i = 0; i < monthsDone_.size(); ++i) {
-                out_ << (i == 0 ? "\n    " : ",\n    ") << JsonText(monthsDone_[i], -1);
+            for (std::size_t i = 0; i < months_.size(); ++i) {
+                out_ << (i == 0 ? "\n    " : ",\n    ") << JsonText(months_[i], -1);
             }
-            out_ << (monthsDone_.empty() ? "]" : "\n  ]");
+            out_ << (months_.empty() ? "]" : "\n  ]");
         }
         out_ << "\n}\n";
     }
 
-private:
     std::ostream& out_;
-    CalendarSettings settings_;
-    NightsOutput output_;
-    MonthSummaries months_;
-    std::vector<json> monthsDone_;  // a few lines a month, whatever the nights
+    std::vector<json> months_;  // a few lines a month, whatever the nights
     bool first_ = true;
 };
 

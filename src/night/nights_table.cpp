@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "night/instant_text.hpp"
-#include "night/month_summary.hpp"
+#include "night/internal/month_lines_writer.hpp"
 #include "night/night_json.hpp"
 #include "night/nights_writer.hpp"
 #include "numeric/fixed_point_text.hpp"
@@ -61,20 +61,15 @@ std::string BestShown(const BestInstant& best) {
     return "none (no darkness)";
 }
 
-class TableWriter : public NightsWriter {
+class TableWriter : public MonthLinesWriter {
 public:
     TableWriter(std::ostream& out, const CalendarSettings& settings, const NightsOutput& output)
-        : out_(out),
-          settings_(settings),
-          output_(output),
-          months_(settings.targetNames.size(), output.monthMinHours.value_or(0.0)) {
+        : MonthLinesWriter(settings, output), out_(out) {
         WriteHeader();
     }
 
-    void Night(const CalendarNight& night) override {
-        if (output_.monthMinHours) {
-            if (std::optional<MonthSummary> month = months_.Add(night)) WriteMonth(*month);
-        }
+private:
+    void WriteNight(const CalendarNight& night) override {
         const NightPlan& plan = night.plan;
         out_ << Padded(DateText(plan.night.date), kDateColumns) << Padded(EventShown(plan.sun.sunset), kEventColumns)
              << Padded(EventShown(plan.sun.astronomicalDusk), kEventColumns)
@@ -92,21 +87,18 @@ public:
         }
     }
 
-    void Finish() override {
-        if (!output_.monthMinHours) return;
-        if (std::optional<MonthSummary> month = months_.Finish()) WriteMonth(*month);
-    }
+    void WriteEnd() override {}
 
-private:
     void WriteHeader() {
-        const SiteReport& site = settings_.site;
-        out_ << "Nights of " << DateText(settings_.first) << " to " << DateText(settings_.last)
+        const CalendarSettings& settings = Settings();
+        const SiteReport& site = settings.site;
+        out_ << "Nights of " << DateText(settings.first) << " to " << DateText(settings.last)
              << (site.name.empty() ? "" : " at " + site.name) << ": longitude "
              << FixedPointText(site.longitudeWestDeg, 4) << " W, latitude " << FixedPointText(site.latitudeDeg, 4)
              << ", height " << FixedPointText(site.heightM, 0) << " m, time zone " << site.timeZone << '\n';
-        out_ << "Twilight " << SettingText(settings_.twilightAltitudeDeg) << " deg, altitude limit "
-             << SettingText(settings_.minAltitudeDeg) << " deg, Moon separation "
-             << SettingText(settings_.moonSeparationDeg)
+        out_ << "Twilight " << SettingText(settings.twilightAltitudeDeg) << " deg, altitude limit "
+             << SettingText(settings.minAltitudeDeg) << " deg, Moon separation "
+             << SettingText(settings.moonSeparationDeg)
              << " deg; local times; dark hours with the sun below the twilight altitude, free of the Moon when it "
                 "is below the horizon (or, for a target, far enough from it); the Moon's illumination at the "
                 "night's middle\n";
@@ -123,13 +115,13 @@ private:
         return ClockMinuteText(transit.event.when) + " at " + FixedPointText(transit.altitudeDeg, 1) + " deg";
     }
 
-    void WriteMonth(const MonthSummary& month) {
-        const std::string name = DateText({month.year, month.month, 1}).substr(0, 7);
+    void WriteMonth(const MonthSummary& month) override {
+        const std::string name = MonthText(month);
         for (std::size_t t = 0; t < month.targets.size(); ++t) {
             const MonthTarget& target = month.targets[t];
-            out_ << "Month " << name << ' ' << settings_.targetNames[t] << ": " << target.goodNights << " of "
-                 << month.nights << " nights with at least " << SettingText(*output_.monthMinHours)
-                 << " h Moon-free and dark above " << SettingText(settings_.minAltitudeDeg) << " deg; best ";
+            out_ << "Month " << name << ' ' << Settings().targetNames[t] << ": " << target.goodNights << " of "
+                 << month.nights << " nights with at least " << SettingText(*Output().monthMinHours)
+                 << " h Moon-free and dark above " << SettingText(Settings().minAltitudeDeg) << " deg; best ";
             if (target.bestDate) {
                 out_ << DateText(*target.bestDate) << " (" << FixedPointText(target.bestHours, 2) << " h)\n";
             } else {
@@ -139,9 +131,6 @@ private:
     }
 
     std::ostream& out_;
-    CalendarSettings settings_;
-    NightsOutput output_;
-    MonthSummaries months_;
 };
 
 }  // namespace
