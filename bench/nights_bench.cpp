@@ -3,33 +3,21 @@
 // year as `orrivane-calc nights --jobs N` plans and writes it.
 #include <benchmark/benchmark.h>
 
-#include <cstdio>
 #include <fstream>
 #include <ostream>
-#include <random>
 #include <streambuf>
 #include <string>
 
 #include "cli/nights_command.hpp"
 #include "night/night_calendar.hpp"
+#include "spread_targets.hpp"
 
 namespace {
 
 using namespace orrivane;
 using namespace orrivane::night;
 
-constexpr unsigned kTargetSeed = 20240305;
 constexpr int kHundred = 100;
-
-// Packed text of a value with whole units and decimal minutes.
-std::string Packed(double value) {
-    const double magnitude = value < 0 ? -value : value;
-    const int whole = static_cast<int>(magnitude);
-    const int minutes = static_cast<int>((magnitude - whole) * 60.0);
-    char text[32];
-    std::snprintf(text, sizeof text, "%s%d.%02d", value < 0 ? "-" : "", whole, minutes);
-    return text;
-}
 
 // Palomar on Los Angeles time with `count` targets spread over its sky, from a fixed seed.
 NightRequest Palomar(std::size_t count) {
@@ -38,11 +26,7 @@ NightRequest Palomar(std::size_t count) {
     request.latitude = "33.2123";
     request.tzName = "America/Los_Angeles";
     request.twilight = "-18";
-    std::mt19937 random(kTargetSeed);
-    std::uniform_real_distribution<double> ra(0.0, 23.99), dec(-50.0, 89.0);
-    for (std::size_t i = 0; i < count; ++i) {
-        request.targets.push_back({"t" + std::to_string(i), Packed(ra(random)), Packed(dec(random)), "2000"});
-    }
+    orrivane::bench::AddSpreadTargets(request, count);
     return request;
 }
 
