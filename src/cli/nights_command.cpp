@@ -36,18 +36,20 @@ constexpr const char* kNightsDescription =
     "3660), or of a --month or a --year. The night of a date is the span that night plans for it: from the "
     "sun's upper transit at the site to the next, named by the local date at its start; each row has the "
     "events that night gives for an instant inside it. Per night: sunset, astronomical dusk and dawn, sunrise "
-    "(local times or states), the dark hours (the sun below --twilight), the Moon's illuminated fraction at "
-    "the night's middle and its rises and sets; per target: the transit and its altitude, the dark hours "
-    "above --min-altitude and the best time.\n\n"
+    "(local times or states), the dark hours (the sun below --twilight) and those with the Moon below the "
+    "horizon, the Moon's illuminated fraction at the night's middle and its rises and sets; per target: the "
+    "transit and its altitude, the dark hours above --min-altitude, the Moon-free ones among them (the Moon "
+    "below the horizon or, with --moon-separation DEG, at least DEG away) and the best time.\n\n"
     "Output: a readable table, or --csv (one row per night and target), or --json; each is written night by "
     "night. --summary month adds one line per local month and target: the nights with at least --min-hours "
-    "hours (default 1) above the limit in darkness, and the best night; with --csv the month rows replace "
+    "Moon-free dark hours (default 1) above the limit, and the best night; with --csv the month rows replace "
     "the night rows.\n\n"
     "--chart FILE.png|FILE.svg draws the observability chart: evening dates along x, the local clock from the "
     "evening up to the morning, the sun's bands, the Moon's time above the horizon and each target's time above "
-    "the limit in its own colour.\n\n"
+    "the limit in its own colour (with one target, its Moon-free dark hours darker).\n\n"
     "--jobs N plans on N threads (default: the CPUs this process may use); the output stays in night "
-    "order.\n\nExit status: 0 success; 1 the output could not be written; 2 usage error (the message names "
+    "order.\n\nExit status: 0 success; 1 the output or the chart could not be written; 2 usage error (the message "
+    "names "
     "the option).";
 
 constexpr const char* kNightsExamples =
@@ -172,7 +174,7 @@ CLI::App* AddNightsCommand(CLI::App& app, NightsOptions& options) {
                         ->check(CLI::IsMember({"month"}));
     nights
         ->add_option("--min-hours", options.minHours,
-                     "Hours in darkness above the limit that make a night count in the month lines (default 1)")
+                     "Moon-free dark hours above the limit that make a night count in the month lines (default 1)")
         ->transform(TrimmedNumber)
         ->type_name("H")
         ->needs(summary)
