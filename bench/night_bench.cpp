@@ -6,21 +6,18 @@
 // into a stream that discards its bytes, for none, one and 1000 targets.
 #include <benchmark/benchmark.h>
 
-#include <cstdio>
 #include <ostream>
-#include <random>
 #include <streambuf>
 #include <string>
 
 #include "night/night_json.hpp"
 #include "night/night_summary.hpp"
 #include "night/plan_night.hpp"
+#include "spread_targets.hpp"
 
 namespace {
 
 using namespace orrivane::night;
-
-constexpr unsigned kTargetSeed = 20240305;
 
 NightRequest Palomar() {
     NightRequest request;
@@ -33,24 +30,10 @@ NightRequest Palomar() {
     return request;
 }
 
-// Packed text of a value with whole units and decimal minutes.
-std::string Packed(double value) {
-    const double magnitude = value < 0 ? -value : value;
-    const int whole = static_cast<int>(magnitude);
-    const int minutes = static_cast<int>((magnitude - whole) * 60.0);
-    char text[32];
-    std::snprintf(text, sizeof text, "%s%d.%02d", value < 0 ? "-" : "", whole, minutes);
-    return text;
-}
-
 // Targets spread over the sky that Palomar sees, from a fixed seed.
 NightRequest WithTargets(std::size_t count) {
     NightRequest request = Palomar();
-    std::mt19937 random(kTargetSeed);
-    std::uniform_real_distribution<double> ra(0.0, 23.99), dec(-50.0, 89.0);
-    for (std::size_t i = 0; i < count; ++i) {
-        request.targets.push_back({"t" + std::to_string(i), Packed(ra(random)), Packed(dec(random)), "2000"});
-    }
+    orrivane::bench::AddSpreadTargets(request, count);
     return request;
 }
 

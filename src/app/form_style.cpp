@@ -13,8 +13,11 @@ void SubstituteFormFaces() {
     QFont::insertSubstitution(QString::fromLatin1(kSerifFace), QStringLiteral("Liberation Serif"));
 }
 
+// The font asks for the stand-in face by its own name: a face not installed
+// costs the font database a search for its fallbacks before the substitute
+// is tried, on the first text laid out and so before the first window shows.
 QFont FormFont(const char* face, int pixels, QFont::Weight weight) {
-    QFont font(QString::fromLatin1(face));
+    QFont font(QFont::substitute(QString::fromLatin1(face)));
     font.setPixelSize(pixels);
     font.setWeight(weight);
     return font;

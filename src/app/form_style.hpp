@@ -38,7 +38,8 @@ inline QString ToQString(std::string_view text) {
 // before the first window is made.
 void SubstituteFormFaces();
 
-// A face at a size in pixels, bold or regular.
+// A face at a size in pixels, bold or regular: its stand-in face, should
+// SubstituteFormFaces have named one.
 QFont FormFont(const char* face, int pixels, QFont::Weight weight);
 
 // Gives a window or control a plain background colour.

@@ -94,12 +94,7 @@ QMenu* AddMenu(QMenuBar* bar, const char* name, const QString& caption) {
 }  // namespace
 
 MainWindow::MainWindow(ProgramState& state, const Clock& clock, QWidget* parent)
-    : QMainWindow(parent),
-      state_(state),
-      clock_(clock),
-      helpPages_(this),
-      chooser_(new SelectLocationWindow(state.locations, this)),
-      night_(this) {
+    : QMainWindow(parent), state_(state), clock_(clock), helpPages_(this), night_(this) {
     setObjectName(QStringLiteral("frmMain"));
     setWindowTitle(QStringLiteral("Orrivane for Windows"));
 
@@ -114,7 +109,6 @@ MainWindow::MainWindow(ProgramState& state, const Clock& clock, QWidget* parent)
     buildFields(form);
     buildMenus();
     orderTabs();
-    connect(chooser_, &SelectLocationWindow::siteChosen, this, &MainWindow::setSite);
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 }
 
@@ -209,15 +203,25 @@ void MainWindow::orderTabs() {
     for (int field = kNewRightAscensionField; field <= kDawnField; ++field) next(this->field(field));
 }
 
-// A load refills the chooser from the new table, so that its names are
-// always the rows a click copies.
+// A load refills the chooser, once made, from the new table, so that its
+// names are always the rows a click copies.
 OpenWindow* MainWindow::openWindow() {
     if (open_ == nullptr) {
         open_ = new OpenWindow(state_.locations, this);
         connect(open_, &OpenWindow::locationFileLoaded, this, &MainWindow::showLocationFileLoaded);
-        connect(open_, &OpenWindow::locationFileLoaded, chooser_, &SelectLocationWindow::refill);
+        connect(open_, &OpenWindow::locationFileLoaded, this, [this] {
+            if (chooser_ != nullptr) chooser_->refill();
+        });
     }
     return open_;
+}
+
+SelectLocationWindow* MainWindow::locationChooser() {
+    if (chooser_ == nullptr) {
+        chooser_ = new SelectLocationWindow(state_.locations, this);
+        connect(chooser_, &SelectLocationWindow::siteChosen, this, &MainWindow::setSite);
+    }
+    return chooser_;
 }
 
 QLineEdit* MainWindow::field(int field) const { return fields_[static_cast<std::size_t>(field - 1)]; }
@@ -257,7 +261,7 @@ void MainWindow::setSettings(const Settings& settings) {
 
 void MainWindow::openLocationFile() { openWindow()->open(); }
 
-void MainWindow::selectLocation() { ShowWindow(chooser_); }
+void MainWindow::selectLocation() { ShowWindow(locationChooser()); }
 
 void MainWindow::showLocationFileLoaded() { status_->setText(QStringLiteral("LOCATION file was loaded.")); }
 

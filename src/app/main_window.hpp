@@ -35,15 +35,19 @@ class MainWindow : public QMainWindow {
 
 public:
     // The window reads the program state and the clock for every run; both
-    // must outlive it.  It makes its location chooser; the file-open window,
-    // the help pages and the About window are made on their first use, so
-    // that the main window shows sooner.
+    // must outlive it.  The location chooser, the file-open window, the help
+    // pages and the About window are made on their first use, so that the
+    // main window shows sooner.
     MainWindow(ProgramState& state, const Clock& clock, QWidget* parent = nullptr);
 
     // The file-open window, made unshown and prepared on the current folder
     // on the first call.  Only this window changes the current folder, so
     // it is always prepared on the folder the program started in.
     OpenWindow* openWindow();
+
+    // The location chooser, made unshown on the first call; it copies the
+    // site chosen into the site fields.
+    SelectLocationWindow* locationChooser();
 
     // The texts of the site fields Text1 to Text4 and of the twilight field
     // Text27 as they stand, and their replacement, unchanged.
@@ -135,7 +139,7 @@ private:
     HelpPages helpPages_;
     AboutWindow* about_ = nullptr;
     OpenWindow* open_ = nullptr;
-    SelectLocationWindow* chooser_;
+    SelectLocationWindow* chooser_ = nullptr;
     FindObjectWindow* finder_ = nullptr;
     // The last object the finder copied, with the target texts it wrote:
     // the night window names it while the fields still hold them.

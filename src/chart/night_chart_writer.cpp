@@ -10,6 +10,8 @@
 #include "chart/chart_file.hpp"
 #include "chart/night_chart.hpp"
 #include "chart/night_chart_job.hpp"
+#include "chart/nights_chart.hpp"
+#include "chart/nights_chart_job.hpp"
 
 namespace {
 
@@ -40,10 +42,11 @@ QString WriteChart(const NightChartJob& job) {
     return orrivane::chart::SaveChartFile(view, ToQString(job.path));
 }
 
-}  // namespace
-
-extern "C" Q_DECL_EXPORT bool OrrivaneWriteNightChart(const NightChartJob* job, std::string* error) {
-    // The offscreen platform needs no display and never opens a window.
+// Runs `write` inside an application on Qt's offscreen platform, which
+// needs no display and never opens a window; true when it gave no reason
+// of failure, else false with the reason in *error.
+template <typename Write>
+bool RunOffscreen(const Write& write, std::string* error) {
     char program[] = "orrivane-calc";
     char platformOption[] = "-platform";
     char platform[] = "offscreen";
@@ -54,9 +57,24 @@ extern "C" Q_DECL_EXPORT bool OrrivaneWriteNightChart(const NightChartJob* job, 
     // A Qt application takes the locale from the environment; the tool's
     // number texts keep the "C" one.
     std::setlocale(LC_NUMERIC, "C");
-    const QString reason = WriteChart(*job);
+    const QString reason = write();
     qInstallMessageHandler(previousHandler);
     if (reason.isEmpty()) return true;
     *error = reason.toStdString();
     return false;
+}
+
+}  // namespace
+
+extern "C" Q_DECL_EXPORT bool OrrivaneWriteNightChart(const NightChartJob* job, std::string* error) {
+    return RunOffscreen([job] { return WriteChart(*job); }, error);
+}
+
+extern "C" Q_DECL_EXPORT bool OrrivaneWriteNightsChart(const orrivane::chart::NightsChartJob* job, std::string* error) {
+    return RunOffscreen(
+        [job] {
+            return orrivane::chart::SaveNightsChart(ToQString(job->path), job->widthPx, job->heightPx, *job->settings,
+                                                    *job->nights);
+        },
+        error);
 }

@@ -1,4 +1,4 @@
-// orrivane-calc without Qt: the night subcommand has no --chart.
+// orrivane-calc without Qt: the night and nights subcommands have no --chart.
 #include "cli/night_chart_option.hpp"
 
 namespace orrivane {
@@ -9,5 +9,8 @@ std::string NightChartExamples() { return ""; }
 
 void DrawNightChartIfAsked(const NightChartOptions&, const night::NightRequest&, const std::vector<std::size_t>&,
                            const std::filesystem::path&) {}
+
+void DrawNightsChart(const NightChartOptions&, const std::vector<night::CalendarNight>&, const night::CalendarSettings&,
+                     const std::filesystem::path&) {}
 
 }  // namespace orrivane

@@ -25,10 +25,10 @@ std::optional<int> ReadSide(std::string_view text, int smallest) {
     return value;
 }
 
-// The module's entry point from the first candidate that loads.  The module
-// stays loaded for the rest of the run: the Qt libraries it brought in are
-// not made to unload under their own exit handlers.
-chart::WriteNightChartFunction LoadWriter(const std::filesystem::path& executableDir) {
+// The module's entry point `symbol` from the first candidate that loads.
+// The module stays loaded for the rest of the run: the Qt libraries it
+// brought in are not made to unload under their own exit handlers.
+void* LoadWriter(const std::filesystem::path& executableDir, const char* symbol) {
     std::string reason = "not found beside the tool";
     for (const std::filesystem::path& candidate : ModuleCandidates(executableDir, chart::kChartWriterModuleName)) {
         if (!std::filesystem::exists(candidate)) continue;
@@ -37,9 +37,7 @@ chart::WriteNightChartFunction LoadWriter(const std::filesystem::path& executabl
             reason = dlerror();
             continue;
         }
-        if (void* entry = dlsym(module, chart::kWriteNightChartSymbol)) {
-            return reinterpret_cast<chart::WriteNightChartFunction>(entry);
-        }
+        if (void* entry = dlsym(module, symbol)) return entry;
         reason = candidate.string() + " has no chart writer";
     }
     throw ChartWriteError(std::string("the chart writer ") + chart::kChartWriterModuleName +
@@ -49,10 +47,16 @@ chart::WriteNightChartFunction LoadWriter(const std::filesystem::path& executabl
 // Loads the module from the first candidate that exists and has it write the
 // job's chart.  Throws ChartWriteError when the module cannot be loaded or
 // the file cannot be written; no file is then left behind.
-void WriteNightChart(const chart::NightChartJob& job, const std::filesystem::path& executableDir) {
-    const chart::WriteNightChartFunction write = LoadWriter(executableDir);
+template <typename Function, typename Job>
+void WriteChart(const char* symbol, const Job& job, const std::filesystem::path& executableDir) {
+    const auto write = reinterpret_cast<Function>(LoadWriter(executableDir, symbol));
     std::string reason;
     if (!write(&job, &reason)) throw ChartWriteError("cannot write " + job.path + ": " + reason);
+}
+
+// The size the options give, or the default.
+ChartSize SizeOf(const NightChartOptions& options) {
+    return options.size ? ParseChartSize(*options.size).value_or(ChartSize{}) : ChartSize{};
 }
 
 }  // namespace
@@ -67,7 +71,7 @@ std::optional<ChartSize> ParseChartSize(std::string_view text) {
 }
 
 void AddNightChartOptions(CLI::App& night, NightChartOptions& options) {
-    night.add_option("--chart", options.path, "Also draw the night's chart into FILE.png or FILE.svg")
+    night.add_option("--chart", options.path, "Also draw the chart into FILE.png or FILE.svg")
         ->type_name("FILE")
         ->check([](const std::string& path) -> std::string {
             const auto endsWith = [&path](std::string_view suffix) {
@@ -109,8 +113,19 @@ void DrawNightChartIfAsked(const NightChartOptions& options, const night::NightR
         charted.targets.push_back(request.targets[index]);
     }
     const night::NightPlan plan = night::PlanNight(charted);
-    const ChartSize size = options.size ? ParseChartSize(*options.size).value_or(ChartSize{}) : ChartSize{};
-    WriteNightChart({&plan, drawn, *options.path, size.width, size.height}, executableDir);
+    const ChartSize size = SizeOf(options);
+    WriteChart<chart::WriteNightChartFunction>(
+        chart::kWriteNightChartSymbol, chart::NightChartJob{&plan, drawn, *options.path, size.width, size.height},
+        executableDir);
+}
+
+void DrawNightsChart(const NightChartOptions& options, const std::vector<night::CalendarNight>& nights,
+                     const night::CalendarSettings& settings, const std::filesystem::path& executableDir) {
+    if (!options.path) return;
+    const ChartSize size = SizeOf(options);
+    WriteChart<chart::WriteNightsChartFunction>(
+        chart::kWriteNightsChartSymbol,
+        chart::NightsChartJob{&nights, &settings, *options.path, size.width, size.height}, executableDir);
 }
 
 }  // namespace orrivane

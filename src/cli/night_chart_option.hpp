@@ -13,6 +13,8 @@
 #include <vector>
 
 #include "chart/night_chart_job.hpp"
+#include "chart/nights_chart_job.hpp"
+#include "night/night_calendar.hpp"
 #include "night/plan_night.hpp"
 
 namespace orrivane {
@@ -23,7 +25,7 @@ struct NightChartOptions {
     std::optional<std::string> size;  // the default size when not given
 };
 
-// Adds --chart and --chart-size to the night subcommand; a name that ends
+// Adds --chart and --chart-size to the night or nights subcommand; a name that ends
 // neither in .png nor in .svg, or a malformed size, is a usage error.  In
 // builds without Qt it adds nothing.
 void AddNightChartOptions(CLI::App& night, NightChartOptions& options);
@@ -38,6 +40,11 @@ std::string NightChartExamples();
 // when it cannot.
 void DrawNightChartIfAsked(const NightChartOptions& options, const night::NightRequest& request,
                            const std::vector<std::size_t>& chosen, const std::filesystem::path& executableDir);
+
+// When --chart was given, draws the observability chart of a calendar's
+// nights and writes it.  Throws ChartWriteError when it cannot.
+void DrawNightsChart(const NightChartOptions& options, const std::vector<night::CalendarNight>& nights,
+                     const night::CalendarSettings& settings, const std::filesystem::path& executableDir);
 
 // A chart's size in pixels.
 struct ChartSize {

@@ -7,32 +7,18 @@
 #include <optional>
 #include <ostream>
 #include <string>
-#include <vector>
 
-#include "cli/field_options.hpp"
 #include "cli/night_chart_option.hpp"
+#include "cli/night_site_options.hpp"
 #include "clock/clock.hpp"
 #include "night/night_request.hpp"
 
 namespace orrivane {
 
-// What the target of the fields is called without --name.
-inline constexpr const char* kFieldTargetName = "target";
-
 // The options of the night subcommand, as typed.
 struct NightOptions {
-    FriendlyTexts friendly;  // --location ... --twilight
-    std::optional<std::string> site;
-    std::optional<std::string> locations;
-    std::optional<std::string> tz;
-    std::optional<std::string> targets;
-    std::vector<std::string> objects;  // --object: the Moon, a planet or a catalogue object by name, each a target
-    std::optional<std::string> clock;
-    std::string name = kFieldTargetName;  // the fields' target, unless --targets names a file
-    double heightM = 0.0;
+    NightSiteOptions where;  // the site and the targets
     double stepMinutes = night::kDefaultStepMinutes;
-    double minAltitudeDeg = night::kDefaultMinAltitudeDeg;
-    double moonSeparationDeg = 0.0;
     bool json = false;
     bool csv = false;
     NightChartOptions chart;  // --chart and --chart-size, in builds with Qt

@@ -17,6 +17,7 @@
 #include "cli/exit_status.hpp"
 #include "cli/find_command.hpp"
 #include "cli/night_command.hpp"
+#include "cli/nights_command.hpp"
 #include "cli/tool_run.hpp"
 #include "install/install_layout.hpp"
 
@@ -65,6 +66,8 @@ int RunTool(int argc, char** argv) {
     const CLI::App* nightCommand = AddNightCommand(app, night);
     FindOptions find;
     const CLI::App* findCommand = AddFindCommand(app, find);
+    NightsOptions nights;
+    const CLI::App* nightsCommand = AddNightsCommand(app, nights);
     try {
         // CLI11 takes the arguments last first.
         std::vector<std::string> arguments = ArgumentsWithEmptyValues(argc, argv);
@@ -79,6 +82,7 @@ int RunTool(int argc, char** argv) {
     const std::filesystem::path executableDir = ExecutableDir();
     if (nightCommand->parsed()) return RunNightCommand(night, executableDir, SystemClock(), std::cout, std::cerr);
     if (findCommand->parsed()) return RunFindCommand(find, executableDir, std::cout, std::cerr);
+    if (nightsCommand->parsed()) return RunNightsCommand(nights, executableDir, SystemClock(), std::cout, std::cerr);
     if (options.version) {
         std::cout << "orrivane-calc " << ORRIVANE_VERSION << '\n';
         return 0;

@@ -19,6 +19,7 @@
 
 #include "cli/night_chart_option.hpp"
 #include "cli/night_command.hpp"
+#include "cli/nights_command.hpp"
 #include "support/fifo_reader.hpp"
 
 namespace orrivane {
@@ -36,12 +37,12 @@ NightRun RunNight(const std::optional<std::string>& chart, const std::optional<s
                   const std::optional<std::string>& targets = std::nullopt) {
     NightOptions options;
     for (std::size_t i = 0; i < kFriendlyNames.size(); ++i) {
-        if (kFriendlyNames[i].name == std::string_view("date")) options.friendly[i] = "2024.0118";
-        if (kFriendlyNames[i].name == std::string_view("time")) options.friendly[i] = "21.30";
+        if (kFriendlyNames[i].name == std::string_view("date")) options.where.friendly[i] = "2024.0118";
+        if (kFriendlyNames[i].name == std::string_view("time")) options.where.friendly[i] = "21.30";
     }
     options.csv = !targets;
     options.json = targets.has_value();
-    options.targets = targets;
+    options.where.targets = targets;
     options.chart = {chart, size};
     std::ostringstream out;
     std::ostringstream err;
@@ -193,6 +194,45 @@ TEST_F(NightChartOption, AFifoBehindALinkIsWrittenInPlace) {
     EXPECT_EQ(reader.Written().substr(0, 8), "\x89PNG\r\n\x1a\n");
     EXPECT_TRUE(std::filesystem::is_fifo(std::filesystem::symlink_status(fifo)));
     EXPECT_TRUE(std::filesystem::is_symlink(link));
+}
+
+// A month of nights at the default site, with --chart to path at size.
+NightRun RunNights(const std::string& chart, const std::optional<std::string>& size = std::nullopt) {
+    NightsOptions options;
+    options.month = "2024.03";
+    options.csv = true;
+    options.jobs = 2;
+    options.chart = {chart, size};
+    std::ostringstream out;
+    std::ostringstream err;
+    const FixedClock clock({2024, 3, 5, 21, 5, 34});
+    const int status = RunNightsCommand(options, ORRIVANE_CHART_WRITER_DIR, clock, out, err);
+    return {status, out.str(), err.str()};
+}
+
+// The calendar's chart: a PNG of the asked size with its margin white, a
+// well-formed SVG, the CSV as it was, and a file that cannot be written is
+// exit status 1 with a message.
+TEST_F(NightChartOption, NightsWritesTheObservabilityChart) {
+    const std::filesystem::path png = folder_ / "nights.png";
+    const NightRun drawn = RunNights(png.string(), "900x500");
+    ASSERT_EQ(drawn.status, 0) << drawn.err;
+    EXPECT_EQ(PngSize(png), (std::pair<int, int>{900, 500}));
+    QImage picture;
+    ASSERT_TRUE(picture.load(QString::fromStdString(png.string())));
+    EXPECT_TRUE(FrameIsWhite(picture));
+    const std::filesystem::path svg = folder_ / "nights.svg";
+    const NightRun vector = RunNights(svg.string());
+    ASSERT_EQ(vector.status, 0) << vector.err;
+    EXPECT_EQ(vector.out, drawn.out);
+    QFile file(QString::fromStdString(svg.string()));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    QXmlStreamReader xml(&file);
+    while (!xml.atEnd()) xml.readNext();
+    EXPECT_FALSE(xml.hasError()) << xml.errorString().toStdString();
+    const NightRun refused = RunNights((folder_ / "missing" / "nights.png").string());
+    EXPECT_EQ(refused.status, 1);
+    EXPECT_NE(refused.err.find("orrivane-calc nights: --chart: cannot write "), std::string::npos) << refused.err;
 }
 
 TEST(ParseChartSize, TakesTwoWholeNumbersJoinedByX) {

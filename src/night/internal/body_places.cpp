@@ -35,9 +35,12 @@ double SunAltitudeDeg(const Site& site, double jdUtc) {
     return AltitudeDeg(frame, SunCirs(sky, frame, jdUtc).topocentric);
 }
 
-double SunUpperTransit(const Site& site, double meanNoonJd) {
+double SunUpperTransit(const Site& site, double meanNoonJd, SkyStore* store) {
+    if (store != nullptr) {
+        if (const double* kept = store->Transit(meanNoonJd)) return *kept;
+    }
     const NightSky sky =
-        BuildNightSky(site, meanNoonJd - kTransitSkyHalfSpanDays, meanNoonJd + kTransitSkyHalfSpanDays);
+        BuildNightSky(site, meanNoonJd - kTransitSkyHalfSpanDays, meanNoonJd + kTransitSkyHalfSpanDays, store);
     // The hour angle grows by a full turn in a solar day: Newton's steps
     // with that rate converge in two or three.
     double jd = meanNoonJd;
@@ -46,6 +49,7 @@ double SunUpperTransit(const Site& site, double meanNoonJd) {
         jd -= step;
         if (std::fabs(step) < kTransitToleranceDays) break;
     }
+    if (store != nullptr) store->KeepTransit(meanNoonJd, jd);
     return jd;
 }
 

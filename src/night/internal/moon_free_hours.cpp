@@ -31,13 +31,21 @@ MoonFreeHours MoonFreeDarkHours(const MoonPath& moon, const DirectionFunction& d
         double smallest = std::min(separation(span.fromJd), separation(span.toJd));
         for (const double jd : extrema) smallest = std::min(smallest, separation(jd));
         free.minSeparationDeg = std::min(free.minSeparationDeg.value_or(smallest), smallest);
+        const std::vector<Interval> up = Intersection({span}, darkAboveMoonUp);
+        const std::vector<Interval> down = Complement(up, span.fromJd, span.toJd);
+        free.spans.insert(free.spans.end(), down.begin(), down.end());
         if (separationDeg <= 0.0) continue;
-        for (const Interval& up : Intersection({span}, darkAboveMoonUp)) {
+        for (const Interval& near : up) {
             const std::vector<Crossing> crossings =
-                FindCrossings(separation, separationDeg, up.fromJd, up.toJd, extrema);
-            free.hours += HoursOf(IntervalsAbove(crossings, separation(up.fromJd) > separationDeg, up.fromJd, up.toJd));
+                FindCrossings(separation, separationDeg, near.fromJd, near.toJd, extrema);
+            const std::vector<Interval> far =
+                IntervalsAbove(crossings, separation(near.fromJd) > separationDeg, near.fromJd, near.toJd);
+            free.hours += HoursOf(far);
+            free.spans.insert(free.spans.end(), far.begin(), far.end());
         }
     }
+    std::sort(free.spans.begin(), free.spans.end(),
+              [](const Interval& a, const Interval& b) { return a.fromJd < b.fromJd; });
     return free;
 }
 

@@ -19,6 +19,7 @@ namespace orrivane::night {
 struct MoonFreeHours {
     double hours = 0.0;
     std::optional<double> minSeparationDeg;
+    std::vector<Interval> spans;  // the Moon-free dark spans above the limit, in time order
 };
 using DirectionFunction = std::function<std::array<double, 3>(double jd)>;
 MoonFreeHours MoonFreeDarkHours(const MoonPath& moon, const DirectionFunction& direction,

@@ -220,6 +220,7 @@ NightInput ReadNightInput(const NightRequest& request) {
         const std::string row = request.targetsFromFile ? "targets row " + std::to_string(i + 1) : "";
         input.targets.push_back(ReadTarget(request.targets[i], row));
     }
+    input.warnings = request.warnings;
     return input;
 }
 

@@ -40,6 +40,7 @@ struct NightInput {
     double minAltitudeDeg = kDefaultMinAltitudeDeg;
     double moonSeparationDeg = 0.0;
     std::vector<TargetInput> targets;
+    std::vector<std::string> warnings;  // the request's own, said with the plan's
 };
 
 // A target's packed texts read and checked.  Without a row a refusal names

@@ -15,6 +15,9 @@ namespace {
 constexpr double kTtMinusTaiS = 32.184;
 constexpr double kContextStepDays = 1.0 / 24.0;  // one astrometry context per hour
 constexpr int kNodeMargin = 2;                   // nodes before the span, for the four-point interpolation
+// A store keeps nodes and transits this far behind the last one asked for.
+constexpr std::int64_t kKeptNodesBehind = 32;  // eight days of nodes
+constexpr double kKeptTransitDaysBehind = 4.0;
 
 // Refraction conditions for apparent altitudes.
 constexpr double kSeaLevelPressureHpa = 1013.25;
@@ -60,6 +63,32 @@ SkyNode ComputeNode(const NightSky& sky, double jdUtc) {
     return node;
 }
 
+// The node at a step of the grid, from the store when it holds it.
+SkyNode NodeAt(const NightSky& sky, std::int64_t index, SkyStore* store) {
+    const double jd = static_cast<double>(index) * kSkyNodeStepDays;
+    if (store == nullptr) return ComputeNode(sky, jd);
+    const double ttMinusUtcS = TtMinusUtcS(sky, jd);
+    if (const SkyNode* kept = store->Node(index, ttMinusUtcS)) return *kept;
+    const SkyNode node = ComputeNode(sky, jd);
+    store->KeepNode(index, ttMinusUtcS, node);
+    return node;
+}
+
+// Precession-nutation at a UTC instant: the CIP's X and Y, the CIO locator
+// s and the equation of the origins (rad), as eraApco13 finds them, without
+// the Earth's series that it also calls; true when ERFA's table does not
+// vouch for the year.
+bool PrecessionNutationAt(double jdUtc, double& x, double& y, double& s, double& eo) {
+    double tai1 = 0.0, tai2 = 0.0, tt1 = 0.0, tt2 = 0.0, npb[3][3];
+    const bool dubious = eraUtctai(jdUtc, 0.0, &tai1, &tai2) == 1;
+    eraTaitt(tai1, tai2, &tt1, &tt2);
+    eraPnm06a(tt1, tt2, npb);
+    eraBpn2xy(npb, &x, &y);
+    s = eraS06(tt1, tt2, x, y);
+    eo = eraEors(npb, s);
+    return dubious;
+}
+
 // The nodes interpolated at a UTC instant.
 SkyNode InterpolateNode(const NightSky& sky, double jdUtc) {
     return InterpolateNodes(sky.nodes, sky.firstNodeJd, kSkyNodeStepDays, jdUtc);
@@ -72,36 +101,58 @@ std::size_t ContextIndex(const NightSky& sky, double jdUtc) {
     return static_cast<std::size_t>(hour);
 }
 
+// The site's geocentric place (metres) on the axes of the intermediate
+// frame at a UTC instant: its place on the Earth turned by the Earth
+// rotation angle, as eraPvtob turns it without polar motion.
+std::array<double, 3> SiteCirsM(const NightSky& sky, double jdUtc) {
+    const double theta = eraEra00(jdUtc, 0.0);
+    const double s = std::sin(theta);
+    const double c = std::cos(theta);
+    const std::array<double, 3>& x = sky.siteTerrestrial;
+    return {c * x[0] - s * x[1], s * x[0] + c * x[1], x[2]};
+}
+
 }  // namespace
 
-NightSky BuildNightSky(const Site& site, double jdFrom, double jdTo) {
+const SkyNode* SkyStore::Node(std::int64_t index, double ttMinusUtcS) const {
+    const auto found = nodes_.find(index);
+    return found != nodes_.end() && found->second.ttMinusUtcS == ttMinusUtcS ? &found->second.node : nullptr;
+}
+
+void SkyStore::KeepNode(std::int64_t index, double ttMinusUtcS, const SkyNode& node) {
+    nodes_.erase(nodes_.begin(), nodes_.lower_bound(index - kKeptNodesBehind));
+    nodes_[index] = StoredNode{ttMinusUtcS, node};
+}
+
+const double* SkyStore::Transit(double meanNoonJd) const {
+    const auto found = transits_.find(meanNoonJd);
+    return found != transits_.end() ? &found->second : nullptr;
+}
+
+void SkyStore::KeepTransit(double meanNoonJd, double transitJd) {
+    transits_.erase(transits_.begin(), transits_.lower_bound(meanNoonJd - kKeptTransitDaysBehind));
+    transits_[meanNoonJd] = transitJd;
+}
+
+NightSky BuildNightSky(const Site& site, double jdFrom, double jdTo, SkyStore* store) {
     NightSky sky;
     sky.site = site;
     sky.elongRad = -site.longitudeWestDeg * kRadPerDeg;
     sky.phiRad = site.latitudeDeg * kRadPerDeg;
+    eraGd2gc(1, sky.elongRad, sky.phiRad, site.heightM, sky.siteTerrestrial.data());
     sky.taiUtcBeforeS = TaiMinusUtcS(jdFrom, sky.leapSecondsDubious);
     sky.taiUtcAfterS = TaiMinusUtcS(jdTo, sky.leapSecondsDubious);
     sky.leapJd = std::floor(jdTo - 0.5) + 0.5;
 
-    const std::size_t nodeCount =
-        static_cast<std::size_t>(std::ceil((jdTo - jdFrom) / kSkyNodeStepDays)) + 2 * kNodeMargin + 1;
-    sky.firstNodeJd = jdFrom - kNodeMargin * kSkyNodeStepDays;
-    for (std::size_t i = 0; i < nodeCount; ++i) {
-        sky.nodes.push_back(ComputeNode(sky, sky.firstNodeJd + static_cast<double>(i) * kSkyNodeStepDays));
-    }
+    const auto firstIndex = static_cast<std::int64_t>(std::floor(jdFrom / kSkyNodeStepDays)) - kNodeMargin;
+    const auto lastIndex = static_cast<std::int64_t>(std::ceil(jdTo / kSkyNodeStepDays)) + kNodeMargin;
+    sky.firstNodeJd = static_cast<double>(firstIndex) * kSkyNodeStepDays;
+    for (std::int64_t index = firstIndex; index <= lastIndex; ++index) sky.nodes.push_back(NodeAt(sky, index, store));
 
-    // The full context once, at the span's middle: precession-nutation and
-    // the equation of the origins, kept for the night.
-    eraASTROM middle;
-    const double jdMiddle = 0.5 * (jdFrom + jdTo);
-    if (eraApco13(jdMiddle, 0.0, 0.0, sky.elongRad, sky.phiRad, site.heightM, 0.0, 0.0, 0.0, kTemperatureC,
-                  kRelativeHumidity, kWavelengthMicrons, &middle, &sky.eoRad) == 1) {
-        sky.leapSecondsDubious = true;
-    }
-    double x = 0.0, y = 0.0;
-    eraBpn2xy(middle.bpn, &x, &y);
-    const double ttMiddle = TtOf(sky, jdMiddle);
-    const double s = eraS06(ttMiddle, 0.0, x, y);
+    // Precession-nutation and the equation of the origins once, at the
+    // span's middle, kept for the night.
+    double x = 0.0, y = 0.0, s = 0.0;
+    if (PrecessionNutationAt(0.5 * (jdFrom + jdTo), x, y, s, sky.eoRad)) sky.leapSecondsDubious = true;
     eraRefco(SitePressureHpa(site.heightM), kTemperatureC, kRelativeHumidity, kWavelengthMicrons, &sky.refa, &sky.refb);
 
     // An hourly context from the interpolated Earth: aberration and the
@@ -155,12 +206,11 @@ CirsPlace ApparentCirs(const NightSky& sky, const eraASTROM& frame, double jdUtc
     eraPn(const_cast<double*>(astrometric.data()), &distance, direction);
     eraAb(direction, const_cast<double*>(frame.v), frame.em, frame.bm1, aberrated);
     eraRxp(const_cast<double(*)[3]>(frame.bpn), aberrated, rotated);
-    double site[2][3];
-    eraPvtob(sky.elongRad, sky.phiRad, sky.site.heightM, 0.0, 0.0, 0.0, eraEra00(jdUtc, 0.0), site);
+    const std::array<double, 3> site = SiteCirsM(sky, jdUtc);
     CirsPlace place;
     for (std::size_t i = 0; i < 3; ++i) {
         place.geocentric[i] = rotated[i] * distance;
-        place.topocentric[i] = place.geocentric[i] - site[0][i] / ERFA_DAU;
+        place.topocentric[i] = place.geocentric[i] - site[i] / ERFA_DAU;
     }
     return place;
 }
@@ -252,9 +302,9 @@ SiteBarycentre SiteBarycentreAt(const NightSky& sky, const eraASTROM& frame, dou
 
     // The Earth's barycentric position, plus the site's geocentric place
     // turned from CIRS to GCRS axes.
-    double site[2][3], siteGcrs[3];
-    eraPvtob(sky.elongRad, sky.phiRad, sky.site.heightM, 0.0, 0.0, 0.0, eraEra00(jdUtc, 0.0), site);
-    eraTrxp(const_cast<double(*)[3]>(frame.bpn), site[0], siteGcrs);
+    std::array<double, 3> site = SiteCirsM(sky, jdUtc);
+    double siteGcrs[3];
+    eraTrxp(const_cast<double(*)[3]>(frame.bpn), site.data(), siteGcrs);
     const EarthState earth = EarthAt(sky, jdUtc);
     for (std::size_t i = 0; i < 3; ++i) barycentre.positionAu[i] = earth.barycentric[i] + siteGcrs[i] / ERFA_DAU;
     return barycentre;

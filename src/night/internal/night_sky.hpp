@@ -1,5 +1,5 @@
 // The sky over one site through one night, from ERFA: the Earth's and the
-// Moon's places at nodes every three hours (the series are costly, the
+// Moon's places at nodes every six hours (the series are costly, the
 // motions smooth), an astrometry context per hour built from them, and the
 // places of the sun, the Moon and fixed targets at any instant of the night.
 // UT1 is taken as UTC (no DUT1) and polar motion as zero.
@@ -9,6 +9,8 @@
 #include <erfam.h>
 
 #include <array>
+#include <cstdint>
+#include <map>
 #include <vector>
 
 #include "night/internal/body_places.hpp"
@@ -19,14 +21,40 @@ namespace orrivane::night {
 // position (au) and the Moon's geocentric position (au), at one node.
 using SkyNode = std::array<double, 12>;
 
-// The series are called every three hours: the motions are smooth.
-inline constexpr double kSkyNodeStepDays = 3.0 / 24.0;
+// Nodes fall on whole multiples of six hours of the UTC Julian Date, the
+// same instants for every night: abutting nights can share them.
+inline constexpr double kSkyNodeStepDays = 6.0 / 24.0;
+
+// Nodes kept for the nights of a calendar, which share the series' calls
+// at the instants they have in common; the sun's upper transits are kept
+// too, by the mean noon they were found from.  A node is the same numbers
+// as a node computed afresh, so a night planned with a store is the night
+// planned without one.  Nodes and transits far behind the last asked for
+// are dropped: a calendar marching forward keeps a few days of them.
+class SkyStore {
+public:
+    // The node at `index` steps of the grid, computed for TT - UTC of `ttMinusUtcS` seconds.
+    const SkyNode* Node(std::int64_t index, double ttMinusUtcS) const;
+    void KeepNode(std::int64_t index, double ttMinusUtcS, const SkyNode& node);
+    // The upper transit found from the mean noon `meanNoonJd`.
+    const double* Transit(double meanNoonJd) const;
+    void KeepTransit(double meanNoonJd, double transitJd);
+
+private:
+    struct StoredNode {
+        double ttMinusUtcS = 0.0;
+        SkyNode node{};
+    };
+    std::map<std::int64_t, StoredNode> nodes_;
+    std::map<double, double> transits_;
+};
 
 struct NightSky {
     Site site;
-    double elongRad = 0.0;     // east longitude
-    double phiRad = 0.0;       // geodetic latitude
-    double firstNodeJd = 0.0;  // UTC
+    double elongRad = 0.0;                    // east longitude
+    double phiRad = 0.0;                      // geodetic latitude
+    std::array<double, 3> siteTerrestrial{};  // the site's geocentric place on the Earth's axes, metres
+    double firstNodeJd = 0.0;                 // UTC
     std::vector<SkyNode> nodes;
     double firstContextJd = 0.0;      // UTC, whole hour contexts follow every hour
     std::vector<eraASTROM> contexts;  // refraction off: geometric places
@@ -37,8 +65,9 @@ struct NightSky {
     bool leapSecondsDubious = false;  // ERFA's table does not vouch for the year
 };
 
-// The sky for instants from jdFrom to jdTo (UTC), with margins.
-NightSky BuildNightSky(const Site& site, double jdFrom, double jdTo);
+// The sky for instants from jdFrom to jdTo (UTC), with margins; the
+// series' nodes come from `store` where it has them, and are kept there.
+NightSky BuildNightSky(const Site& site, double jdFrom, double jdTo, SkyStore* store = nullptr);
 
 // TT - UTC (seconds) at a UTC instant.
 double TtMinusUtcS(const NightSky& sky, double jdUtc);

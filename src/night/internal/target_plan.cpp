@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <utility>
 
 #include "night/internal/angle_units.hpp"
 #include "night/internal/body_appearance.hpp"
@@ -191,7 +192,7 @@ TargetPlace PlaceOf(const NightScene& scene, const eraASTROM& frame, const Targe
 }
 
 TargetReport PlanTarget(const NightScene& scene, const TargetInput& input, const TargetSky& target,
-                        const SharedSky& shared) {
+                        const SharedSky& shared, TargetSpans* spans) {
     const AltitudeFunction altitude = [&](double jd) { return TargetObserved(scene, target, jd).altRad * kDegPerRad; };
     const AltitudeTurns turns = TurnsOf(scene, target, altitude);
 
@@ -214,13 +215,14 @@ TargetReport PlanTarget(const NightScene& scene, const TargetInput& input, const
         report.transit.altitudeDeg = altitude(report.transit.event.when.jd);
 
     const double limit = scene.input.minAltitudeDeg;
-    const std::vector<Interval> aboveLimit =
+    std::vector<Interval> aboveLimit =
         IntervalsAbove(FindCrossings(altitude, limit, scene.fromJd, scene.toJd, turns.extrema), startAltitude > limit,
                        scene.fromJd, scene.toJd);
     const std::vector<Interval> darkAbove = Intersection(aboveLimit, shared.dark);
     report.darkHoursAboveLimit = HoursOf(darkAbove);
-    const MoonFreeHours moonFree = MoonFreeDarkHours(shared.moon, DirectionOf(scene, target), darkAbove, shared.moonUp,
-                                                     scene.input.moonSeparationDeg);
+    MoonFreeHours moonFree = MoonFreeDarkHours(shared.moon, DirectionOf(scene, target), darkAbove, shared.moonUp,
+                                               scene.input.moonSeparationDeg);
+    if (spans != nullptr) *spans = TargetSpans{std::move(aboveLimit), std::move(moonFree.spans)};
     report.moonFreeDarkHours = moonFree.hours;
     report.minMoonSeparationDarkDeg = moonFree.minSeparationDeg;
     report.best = BestInDark(scene, altitude, turns.culminations, shared.dark, horizon);

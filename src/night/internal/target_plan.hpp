@@ -29,10 +29,17 @@ struct SharedSky {
     ObservationSky atTime;
 };
 
+// A target's spans above the altitude limit, and its Moon-free dark spans
+// above it (those its Moon-free dark hours add up).
+struct TargetSpans {
+    std::vector<Interval> aboveLimit;
+    std::vector<Interval> moonFree;
+};
+
 // One target's events, dark and Moon-free hours, best instant and place at
-// the observation instant.
+// the observation instant; its spans go to `spans` when it is not null.
 TargetReport PlanTarget(const NightScene& scene, const TargetInput& input, const TargetSky& target,
-                        const SharedSky& shared);
+                        const SharedSky& shared, TargetSpans* spans = nullptr);
 
 // A target's place at one instant, the sun and the Moon computed by the caller once for all targets.
 TargetPlace PlaceOf(const NightScene& scene, const eraASTROM& frame, const TargetSky& target, double jd,

@@ -289,7 +289,7 @@ private slots:
     }
 
     void longSiteNameFromTheChooserShowsItsStart() {
-        auto* chooser = window_->findChild<SelectLocationWindow*>(QStringLiteral("frmSelectLocation"));
+        auto* chooser = window_->locationChooser();
         QVERIFY(chooser);
         emit chooser->siteChosen(
             SiteTexts{kLongSiteName, QStringLiteral("70.4824"), QStringLiteral("-30.1011"), QStringLiteral("4")});

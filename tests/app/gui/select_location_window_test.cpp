@@ -48,7 +48,7 @@ private slots:
         WriteFile(folder_->path(), QStringLiteral("location.dat"), kTwoSites);
         WriteFile(folder_->path(), QStringLiteral("south.dat"), kThreeSites);
         startProgram();
-        chooser_ = window_->findChild<SelectLocationWindow*>(QStringLiteral("frmSelectLocation"));
+        chooser_ = window_->locationChooser();
         QVERIFY(chooser_);
     }
 

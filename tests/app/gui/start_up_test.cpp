@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QListWidget>
 #include <QTimer>
 #include <QtTest>
 
@@ -19,6 +20,7 @@
 #include "app/open_window.hpp"
 #include "app/program_state.hpp"
 #include "app/run/field_texts.hpp"
+#include "app/select_location_window.hpp"
 #include "app/settings_file.hpp"
 #include "app/start_up.hpp"
 #include "clock/clock.hpp"
@@ -75,12 +77,31 @@ private slots:
         QVERIFY(window_->findChild<OpenWindow*>() == nullptr);
         QVERIFY(window_->findChild<HelpPage*>() == nullptr);
         QVERIFY(window_->findChild<AboutWindow*>() == nullptr);
+        QVERIFY(window_->findChild<SelectLocationWindow*>() == nullptr);
 
         menuItem("mnuOpen")->trigger();
         auto* open = window_->findChild<OpenWindow*>(QStringLiteral("frmOpen"));
         QVERIFY(open && open->isVisible());
         QCOMPARE(open->folder(), folder_->path());
         QCOMPARE(window_->openWindow(), open);
+    }
+
+    // A location file loaded before the chooser is first asked for: the
+    // chooser, made by "Select Loc'n", lists the file's sites.
+    void chooserMadeAfterALoadListsTheLoadedSites() {
+        WriteFile(folder_->path(), QStringLiteral("location.dat"), kTwoSites);
+        startProgram();
+        LoadFromOpenWindow(*window_, folder_->path(), QStringLiteral("location.dat"));
+        QVERIFY(window_->findChild<SelectLocationWindow*>() == nullptr);
+
+        menuItem("mnuSelectLocation")->trigger();
+        auto* chooser = window_->findChild<SelectLocationWindow*>(QStringLiteral("frmSelectLocation"));
+        QVERIFY(chooser && chooser->isVisible());
+        QCOMPARE(window_->locationChooser(), chooser);
+        const QListWidget* list = chooser->findChild<QListWidget*>(QStringLiteral("List1"));
+        QCOMPARE(list->count(), 2);
+        QCOMPARE(list->item(0)->text(), QStringLiteral("Kestrel Ridge Astr. Observatory"));
+        QCOMPARE(list->item(1)->text(), QStringLiteral("Hill site, north slope"));
     }
 
     void firstStartInAnEmptyFolder() {

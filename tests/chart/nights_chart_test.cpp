@@ -1,0 +1,151 @@
+// The observability chart of a calendar: its columns put the sun's bands,
+// the Moon and the targets where the planner puts them, on the local clock
+// with a step at a clock change; painted offscreen, its pixels show them.
+#include <gtest/gtest.h>
+
+#include <QColor>
+#include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
+
+#include "chart/nights_chart.hpp"
+#include "chart/nights_chart_columns.hpp"
+#include "night/night_calendar.hpp"
+
+namespace orrivane::chart {
+namespace {
+
+using night::CalendarNight;
+using night::EventState;
+
+night::NightRequest Palomar() {
+    night::NightRequest request;
+    request.siteName = "Palomar";
+    request.longitude = "116.5154";
+    request.latitude = "33.2123";
+    request.tzName = "America/Los_Angeles";
+    request.twilight = "-18";
+    request.targets.push_back({"M42", "5.3517", "-5.2328", "2000"});
+    return request;
+}
+
+std::vector<CalendarNight> NightsOf(const night::NightCalendar& calendar) {
+    std::vector<CalendarNight> nights;
+    calendar.PlanDates(0, calendar.DateCount(), [&](CalendarNight&& night) { nights.push_back(std::move(night)); });
+    return nights;
+}
+
+const std::vector<CalendarNight>& March2024() {
+    static const std::vector<CalendarNight> nights =
+        NightsOf(night::NightCalendar(Palomar(), {2024, 3, 1}, {2024, 3, 31}));
+    return nights;
+}
+
+// The bands abut from the span's start to its end, and each boundary is
+// one of the sun's events on the local clock.
+TEST(NightsChartColumns, SunBandsRunBetweenTheSunsEvents) {
+    for (const CalendarNight& night : March2024()) {
+        const NightsChartColumn column = NightsChartColumnOf(night);
+        const night::SunEvents& sun = night.plan.sun;
+        const auto at = [&](const night::NightEvent& event) {
+            return ClockHoursSinceEveningNoon(night.plan.night.date, event.when);
+        };
+        ASSERT_EQ(column.sun.size(), 9u);
+        const std::vector<double> events{at(sun.sunset),           at(sun.civilDusk),        at(sun.nauticalDusk),
+                                         at(sun.astronomicalDusk), at(sun.astronomicalDawn), at(sun.nauticalDawn),
+                                         at(sun.civilDawn),        at(sun.sunrise)};
+        const std::vector<SunState> states{SunState::kDay,          SunState::kCivil, SunState::kNautical,
+                                           SunState::kAstronomical, SunState::kNight, SunState::kAstronomical,
+                                           SunState::kNautical,     SunState::kCivil, SunState::kDay};
+        for (std::size_t i = 0; i < column.sun.size(); ++i) {
+            EXPECT_EQ(column.sun[i].state, states[i]) << i;
+            if (i > 0) {
+                EXPECT_EQ(column.sun[i].fromHours, column.sun[i - 1].toHours);
+            }
+            if (i < events.size()) {
+                EXPECT_DOUBLE_EQ(column.sun[i].toHours, events[i]) << i;
+            }
+        }
+        ASSERT_EQ(column.targets.size(), 1u);
+        ASSERT_EQ(column.targets[0].size(), night.aboveLimit[0].size());
+    }
+}
+
+// Los Angeles went to daylight time on the morning of 10 March 2024: the
+// next evening's sunset stands an hour later on the clock, a step between
+// two columns that each run unbroken.
+TEST(NightsChartColumns, TheClockChangeIsAStep) {
+    const NightsChartColumn before = NightsChartColumnOf(March2024()[8]);
+    const NightsChartColumn after = NightsChartColumnOf(March2024()[9]);
+    ASSERT_EQ(before.date, (night::NightDate{2024, 3, 9}));
+    const double step = after.sun[1].fromHours - before.sun[1].fromHours;
+    EXPECT_NEAR(step, 1.0, 0.02);
+    const double nightLength = before.sun[4].toHours - before.sun[4].fromHours;
+    // The night of the change: its dark hours are an hour shorter in real
+    // time than on the clock, drawn without a gap.
+    EXPECT_NEAR(nightLength, March2024()[8].darkHours + 1.0, 0.1);
+}
+
+// Polar day at latitude 69: one band of day through the whole span.
+TEST(NightsChartColumns, APolarDayIsOneBand) {
+    night::NightRequest request = Palomar();
+    request.latitude = "69.3858";
+    request.longitude = "-18.5718";
+    request.tzName = "Europe/Oslo";
+    const std::vector<CalendarNight> nights = NightsOf(night::NightCalendar(request, {2024, 6, 21}, {2024, 6, 21}));
+    const NightsChartColumn column = NightsChartColumnOf(nights[0]);
+    ASSERT_EQ(column.sun.size(), 1u);
+    EXPECT_EQ(column.sun[0].state, SunState::kDay);
+    EXPECT_EQ(nights[0].plan.sun.sunset.state, EventState::kAlwaysAbove);
+    EXPECT_EQ(ShownClockHours(nights).fromHours, 0.0);
+    EXPECT_EQ(ShownClockHours(nights).toHours, 24.0);
+}
+
+// The pixel at a night's column and a local clock hour.
+QRgb PixelAt(const QImage& image, const NightsChartFrame& frame, std::size_t column, double hours) {
+    const double width = frame.plot.width() / frame.columns;
+    const double x = frame.plot.left() + width * (static_cast<double>(column) + 0.5);
+    const double y =
+        frame.plot.bottom() - (hours - frame.fromHours) / (frame.toHours - frame.fromHours) * frame.plot.height();
+    return image.pixel(static_cast<int>(x), static_cast<int>(y));
+}
+
+// Painted, the chart shows night where the sun is below -18 degrees and the
+// Moon down, and the target's colour where it is above the limit.
+TEST(NightsChart, PixelsShowTheBandsWhereThePlannerPutsThem) {
+    const std::vector<CalendarNight>& nights = March2024();
+    const night::NightCalendar calendar(Palomar(), {2024, 3, 1}, {2024, 3, 31});
+    QImage image(1200, 700, QImage::Format_ARGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    const NightsChartFrame frame = PaintNightsChart(painter, QRectF(0, 0, 1200, 700), calendar.Settings(), nights);
+    painter.end();
+    ASSERT_EQ(frame.columns, 31);
+    // 2024-03-09, new Moon: dark from astronomical dusk to dawn.
+    const CalendarNight& dark = nights[8];
+    ASSERT_TRUE(dark.plan.moon.illuminationAtTime.fraction < 0.02);
+    const NightsChartColumn column = NightsChartColumnOf(dark);
+    const SunBand& night = column.sun[4];
+    ASSERT_EQ(night.state, SunState::kNight);
+    const double target = column.targets[0].front().toHours;  // M42 sinks below 30 deg in the evening
+    const double late = 0.5 * (std::max(night.fromHours, target) + night.toHours);
+    EXPECT_EQ(PixelAt(image, frame, 8, late), qRgb(44, 54, 104));
+    // Above the limit before darkness in the target's colour; Moon-free in
+    // the dark in its darker tone.
+    const double above = column.targets[0].front().fromHours;
+    ASSERT_LT(std::max(above, frame.fromHours) + 0.1, night.fromHours);
+    EXPECT_EQ(PixelAt(image, frame, 8, 0.5 * (std::max(above, frame.fromHours) + column.sun[1].fromHours)),
+              TargetColour(0));
+    ASSERT_EQ(column.moonFree[0].size(), 1u);
+    EXPECT_EQ(PixelAt(image, frame, 8, target - 0.25), QColor(TargetColour(0)).darker(190).rgb());
+}
+
+}  // namespace
+}  // namespace orrivane::chart
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication application(argc, argv);
+    testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
