@@ -6,6 +6,7 @@
 #include <QChart>
 #include <QChartView>
 #include <QComboBox>
+#include <QCompleter>
 #include <QDoubleSpinBox>
 #include <QFile>
 #include <QLabel>
@@ -111,6 +112,36 @@ private slots:
         QVERIFY(!panel().addTarget(QStringLiteral("Nowhere, 25, 0")));
         QVERIFY2(note()->text().startsWith(QStringLiteral("RA: ")), qPrintable(note()->text()));
         QCOMPARE(panel().list().entries().size(), std::size_t{3});
+    }
+
+    // A name alone is an object of the catalogue, kept at its J2000 place
+    // (seconds to a hundredth, arcseconds to a tenth, epoch 2000); any other
+    // of its names, in any case, finds the row it is in; a name of no one
+    // object is refused with the names it is nearest to.
+    void aCatalogueNameAddsTheObjectOnce() {
+        QVERIFY2(panel().addTarget(QStringLiteral("M42")), qPrintable(note()->text()));
+        QCOMPARE(panel().list().entries().size(), std::size_t{2});
+        const night::TargetText& added = panel().list().entries()[1].target;
+        QCOMPARE(added.name, std::string("M42"));
+        QCOMPARE(added.ra, std::string("5.351648"));
+        QCOMPARE(added.dec, std::string("-5.23228"));
+        QCOMPARE(added.epoch, std::string("2000"));
+        for (const char* other : {"NGC 1976", "ngc1976", "Orion Nebula"}) {
+            QVERIFY2(panel().addTarget(QString::fromLatin1(other)), other);
+            QCOMPARE(panel().list().entries().size(), std::size_t{2});
+            QCOMPARE(panel().selectedRow(), std::size_t{1});
+            QVERIFY(note()->text().contains(QStringLiteral("already in the list")));
+        }
+        QVERIFY(!panel().addTarget(QStringLiteral("Vegga")));
+        QVERIFY2(note()->text().contains(QStringLiteral("names no one object; perhaps: ")), qPrintable(note()->text()));
+        QVERIFY(note()->text().contains(QStringLiteral("Vega")));
+        QCOMPARE(panel().list().entries().size(), std::size_t{2});
+        // The first key typed fills the completion with the catalogue's names.
+        QLineEdit* box = child<QLineEdit>("txtAddTarget");
+        QTest::keyClick(box, 'V');
+        QVERIFY(box->completer() != nullptr);
+        box->completer()->setCompletionPrefix(QStringLiteral("Andromeda G"));
+        QCOMPARE(box->completer()->currentCompletion(), QStringLiteral("Andromeda Galaxy"));
     }
 
     void theFirstRowStaysAndFollowsCalculate() {
