@@ -46,4 +46,12 @@ std::string_view TypeWords(ObjectType type) {
     return "other";
 }
 
+std::optional<ObjectType> TypeOfWords(std::string_view words) {
+    for (int t = 0; t <= static_cast<int>(ObjectType::Other); ++t) {
+        const auto type = static_cast<ObjectType>(t);
+        if (TypeWords(type) == words) return type;
+    }
+    return std::nullopt;
+}
+
 }  // namespace orrivane::catalogue

@@ -68,8 +68,8 @@ night::TargetText NamedTarget(LazyCatalogue& objects, const std::string& name, d
 // row with a name alone, its ra and dec empty, is the catalogue's object of
 // that name at the year (a Julian year), refused when the name finds none
 // or several.
-night::TargetsList ReadTargetsOption(const std::string& path, const std::string& defaultEpoch,
-                                     LazyCatalogue& objects, double year) {
+night::TargetsList ReadTargetsOption(const std::string& path, const std::string& defaultEpoch, LazyCatalogue& objects,
+                                     double year) {
     const night::NamedTargetLookup lookUp = [&objects, year](const std::string& name) {
         return NamedTarget(objects, name, year, night::NightInputKind::kTargets);
     };
@@ -180,12 +180,13 @@ void AddNightSiteOptions(CLI::App& command, NightSiteOptions& options, std::span
     auto* nameOption =
         command.add_option("--name", options.name, "Name of the target of --ra and --dec (default \"target\")")
             ->type_name("TEXT");
-    CLI::Option* targets = command
-                               .add_option("--targets", options.targets,
-                                           "CSV of targets: name,ra,dec[,epoch][,chart] (- for standard input), at most " +
-                                               std::to_string(night::kMaxTargets) + " rows; replaces --ra/--dec")
-                               ->type_name("FILE")
-                               ->excludes(nameOption);
+    CLI::Option* targets =
+        command
+            .add_option("--targets", options.targets,
+                        "CSV of targets: name,ra,dec[,epoch][,chart] (- for standard input), at most " +
+                            std::to_string(night::kMaxTargets) + " rows; replaces --ra/--dec")
+            ->type_name("FILE")
+            ->excludes(nameOption);
     command
         .add_option("--object", options.objects,
                     "A target by name: the Moon or a planet (Mars), or an object of the catalogue (M31, Vega, "

@@ -10,7 +10,6 @@
 #include <string_view>
 
 #include "cli/calendar_text.hpp"
-#include "numeric/trimmed_text.hpp"
 #include "night/instant_text.hpp"
 #include "night/longitude_zone_conflict.hpp"
 #include "numeric/fixed_point_text.hpp"
@@ -20,6 +19,7 @@
 #include "numeric/plain_number_form.hpp"
 #include "numeric/quoted_text.hpp"
 #include "numeric/time_units.hpp"
+#include "numeric/trimmed_text.hpp"
 #include "sun/twilight.hpp"
 
 namespace orrivane {

@@ -216,8 +216,7 @@ void WriteTargetsTable(std::ostream& out, const NightPlanner& planner) {
             << RightAligned(transits ? FixedPointText(line.transitAltDeg, 1) : "-", kColumnWidth)
             << RightAligned(FixedPointText(line.darkHours, 2), kColumnWidth)
             << RightAligned(FixedPointText(line.moonFreeHours, 2), kColumnWidth + 2) << std::string(kColumnGap, ' ')
-            << (line.best.state == BestState::kInstant ? LocalMinuteText(line.best.when) : std::string("none"))
-            << '\n';
+            << (line.best.state == BestState::kInstant ? LocalMinuteText(line.best.when) : std::string("none")) << '\n';
     }
 }
 

@@ -4,8 +4,8 @@
 
 #include <array>
 #include <cmath>
-#include <fstream>
 #include <filesystem>
+#include <fstream>
 #include <optional>
 #include <system_error>
 
@@ -228,8 +228,7 @@ TargetsList ReadTargets(std::istream& in, const std::string& source, const std::
     return list;
 }
 
-TargetsList ReadTargetsFile(const std::string& path, const std::string& defaultEpoch,
-                            const NamedTargetLookup& lookUp) {
+TargetsList ReadTargetsFile(const std::string& path, const std::string& defaultEpoch, const NamedTargetLookup& lookUp) {
     // A pipe by name, as the shell's <(...) gives, is read as a file.
     std::error_code ignored;
     if (std::filesystem::is_directory(path, ignored)) Refuse("\"" + path + "\" is a folder, not a file");

@@ -491,7 +491,8 @@ bool NightWindow::saveReport(const QString& path) {
     const std::size_t selected = list_->selectedRow();
     report.eventsOf = plan_->targets[selected].name;
     report.events = NightEventRows(*plan_, selected);
-    for (const std::size_t row : list_->list().chartedRows()) report.listRows.push_back(TargetListCells(*plan_, row));
+    for (const std::size_t row : list_->list().chartedRows())
+        report.listRows.push_back(TargetListCells(*plan_, row, list_->list().entries()[row].object));
     return ReportSaved(this, path, WriteNightReport(path, report));
 }
 

@@ -5,6 +5,8 @@
 #include <QSettings>
 #include <QStandardPaths>
 
+#include "catalogue/object_type_words.hpp"
+
 namespace orrivane {
 
 namespace {
@@ -18,6 +20,8 @@ constexpr const char* kRaKey = "ra";
 constexpr const char* kDecKey = "dec";
 constexpr const char* kEpochKey = "epoch";
 constexpr const char* kChartKey = "chart";
+constexpr const char* kTypeKey = "type";
+constexpr const char* kMagnitudeKey = "magnitude";
 constexpr const char* kZoneKey = "zone";
 constexpr const char* kHeightKey = "height";
 
@@ -50,8 +54,13 @@ void StoreList(const StoredList& list) {
     store.remove(Key(kListArray));
     store.beginWriteArray(Key(kListArray), static_cast<int>(list.rows.size()));
     for (std::size_t i = 0; i < list.rows.size(); ++i) {
-        const night::TargetsRow& row = list.rows[i];
+        const night::TargetsRow& row = list.rows[i].row;
         store.setArrayIndex(static_cast<int>(i));
+        if (const std::optional<CatalogueFacts>& object = list.rows[i].object) {
+            const std::string_view type = catalogue::TypeWords(object->type);
+            store.setValue(Key(kTypeKey), QString::fromUtf8(type.data(), static_cast<qsizetype>(type.size())));
+            if (object->magnitude) store.setValue(Key(kMagnitudeKey), *object->magnitude);
+        }
         store.setValue(Key(kNameKey), QString::fromStdString(row.target.name));
         store.setValue(Key(kRaKey), QString::fromStdString(row.target.ra));
         store.setValue(Key(kDecKey), QString::fromStdString(row.target.dec));
@@ -68,8 +77,17 @@ StoredList StoredObservingList() {
     const int count = store.beginReadArray(Key(kListArray));
     for (int i = 0; i < count; ++i) {
         store.setArrayIndex(i);
-        list.rows.push_back({{Text(store, kNameKey), Text(store, kRaKey), Text(store, kDecKey), Text(store, kEpochKey)},
-                             store.value(Key(kChartKey), true).toBool()});
+        StoredRow row{{{Text(store, kNameKey), Text(store, kRaKey), Text(store, kDecKey), Text(store, kEpochKey)},
+                       store.value(Key(kChartKey), true).toBool()},
+                      std::nullopt};
+        // A type this version does not know leaves the row a place alone.
+        if (const std::optional<catalogue::ObjectType> type = catalogue::TypeOfWords(Text(store, kTypeKey))) {
+            row.object = CatalogueFacts{*type, std::nullopt, {}};
+            bool isNumber = false;
+            const double magnitude = store.value(Key(kMagnitudeKey)).toDouble(&isNumber);
+            if (isNumber) row.object->magnitude = magnitude;
+        }
+        list.rows.push_back(std::move(row));
     }
     store.endArray();
     return list;

@@ -9,6 +9,7 @@
 
 #include <QString>
 
+#include "app/night_window/catalogue_facts.hpp"
 #include "night/targets_file.hpp"
 
 namespace orrivane {
@@ -17,11 +18,18 @@ namespace orrivane {
 // folder, as QStandardPaths gives it (a folder of its own in test mode).
 QString NightWindowStorePath();
 
+// A row of the observing list as kept: its targets row, and for an object
+// added by its name, its type and magnitude from the catalogue.
+struct StoredRow {
+    night::TargetsRow row;
+    std::optional<CatalogueFacts> object;
+};
+
 // The observing list as kept: the chart choice of the main window's row,
 // and the rows after it.
 struct StoredList {
     bool mainCharted = true;
-    std::vector<night::TargetsRow> rows;
+    std::vector<StoredRow> rows;
 };
 
 void StoreList(const StoredList& list);

@@ -18,7 +18,9 @@ ListEntry EntryOf(const night::TargetText& target, bool charted) {
 std::vector<std::string> FoldedNames(const ListEntry& entry) {
     std::vector<std::string> names;
     if (!entry.target.name.empty()) names.push_back(AsciiLower(entry.target.name));
-    for (const std::string& name : entry.otherNames) names.push_back(AsciiLower(name));
+    if (entry.object) {
+        for (const std::string& name : entry.object->otherNames) names.push_back(AsciiLower(name));
+    }
     return names;
 }
 
@@ -54,9 +56,9 @@ std::optional<std::size_t> ObservingList::rowOf(const ListEntry& coming) const {
     return std::nullopt;
 }
 
-Addition ObservingList::add(const night::TargetText& target, const std::vector<std::string>& otherNames) {
+Addition ObservingList::add(const night::TargetText& target, const std::optional<CatalogueFacts>& object) {
     ListEntry entry = EntryOf(target, true);
-    entry.otherNames = otherNames;
+    entry.object = object;
     if (const std::optional<std::size_t> known = rowOf(entry)) return {*known, false};
     entries_.push_back(std::move(entry));
     return {entries_.size() - 1, true};
@@ -86,6 +88,10 @@ bool ObservingList::remove(std::size_t row) {
 
 void ObservingList::setCharted(std::size_t row, bool charted) {
     if (row < entries_.size()) entries_[row].charted = charted;
+}
+
+void ObservingList::setCatalogueFacts(std::size_t row, const std::optional<CatalogueFacts>& object) {
+    if (row < entries_.size()) entries_[row].object = object;
 }
 
 std::vector<night::TargetsRow> ObservingList::fileRows() const {

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "app/night_window/catalogue_facts.hpp"
 #include "night/night_plan.hpp"
 #include "night/targets_file.hpp"
 
@@ -16,7 +17,7 @@ namespace orrivane {
 
 struct ListEntry {
     night::TargetText target;
-    std::vector<std::string> otherNames;  // a catalogue object's other names ("NGC 1976" beside "M42")
+    std::optional<CatalogueFacts> object;   // for an object added by its name in the catalogue
     std::optional<night::MeanPlace> place;  // as the planner reads the texts; none when it cannot
     bool charted = true;
 };
@@ -42,7 +43,7 @@ public:
     // same object (under any of its names, or at a place within 1″ at
     // J2000): then nothing is added and the row holding it is given.
     // Throws NightInputError when the texts cannot be read.
-    Addition add(const night::TargetText& target, const std::vector<std::string>& otherNames = {});
+    Addition add(const night::TargetText& target, const std::optional<CatalogueFacts>& object = std::nullopt);
 
     // Appends a targets file's rows, every one of them, duplicates included.
     // Gives the file's warnings, and one naming the rows that repeat
@@ -54,6 +55,8 @@ public:
     bool remove(std::size_t row);
 
     void setCharted(std::size_t row, bool charted);
+    // What the catalogue says of a row's object, as kept from an earlier run.
+    void setCatalogueFacts(std::size_t row, const std::optional<CatalogueFacts>& object);
 
     const std::vector<ListEntry>& entries() const { return entries_; }
 

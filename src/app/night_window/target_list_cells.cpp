@@ -4,6 +4,7 @@
 #include <numeric>
 
 #include "app/night_window/night_event_rows.hpp"
+#include "catalogue/object_type_words.hpp"
 #include "night/instant_text.hpp"
 #include "numeric/name_distance.hpp"
 
@@ -45,20 +46,33 @@ ListCell BestCell(const night::BestInstant& best, double twilightAltitudeDeg) {
     return ValueCell(night::ClockMinuteText(best.when), best.when.jd);
 }
 
-// "star" for a target fixed among the stars, "Moon", "planet".
-ListCell TypeCell(night::TargetKind kind) {
-    const char* text = kind == night::TargetKind::kMoon     ? "Moon"
-                       : kind == night::TargetKind::kPlanet ? "planet"
-                                                            : "star";
+// "Moon", "planet", the catalogue's words for its object ("galaxy", "open
+// cluster", "star"), or empty for a place typed, whose kind is unknown.
+ListCell TypeCell(night::TargetKind kind, const std::optional<CatalogueFacts>& object) {
+    std::string text;
+    if (kind == night::TargetKind::kMoon) {
+        text = "Moon";
+    } else if (kind == night::TargetKind::kPlanet) {
+        text = "planet";
+    } else if (object) {
+        text = catalogue::TypeWords(object->type);
+    } else {
+        return {};
+    }
     return {text, {CellOrder::Rank::kValue, 0.0, text}};
 }
 
-// A body's visual magnitude at the observation time; empty for a star,
-// whose magnitude the plan does not hold.
-ListCell MagnitudeCell(const night::TargetReport& report) {
-    if (!report.atTime.appearance) return {};
-    return ValueCell(FixedText(report.atTime.appearance->magnitude, kMagnitudeDecimals),
-                     report.atTime.appearance->magnitude);
+// A body's visual magnitude at the observation time, or the catalogue's
+// for its object; empty for a place typed.
+ListCell MagnitudeCell(const night::TargetReport& report, const std::optional<CatalogueFacts>& object) {
+    std::optional<double> magnitude;
+    if (report.atTime.appearance) {
+        magnitude = report.atTime.appearance->magnitude;
+    } else if (object) {
+        magnitude = object->magnitude;
+    }
+    if (!magnitude) return {};
+    return ValueCell(FixedText(*magnitude, kMagnitudeDecimals), *magnitude);
 }
 
 ListCell MoonSeparationCell(const std::optional<double>& separationDeg) {
@@ -112,13 +126,14 @@ const char* ListColumnTitle(ListColumn column) {
     return "";
 }
 
-std::vector<ListCell> TargetListCells(const night::NightPlan& plan, std::size_t target) {
+std::vector<ListCell> TargetListCells(const night::NightPlan& plan, std::size_t target,
+                                      const std::optional<CatalogueFacts>& object) {
     const night::TargetReport& report = plan.targets[target];
     ListCell name{report.name, {CellOrder::Rank::kValue, 0.0, AsciiLower(report.name)}};
     if (report.name.empty()) name = {};
     return {name,
-            TypeCell(report.kind),
-            MagnitudeCell(report),
+            TypeCell(report.kind, object),
+            MagnitudeCell(report, object),
             EventCell(report.rise),
             TransitCell(report.transit),
             EventCell(report.set),

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "app/night_window/catalogue_facts.hpp"
 #include "night/night_plan.hpp"
 
 namespace orrivane {
@@ -55,8 +56,10 @@ struct ListCell {
 };
 
 // One row's cells, in kListColumns order, for the target at place `target`
-// in plan.targets.
-std::vector<ListCell> TargetListCells(const night::NightPlan& plan, std::size_t target);
+// in plan.targets; the type and magnitude of an object of the catalogue
+// are the catalogue's.
+std::vector<ListCell> TargetListCells(const night::NightPlan& plan, std::size_t target,
+                                      const std::optional<CatalogueFacts>& object);
 
 // The rows in the order a column sorts them, ascending or descending by
 // value; states after the times and empty cells last either way, rows that

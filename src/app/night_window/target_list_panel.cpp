@@ -62,16 +62,16 @@ TargetListPanel::TargetListPanel(QWidget* parent) : QWidget(parent), list_(night
     buildControls();
     const StoredList stored = StoredObservingList();
     list_.setCharted(0, stored.mainCharted);
-    night::TargetsList readable;
-    for (const night::TargetsRow& row : stored.rows) {
+    for (const StoredRow& kept : stored.rows) {
         try {
-            night::PlannedPlace(row.target);
-            readable.rows.push_back(row);
+            night::TargetsList row;
+            row.rows.push_back(kept.row);
+            list_.append(row);
+            list_.setCatalogueFacts(list_.entries().size() - 1, kept.object);
         } catch (const night::NightInputError&) {
             // A row kept by another version that this one cannot read is dropped.
         }
     }
-    list_.append(readable);
     fillTable();
 }
 
@@ -159,7 +159,9 @@ void TargetListPanel::showPlan(const night::NightPlan* plan) {
     cells_.clear();
     if (plan != nullptr && plan->targets.size() == list_.entries().size()) {
         cells_.reserve(plan->targets.size());
-        for (std::size_t i = 0; i < plan->targets.size(); ++i) cells_.push_back(TargetListCells(*plan, i));
+        for (std::size_t i = 0; i < plan->targets.size(); ++i) {
+            cells_.push_back(TargetListCells(*plan, i, list_.entries()[i].object));
+        }
     }
     fillTable();
 }
@@ -215,8 +217,12 @@ void TargetListPanel::select(std::size_t row) {
 }
 
 void TargetListPanel::keepList() const {
-    std::vector<night::TargetsRow> rows = list_.fileRows();
-    StoreList({rows.front().charted, {rows.begin() + 1, rows.end()}});
+    const std::vector<ListEntry>& entries = list_.entries();
+    StoredList kept{entries.front().charted, {}};
+    for (std::size_t row = 1; row < entries.size(); ++row) {
+        kept.rows.push_back({{entries[row].target, entries[row].charted}, entries[row].object});
+    }
+    StoreList(kept);
 }
 
 void TargetListPanel::showNote(const QString& text) {
@@ -295,8 +301,7 @@ const catalogue::Catalogue& TargetListPanel::objects() {
     return *catalogue_;
 }
 
-std::optional<std::pair<night::TargetText, std::vector<std::string>>> TargetListPanel::catalogueTarget(
-    const std::string& name) {
+std::optional<std::pair<night::TargetText, CatalogueFacts>> TargetListPanel::catalogueTarget(const std::string& name) {
     const catalogue::ObjectMatch match = catalogue::LookUpObject(objects(), name);
     if (!match.resolved) {
         QStringList offered;
@@ -315,7 +320,7 @@ std::optional<std::pair<night::TargetText, std::vector<std::string>>> TargetList
     // A catalogue object is kept by its J2000 place, to 0.01 s and 0.1″.
     const catalogue::CatalogueObject& object = *match.objects.front();
     return std::pair{night::TargetText{name, PackedHoursText(object.raDeg), PackedDegreesText(object.decDeg), "2000"},
-                     object.names};
+                     CatalogueFacts{object.type, object.magnitude, object.names}};
 }
 
 bool TargetListPanel::loadList(const QString& path) {

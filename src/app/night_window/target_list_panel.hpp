@@ -88,9 +88,9 @@ private:
     // The catalogue, read on the first lookup or the first key typed, when
     // it also fills the completion's names.
     const catalogue::Catalogue& objects();
-    // A catalogue object's typed name as a target and its other names;
+    // A catalogue object's typed name as a target and what the catalogue says of it;
     // none, with the reason shown, when the name finds no one object.
-    std::optional<std::pair<night::TargetText, std::vector<std::string>>> catalogueTarget(const std::string& name);
+    std::optional<std::pair<night::TargetText, CatalogueFacts>> catalogueTarget(const std::string& name);
 
     ObservingList list_;
     std::optional<catalogue::Catalogue> catalogue_;

@@ -57,8 +57,7 @@ constexpr Scene kScenes[] = {
      "7.2425",
      nullptr,
      0.0,
-     {"M42 Orion Nebula, 5.3517, -5.2328, 2000", "M31 Andromeda Galaxy, 0.4244, 41.1609, 2000",
-      "M45 Pleiades, 3.4724, 24.0700, 2000", "M81 Bode's Galaxy, 9.5533, 69.0355, 2000"}},
+     {"Orion Nebula", "Andromeda Galaxy", "Pleiades", "M81"}},
     {"night_list_planet.png",
      "Kestrel Ridge Astr. Observatory",
      "122.50514",
@@ -70,7 +69,7 @@ constexpr Scene kScenes[] = {
      "7.2425",
      nullptr,
      30.0,
-     {"Mars", "Jupiter", "M44 Beehive Cluster, 8.4024, 19.4000, 2000"}},
+     {"Mars", "Jupiter", "Praesepe"}},
 };
 
 constexpr QSize kWindowSize(1440, 820);
@@ -106,7 +105,7 @@ int main(int argc, char* argv[]) {
     for (const Scene& scene : kScenes) {
         QFile::remove(orrivane::NightWindowStorePath());
         const orrivane::FieldTexts fields = SceneFields(scene);
-        orrivane::NightWindow window({[&fields] { return fields; }, &clock, nullptr}, nullptr);
+        orrivane::NightWindow window({[&fields] { return fields; }, &clock, nullptr, {}}, nullptr);
         window.resize(kWindowSize);
         window.move(0, 0);
         window.show();

@@ -19,7 +19,7 @@ std::size_t Column(ListColumn column) { return static_cast<std::size_t>(column);
 
 // The winter night at the main window's default site (53°N) for targets
 // that transit in the evening, in the morning, never set and never rise,
-// and the Moon.
+// and the Moon; the polar one is an object of the catalogue.
 struct ListNight {
     night::NightPlan plan;
     std::vector<std::vector<ListCell>> rows;
@@ -37,7 +37,10 @@ ListNight WinterList() {
                        {"south", "12.0000", "-70", "2000"},
                        {"Moon", "", "", "2000"}};
     ListNight list{night::PlanNight(request), {}};
-    for (std::size_t i = 0; i < list.plan.targets.size(); ++i) list.rows.push_back(TargetListCells(list.plan, i));
+    const CatalogueFacts galaxy{catalogue::ObjectType::Galaxy, 8.5, {}};
+    for (std::size_t i = 0; i < list.plan.targets.size(); ++i) {
+        list.rows.push_back(TargetListCells(list.plan, i, i == 2 ? std::optional(galaxy) : std::nullopt));
+    }
     return list;
 }
 
@@ -71,19 +74,25 @@ TEST(TargetListCells, TimesSortInNightOrderWithStatesAfterThem) {
 
 TEST(TargetListCells, EmptyCellsStayLastEitherWay) {
     const ListNight list = WinterList();
-    // Only the Moon has a magnitude, and the never-rising target no air mass.
+    // Only the Moon and the catalogue's galaxy have a magnitude, and the
+    // never-rising target no air mass.
     for (const bool descending : {false, true}) {
         const std::vector<std::size_t> byMagnitude = NightOrder(list.rows, Column(ListColumn::kMagnitude), descending);
-        EXPECT_EQ(list.plan.targets[byMagnitude.front()].name, "Moon");
+        const std::vector<std::string> bright = {"Moon", "polar"};
+        EXPECT_EQ(Names(list, std::vector<std::size_t>(byMagnitude.begin(), byMagnitude.begin() + 2)),
+                  descending ? std::vector<std::string>(bright.rbegin(), bright.rend()) : bright);
         // Rows that sort alike keep their list order.
-        EXPECT_EQ(Names(list, std::vector<std::size_t>(byMagnitude.begin() + 1, byMagnitude.end())),
-                  (std::vector<std::string>{"morning", "evening", "polar", "south"}));
+        EXPECT_EQ(Names(list, std::vector<std::size_t>(byMagnitude.begin() + 2, byMagnitude.end())),
+                  (std::vector<std::string>{"morning", "evening", "south"}));
         const std::vector<std::size_t> byAirmass = NightOrder(list.rows, Column(ListColumn::kBestAirmass), descending);
         EXPECT_EQ(list.plan.targets[byAirmass.back()].name, "south");
     }
     EXPECT_EQ(list.rows[4][Column(ListColumn::kType)].text, "Moon");
-    EXPECT_EQ(list.rows[0][Column(ListColumn::kType)].text, "star");
+    // A place typed is of no known kind; the catalogue names its object's.
+    EXPECT_TRUE(list.rows[0][Column(ListColumn::kType)].text.empty());
     EXPECT_TRUE(list.rows[0][Column(ListColumn::kMagnitude)].text.empty());
+    EXPECT_EQ(list.rows[2][Column(ListColumn::kType)].text, "galaxy");
+    EXPECT_EQ(list.rows[2][Column(ListColumn::kMagnitude)].text, "8.5");
 }
 
 TEST(TargetListCells, NamesSortByTextWithoutCase) {

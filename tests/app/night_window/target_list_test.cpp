@@ -230,6 +230,7 @@ private slots:
     void theListAndTheSitesComeBackNextTime() {
         QVERIFY(panel().addTarget(QStringLiteral("M31, 0.4244, 41.1609, 2000")));
         QVERIFY(panel().addTarget(QStringLiteral("Saturn")));
+        QVERIFY(panel().addTarget(QStringLiteral("M13")));
         table()->item(1, 0)->setCheckState(Qt::Unchecked);
         window_->findChild<QDoubleSpinBox*>(QStringLiteral("txtHeight"))->setValue(1200.0);
         auto* zone = window_->findChild<QComboBox*>(QStringLiteral("cboZone"));
@@ -239,10 +240,14 @@ private slots:
 
         fields_[kLocationField] = "Elsewhere";
         open();
-        QCOMPARE(panel().list().entries().size(), std::size_t{3});
+        QCOMPARE(panel().list().entries().size(), std::size_t{4});
         QCOMPARE(panel().list().entries()[1].target.name, std::string("M31"));
         QVERIFY(!panel().list().entries()[1].charted);
         QCOMPARE(panel().list().entries()[2].target.name, std::string("Saturn"));
+        // The catalogue's type and magnitude come back with its object.
+        QCOMPARE(table()->item(3, 1)->text(), QStringLiteral("globular cluster"));
+        QCOMPARE(table()->item(3, 2)->text(), QStringLiteral("5.8"));
+        QCOMPARE(table()->item(1, 1)->text(), QString());
         QCOMPARE(window_->findChild<QDoubleSpinBox*>(QStringLiteral("txtHeight"))->value(), 0.0);
         window_.reset();
 
