@@ -114,6 +114,38 @@ TEST(NightsCommand, JsonNightsHaveTheEventsOfNight) {
     EXPECT_EQ(target["moon_free_dark_hours"], plan["targets"][0]["moon_free_dark_hours"]);
 }
 
+// The document is written as nlohmann lays it out with the head's objects,
+// each night and each month line on a line of its own: parsed and laid out
+// again it is the same text, numbers and all; the counts are whole numbers.
+TEST(NightsCommand, JsonIsOneNightALineInNlohmannsLayout) {
+    const CommandResult r = RunNights(Palomar({"--from", "2024.0329", "--to", "2024.0402", "--targets",
+                                               TwoTargets().string(), "--summary", "month", "--json"}));
+    ASSERT_EQ(r.status, 0) << r.err;
+    const auto document = nlohmann::ordered_json::parse(r.out);
+    ASSERT_EQ(document.at("nights").size(), 5u);
+    ASSERT_EQ(document.at("months").size(), 2u);
+    std::string expected = "{";
+    const char* separator = "\n  ";
+    for (const auto& member : document.items()) {
+        expected += separator + ("\"" + member.key() + "\": ");
+        separator = ",\n  ";
+        const auto& value = member.value();
+        if (!value.is_array()) {
+            expected += value.dump();
+            continue;
+        }
+        for (std::size_t i = 0; i < value.size(); ++i) expected += (i == 0 ? "[\n    " : ",\n    ") + value[i].dump();
+        expected += "\n  ]";
+    }
+    expected += "\n}\n";
+    EXPECT_EQ(r.out, expected);
+    for (const auto& month : document.at("months")) {
+        EXPECT_TRUE(month.at("nights").is_number_integer()) << month;
+        for (const auto& target : month.at("targets"))
+            EXPECT_TRUE(target.at("good_nights").is_number_integer()) << month;
+    }
+}
+
 // A month line per local month and target: the nights with enough
 // Moon-free dark hours above the limit, and the best night.
 TEST(NightsCommand, SummaryMonthCountsTheNightsOfEachLocalMonth) {
