@@ -5,6 +5,7 @@
 
 #include "night/instant_text.hpp"
 #include "night/internal/json_stream.hpp"
+#include "night/internal/night_json_objects.hpp"
 #include "night/internal/night_text.hpp"
 #include "night/sexagesimal_text.hpp"
 #include "numeric/time_units.hpp"
@@ -13,58 +14,13 @@ namespace orrivane::night {
 
 namespace {
 
-// Digits kept after the point for illuminated fractions, seconds, a
-// body's diameter (arcsec), distance (au; km for the Moon) and magnitude.
-constexpr int kFractionDecimals = 5;
+// Digits kept after the point for seconds, a body's diameter (arcsec),
+// distance (au; km for the Moon) and magnitude.
 constexpr int kSecondDecimals = 4;
 constexpr int kArcsecDecimals = 3;
 constexpr int kAuDecimals = 9;
 constexpr int kKmDecimals = 1;
 constexpr int kMagnitudeDecimals = 3;
-
-// The members local, utc and jd of an instant, into the object that is open.
-void InstantMembers(JsonStream& json, const NightInstant& instant) {
-    json.Member("local", LocalIsoText(instant));
-    json.Member("utc", UtcIsoText(instant));
-    json.Member("jd", instant.jd, kJdDecimals);
-}
-
-void WriteInstant(JsonStream& json, const NightInstant& instant) {
-    json.BeginObject();
-    InstantMembers(json, instant);
-    json.End();
-}
-
-// An event's members: its instant's, or its state.
-void EventMembers(JsonStream& json, const NightEvent& event) {
-    if (event.state != EventState::kInstant) {
-        json.Member("state", EventStateName(event.state));
-    } else {
-        InstantMembers(json, event.when);
-    }
-}
-
-void WriteEvent(JsonStream& json, const NightEvent& event) {
-    json.BeginObject();
-    EventMembers(json, event);
-    json.End();
-}
-
-// A target's rise, set or transit, with its second occurrence under "also".
-void WriteTargetEvent(JsonStream& json, const TargetEvent& event, bool withAltitude) {
-    json.BeginObject();
-    EventMembers(json, event.event);
-    if (withAltitude && event.event.state == EventState::kInstant) {
-        json.Member("altitude_deg", event.altitudeDeg, kAngleDecimals);
-    }
-    if (!event.also.empty()) {
-        json.Key("also");
-        json.BeginArray();
-        for (const NightInstant& instant : event.also) WriteInstant(json, instant);
-        json.End();
-    }
-    json.End();
-}
 
 // A target's place at an instant, into the object that is open.
 void PlaceMembers(JsonStream& json, const TargetPlace& place) {
@@ -80,16 +36,6 @@ void PlaceMembers(JsonStream& json, const TargetPlace& place) {
     json.Member("hour_angle_hours", place.hourAngleHours, kHourDecimals);
     json.Member("parallactic_deg", place.parallacticDeg, kAngleDecimals);
     json.Member("moon_separation_deg", place.moonSeparationDeg, kAngleDecimals);
-}
-
-void WriteSite(JsonStream& json, const SiteReport& site) {
-    json.BeginObject();
-    json.Member("name", site.name);
-    json.Member("longitude_west_deg", site.longitudeWestDeg);
-    json.Member("latitude_deg", site.latitudeDeg);
-    json.Member("height_m", site.heightM);
-    json.Member("time_zone", site.timeZone);
-    json.End();
 }
 
 void WriteSpan(JsonStream& json, const NightSpan& night) {
@@ -113,66 +59,16 @@ void WriteSettings(JsonStream& json, const NightOutline& outline) {
     json.End();
 }
 
-void WriteSun(JsonStream& json, const SunEvents& sun) {
-    const std::pair<const char*, const NightEvent*> events[] = {
-        {"sunset", &sun.sunset},
-        {"sunrise", &sun.sunrise},
-        {"civil_dusk", &sun.civilDusk},
-        {"civil_dawn", &sun.civilDawn},
-        {"nautical_dusk", &sun.nauticalDusk},
-        {"nautical_dawn", &sun.nauticalDawn},
-        {"astronomical_dusk", &sun.astronomicalDusk},
-        {"astronomical_dawn", &sun.astronomicalDawn},
-        {"twilight_dusk", &sun.twilightDusk},
-        {"twilight_dawn", &sun.twilightDawn},
-    };
-    json.BeginObject();
-    json.Key("events");
-    json.BeginObject();
-    for (const auto& [name, event] : events) {
-        json.Key(name);
-        WriteEvent(json, *event);
-    }
-    json.End();
-    json.End();
-}
-
 void WriteMoon(JsonStream& json, const MoonReport& moon) {
     json.BeginObject();
     json.Key("events");
-    json.BeginArray();
-    for (const MoonEvent& event : moon.events) {
-        json.BeginObject();
-        InstantMembers(json, event.when);
-        json.Member("kind", event.kind == MoonEventKind::kRise ? "rise" : "set");
-        json.End();
-    }
-    json.End();
+    WriteMoonEvents(json, moon.events);
     json.Member("illumination_midnight", moon.illuminationMidnight.fraction, kFractionDecimals);
     json.Member("phase_angle_midnight_deg", moon.illuminationMidnight.phaseAngleDeg, kAngleDecimals);
     json.Member("illumination_at_time", moon.illuminationAtTime.fraction, kFractionDecimals);
     json.Member("phase_angle_at_time_deg", moon.illuminationAtTime.phaseAngleDeg, kAngleDecimals);
     if (moon.events.empty()) json.Member("state", EventStateName(moon.state));
     json.End();
-}
-
-void WriteBest(JsonStream& json, const BestInstant& best) {
-    switch (best.state) {
-        case BestState::kInstant:
-            json.BeginObject();
-            InstantMembers(json, best.when);
-            json.Member("altitude_deg", best.altitudeDeg, kAngleDecimals);
-            json.End();
-            return;
-        case BestState::kNotAboveHorizonInDarkness:
-            json.BeginObject();
-            json.Member("state", "not_above_horizon_in_darkness");
-            json.End();
-            return;
-        case BestState::kNoDarkness:
-            break;
-    }
-    json.Null();
 }
 
 // The place planned for, in degrees and as h m s and degrees, minutes and seconds.

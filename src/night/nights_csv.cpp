@@ -14,8 +14,6 @@ namespace orrivane::night {
 
 namespace {
 
-constexpr int kFractionDecimals = 5;
-
 std::string EventCell(const NightEvent& event) {
     return event.state == EventState::kInstant ? LocalIsoText(event.when) : EventStateName(event.state);
 }

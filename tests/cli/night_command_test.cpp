@@ -14,38 +14,12 @@
 #include <thread>
 #include <vector>
 
-#include "cli/night_command.hpp"
+#include "subcommand_run.hpp"
 #include "support/machine_zone.hpp"
 #include "support/scratch_folder.hpp"
 
 namespace orrivane {
 namespace {
-
-struct NightResult {
-    int status = -1;
-    std::string out;
-    std::string err;
-};
-
-// 2024-03-05 21:05:34 UTC, the present instant of the runs.
-const FixedClock kClock({2024, 3, 5, 21, 5, 34});
-
-// Parses the arguments after "night" as the tool does, then runs the
-// subcommand with the clock kClock.
-NightResult RunNight(std::vector<std::string> arguments) {
-    CLI::App app{"test", "orrivane-calc"};
-    NightOptions options;
-    AddNightCommand(app, options);
-    arguments.insert(arguments.begin(), "night");
-    std::reverse(arguments.begin(), arguments.end());
-    app.parse(arguments);
-    std::ostringstream out, err;
-    NightResult result;
-    result.status = RunNightCommand(options, ORRIVANE_DATA_DIR, kClock, out, err);
-    result.out = out.str();
-    result.err = err.str();
-    return result;
-}
 
 const std::vector<std::string> kPalomar{"--longitude", "116.5154", "--latitude", "33.2123", "--zone",
                                         "8",           "--date",   "2024.0305",  "--time",  "22",
@@ -74,17 +48,17 @@ std::filesystem::path WriteFile(const ScratchFolder& folder, const std::string& 
 }
 
 TEST(NightCommand, NameNamesTheTargetOfTheFields) {
-    const NightResult json = RunNight(Palomar({"--json", "--name", "Orion Nebula"}));
+    const CommandResult json = RunNight(Palomar({"--json", "--name", "Orion Nebula"}));
     ASSERT_EQ(json.status, 0) << json.err;
     EXPECT_EQ(nlohmann::json::parse(json.out)["targets"][0]["name"], "Orion Nebula");
-    const NightResult summary = RunNight(Palomar({"--name", "M42"}));
+    const CommandResult summary = RunNight(Palomar({"--name", "M42"}));
     EXPECT_NE(summary.out.find("Target M42\n"), std::string::npos) << summary.out;
-    const NightResult unnamed = RunNight(Palomar({"--json"}));
+    const CommandResult unnamed = RunNight(Palomar({"--json"}));
     EXPECT_EQ(nlohmann::json::parse(unnamed.out)["targets"][0]["name"], "target");
 }
 
 TEST(NightCommand, JsonHasTheNamedShape) {
-    const NightResult r = RunNight(Palomar({"--json", "--height", "1712"}));
+    const CommandResult r = RunNight(Palomar({"--json", "--height", "1712"}));
     ASSERT_EQ(r.status, 0) << r.err;
     const auto plan = nlohmann::json::parse(r.out);
     for (const char* key : {"name", "longitude_west_deg", "latitude_deg", "height_m", "time_zone"}) {
@@ -128,8 +102,8 @@ TEST(NightCommand, JsonHasTheNamedShape) {
 }
 
 TEST(NightCommand, JsonStatesWhereTheSunNeverSetsAndNullsBelowTheHorizon) {
-    const NightResult r = RunNight({"--latitude", "69", "--longitude", "-18.56", "--tz", "Europe/Oslo", "--date",
-                                    "2024.0621", "--time", "23", "--ra", "12", "--dec", "-30", "--json"});
+    const CommandResult r = RunNight({"--latitude", "69", "--longitude", "-18.56", "--tz", "Europe/Oslo", "--date",
+                                      "2024.0621", "--time", "23", "--ra", "12", "--dec", "-30", "--json"});
     ASSERT_EQ(r.status, 0) << r.err;
     const auto plan = nlohmann::json::parse(r.out);
     EXPECT_EQ(plan["site"]["time_zone"], "Europe/Oslo");
@@ -145,7 +119,7 @@ TEST(NightCommand, CsvHasOneRowPerInstantAndTarget) {
     const ScratchFolder folder("night-targets");
     const std::filesystem::path targets = WriteFile(
         folder, "targets.csv", "name,ra,dec,epoch\nM42,5.3517,-5.2328,2000\n\"Vega, a Lyr\",18.3656,38.4701,2000\n");
-    const NightResult r = RunNight(Palomar({"--csv", "--step", "30", "--targets", targets.string()}));
+    const CommandResult r = RunNight(Palomar({"--csv", "--step", "30", "--targets", targets.string()}));
     ASSERT_EQ(r.status, 0) << r.err;
     std::istringstream in(r.out);
     std::string header;
@@ -168,7 +142,7 @@ TEST(NightCommand, TargetsFileFromASpreadsheetWithoutEpochColumn) {
     // --epoch text serves), a blank line.
     const std::filesystem::path targets = WriteFile(
         folder, "spreadsheet.csv", "\xEF\xBB\xBFname, ra, dec\r\n M42 , 5.3517, -5.2328\r\n\r\nM31,0.4244,41.1609\r\n");
-    const NightResult r = RunNight(Palomar({"--json", "--targets", targets.string(), "--epoch", "2000"}));
+    const CommandResult r = RunNight(Palomar({"--json", "--targets", targets.string(), "--epoch", "2000"}));
     ASSERT_EQ(r.status, 0) << r.err;
     const auto plan = nlohmann::json::parse(r.out);
     ASSERT_EQ(plan["targets"].size(), 2u);
@@ -193,7 +167,7 @@ TEST(NightCommand, PlannedPlaceIsShownInTheJsonAndTheSummary) {
         {"23:59:59.999", "+89 59 59.99", 360.0, 90.0, "24h00m00.00s", "+90\u00B000\u203200.0\u2033"},
     };
     for (const auto& c : cases) {
-        const NightResult json = RunNight(Palomar({"--ra", c.ra, "--dec", c.dec, "--epoch", "1950", "--json"}));
+        const CommandResult json = RunNight(Palomar({"--ra", c.ra, "--dec", c.dec, "--epoch", "1950", "--json"}));
         ASSERT_EQ(json.status, 0) << json.err;
         const auto place = nlohmann::json::parse(json.out)["targets"][0]["place"];
         EXPECT_NEAR(place["ra_deg"].get<double>(), c.raDeg, 1e-9) << c.ra;
@@ -201,7 +175,7 @@ TEST(NightCommand, PlannedPlaceIsShownInTheJsonAndTheSummary) {
         EXPECT_EQ(place["ra_hms"], c.raHms) << c.ra;
         EXPECT_EQ(place["dec_dms"], c.decDms) << c.dec;
         EXPECT_EQ(place["epoch"], 1950.0);
-        const NightResult summary = RunNight(Palomar({"--ra", c.ra, "--dec", c.dec, "--epoch", "1950"}));
+        const CommandResult summary = RunNight(Palomar({"--ra", c.ra, "--dec", c.dec, "--epoch", "1950"}));
         ASSERT_EQ(summary.status, 0) << summary.err;
         const std::string line = std::string("place (epoch 1950)    RA ") + c.raHms;
         EXPECT_NE(summary.out.find(line), std::string::npos) << summary.out;
@@ -215,7 +189,7 @@ TEST(NightCommand, BodiesByNameFromTheObjectOptionAndTheTargetsFile) {
     const ScratchFolder folder("night-bodies");
     const std::filesystem::path targets =
         WriteFile(folder, "bodies.csv", "name,ra,dec\nmoon,,\nSATURN,1,2\nM42,5.3517,-5.2328\n");
-    const NightResult file = RunNight(Palomar({"--json", "--targets", targets.string(), "--moon-separation", "20"}));
+    const CommandResult file = RunNight(Palomar({"--json", "--targets", targets.string(), "--moon-separation", "20"}));
     ASSERT_EQ(file.status, 0) << file.err;
     const auto plan = nlohmann::json::parse(file.out);
     EXPECT_EQ(plan["settings"]["moon_separation_deg"], 20.0);
@@ -237,7 +211,7 @@ TEST(NightCommand, BodiesByNameFromTheObjectOptionAndTheTargetsFile) {
         EXPECT_TRUE(target.contains("min_moon_separation_dark_deg"));
     }
 
-    const NightResult object = RunNight(Palomar({"--object", "Jupiter", "--date", "2024.1207"}));
+    const CommandResult object = RunNight(Palomar({"--object", "Jupiter", "--date", "2024.1207"}));
     ASSERT_EQ(object.status, 0) << object.err;
     EXPECT_NE(object.out.find("Target Jupiter (planet)"), std::string::npos) << object.out;
     EXPECT_NE(object.out.find("diameter"), std::string::npos) << object.out;
@@ -265,8 +239,8 @@ TEST(NightCommand, TargetsFileSkipsCommentLinesAndReadsStandardInputAndPipes) {
         "M42,5.3517,-5.2328,2000\n# end\n";
     const ScratchFolder folder("night-commented");
     const std::filesystem::path file = WriteFile(folder, "commented.csv", text);
-    NightResult fromFile = RunNight(Palomar({"--json", "--targets", file.string()}));
-    NightResult fromInput;
+    CommandResult fromFile = RunNight(Palomar({"--json", "--targets", file.string()}));
+    CommandResult fromInput;
     {
         const StandardInputFrom input(text);
         fromInput = RunNight(Palomar({"--json", "--targets", "-"}));
@@ -275,10 +249,10 @@ TEST(NightCommand, TargetsFileSkipsCommentLinesAndReadsStandardInputAndPipes) {
     const std::filesystem::path pipe = folder.path() / "targets.fifo";
     ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
     std::thread writer([&] { std::ofstream(pipe, std::ios::binary) << text; });
-    const NightResult fromPipe = RunNight(Palomar({"--json", "--targets", pipe.string()}));
+    const CommandResult fromPipe = RunNight(Palomar({"--json", "--targets", pipe.string()}));
     writer.join();
     EXPECT_EQ(fromPipe.out, fromFile.out);
-    for (const NightResult* r : {&fromFile, &fromInput}) {
+    for (const CommandResult* r : {&fromFile, &fromInput}) {
         ASSERT_EQ(r->status, 0) << r->err;
         const auto plan = nlohmann::json::parse(r->out);
         ASSERT_EQ(plan["targets"].size(), 1u);
@@ -291,14 +265,14 @@ TEST(NightCommand, SummaryShowsALineBreakInATargetsNameEscaped) {
     const ScratchFolder folder("night-broken-name");
     const std::filesystem::path targets =
         WriteFile(folder, "broken_name.csv", "name,ra,dec\n\"M42\nTarget forged\",5.3517,-5.2328\n");
-    const NightResult r = RunNight(Palomar({"--targets", targets.string()}));
+    const CommandResult r = RunNight(Palomar({"--targets", targets.string()}));
     ASSERT_EQ(r.status, 0) << r.err;
     EXPECT_NE(r.out.find("\nTarget M42\\nTarget forged\n"), std::string::npos) << r.out;
     EXPECT_EQ(r.out.find("\nTarget forged"), std::string::npos) << r.out;
 }
 
 TEST(NightCommand, SummaryNamesTheSiteAndHasAnHourlyTable) {
-    const NightResult r = RunNight(Palomar({"--location", "Palomar"}));
+    const CommandResult r = RunNight(Palomar({"--location", "Palomar"}));
     ASSERT_EQ(r.status, 0) << r.err;
     EXPECT_NE(r.out.find("Night of 2024-03-05 at Palomar"), std::string::npos) << r.out;
     EXPECT_NE(r.out.find("no polar motion"), std::string::npos);
@@ -307,7 +281,7 @@ TEST(NightCommand, SummaryNamesTheSiteAndHasAnHourlyTable) {
 }
 
 TEST(NightCommand, SiteFromTheLocationFile) {
-    const NightResult r = RunNight({"--site", "palomar", "--date", "2024.0305", "--time", "22", "--json"});
+    const CommandResult r = RunNight({"--site", "palomar", "--date", "2024.0305", "--time", "22", "--json"});
     ASSERT_EQ(r.status, 0) << r.err;
     const auto plan = nlohmann::json::parse(r.out);
     EXPECT_EQ(plan["site"]["name"], "Palomar Observatory");
@@ -315,7 +289,7 @@ TEST(NightCommand, SiteFromTheLocationFile) {
 }
 
 TEST(NightCommand, TimeWithoutDateKeepsTheTimeOnTheClocksDate) {
-    const NightResult r = RunNight(
+    const CommandResult r = RunNight(
         {"--tz", "America/Los_Angeles", "--date", "0", "--time", "22", "--clock", "03-05-2024 09:15:00", "--json"});
     ASSERT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(nlohmann::json::parse(r.out)["observation"]["local"], "2024-03-05T22:00:00-08:00");
@@ -337,7 +311,7 @@ TEST(NightCommand, DateZeroPlansThePresentInstantAtTheSite) {
         const MachineZone machine(c.machineZone);
         std::vector<std::string> arguments{"--longitude", "116.5154", "--latitude", "33.2123", "--date", "0", "--json"};
         arguments.insert(arguments.end(), c.site.begin(), c.site.end());
-        const NightResult r = RunNight(arguments);
+        const CommandResult r = RunNight(arguments);
         ASSERT_EQ(r.status, 0) << r.err;
         EXPECT_EQ(nlohmann::json::parse(r.out)["observation"]["local"], c.local) << c.machineZone;
     }
@@ -375,7 +349,7 @@ TEST(NightCommand, BadInputIsAUsageErrorNamingTheOption) {
         {Palomar({"--moon-separation", "-1"}), "--moon-separation"},
     };
     for (const auto& c : cases) {
-        const NightResult r = RunNight(c.arguments);
+        const CommandResult r = RunNight(c.arguments);
         EXPECT_EQ(r.status, 2) << c.option;
         EXPECT_NE(r.err.find(std::string(c.option) + ":"), std::string::npos) << r.err;
         EXPECT_NE(r.err.find(c.reason), std::string::npos) << r.err;
@@ -386,7 +360,7 @@ TEST(NightCommand, BadInputIsAUsageErrorNamingTheOption) {
 // Blanks around the planner's number options are dropped on both sides.
 TEST(NightCommand, NumberOptionsTakeBlanksOnEitherSide) {
     for (const char* step : {" 5", "5 ", " 5\t"}) {
-        const NightResult r =
+        const CommandResult r =
             RunNight(Palomar({"--step", step, "--height", " 1712 ", "--min-altitude", "20 ", "--json"}));
         ASSERT_EQ(r.status, 0) << r.err;
         const auto plan = nlohmann::json::parse(r.out);
@@ -425,7 +399,7 @@ TEST(NightCommand, RefusalsNameWhereTheInputCameFrom) {
         if (std::find(arguments.begin(), arguments.end(), "--date") == arguments.end()) {
             arguments.insert(arguments.end(), {"--date", "2024.0305"});
         }
-        const NightResult r = RunNight(arguments);
+        const CommandResult r = RunNight(arguments);
         EXPECT_EQ(r.status, 2) << c.message;
         EXPECT_NE(r.err.find("orrivane-calc night: " + c.message), std::string::npos) << r.err;
     }
@@ -436,7 +410,7 @@ TEST(NightCommand, MoreTargetsThanANightTakesIsAUsageErrorNamingTheLimit) {
     for (std::size_t i = 0; i <= night::kMaxTargets; ++i) rows += "t,1,2\n";
     const ScratchFolder folder("night-many-targets");
     const std::filesystem::path many = WriteFile(folder, "many.csv", rows);
-    const NightResult r = RunNight(Palomar({"--targets", many.string()}));
+    const CommandResult r = RunNight(Palomar({"--targets", many.string()}));
     EXPECT_EQ(r.status, 2);
     EXPECT_NE(r.err.find("--targets: more than " + std::to_string(night::kMaxTargets) + " targets"), std::string::npos)
         << r.err;
@@ -452,14 +426,14 @@ TEST(NightCommand, OptionThatIsNotANumberIsRefusedByTheParser) {
 TEST(NightObjects, NameTargetsOfTheCatalogue) {
     std::vector<std::string> arguments = Palomar({"--json"});
     for (const char* name : {"M42", "alpha Lyrae"}) arguments.insert(arguments.end(), {"--object", name});
-    const NightResult result = RunNight(arguments);
+    const CommandResult result = RunNight(arguments);
     ASSERT_EQ(result.status, 0) << result.err;
     const nlohmann::json plan = nlohmann::json::parse(result.out);
     ASSERT_EQ(plan["targets"].size(), 2u);
     EXPECT_EQ(plan["targets"][0]["name"], "M 42");
     EXPECT_EQ(plan["targets"][1]["name"], "Vega");
 
-    const NightResult ambiguous = RunNight(Palomar({"--object", "Omega"}));
+    const CommandResult ambiguous = RunNight(Palomar({"--object", "Omega"}));
     EXPECT_EQ(ambiguous.status, 2);
     EXPECT_NE(ambiguous.err.find("--object"), std::string::npos) << ambiguous.err;
     EXPECT_NE(ambiguous.err.find("\"M 17\""), std::string::npos) << ambiguous.err;
@@ -468,11 +442,11 @@ TEST(NightObjects, NameTargetsOfTheCatalogue) {
 TEST(NightObjects, ATargetsRowWithANameAloneIsLookedUp) {
     const std::filesystem::path file = std::filesystem::temp_directory_path() / "orrivane-named-targets.csv";
     std::ofstream(file) << "name,ra,dec,epoch\nOrion Nebula,,,\nmine,5.3517,-5.2328,2000\nVegaa,,,\n";
-    const NightResult unknown = RunNight(Palomar({"--targets", file.string()}));
+    const CommandResult unknown = RunNight(Palomar({"--targets", file.string()}));
     EXPECT_EQ(unknown.status, 2);
     EXPECT_NE(unknown.err.find("\"Vega\""), std::string::npos) << unknown.err;
     std::ofstream(file) << "name,ra,dec,epoch\nOrion Nebula,,,\nmine,5.3517,-5.2328,2000\n";
-    const NightResult result = RunNight(Palomar({"--targets", file.string(), "--json"}));
+    const CommandResult result = RunNight(Palomar({"--targets", file.string(), "--json"}));
     std::filesystem::remove(file);
     ASSERT_EQ(result.status, 0) << result.err;
     const nlohmann::json plan = nlohmann::json::parse(result.out);

@@ -11,49 +11,10 @@
 #include <string>
 #include <vector>
 
-#include "cli/night_command.hpp"
-#include "cli/nights_command.hpp"
+#include "subcommand_run.hpp"
 
 namespace orrivane {
 namespace {
-
-struct Result {
-    int status = -1;
-    std::string out;
-    std::string err;
-};
-
-const FixedClock kClock({2024, 3, 5, 21, 5, 34});
-
-// Parses the arguments after "nights" as the tool does and runs the subcommand.
-Result RunNights(std::vector<std::string> arguments) {
-    CLI::App app{"test", "orrivane-calc"};
-    NightsOptions options;
-    AddNightsCommand(app, options);
-    arguments.insert(arguments.begin(), "nights");
-    std::reverse(arguments.begin(), arguments.end());
-    app.parse(arguments);
-    std::ostringstream out, err;
-    Result result;
-    result.status = RunNightsCommand(options, ORRIVANE_DATA_DIR, kClock, out, err);
-    result.out = out.str();
-    result.err = err.str();
-    return result;
-}
-
-Result RunNight(std::vector<std::string> arguments) {
-    CLI::App app{"test", "orrivane-calc"};
-    NightOptions options;
-    AddNightCommand(app, options);
-    arguments.insert(arguments.begin(), "night");
-    std::reverse(arguments.begin(), arguments.end());
-    app.parse(arguments);
-    std::ostringstream out, err;
-    Result result;
-    result.status = RunNightCommand(options, ORRIVANE_DATA_DIR, kClock, out, err);
-    result.out = out.str();
-    return result;
-}
 
 // Palomar on Los Angeles time, twilight -18, with `more` after it.
 std::vector<std::string> Palomar(const std::vector<std::string>& more) {
@@ -91,7 +52,7 @@ std::vector<std::string> NightLines(const std::string& table) {
 // The table has a line per night and one per target under it; the clocks'
 // spring change is a step of an hour in the sunset column, no gap.
 TEST(NightsCommand, TableHasALinePerNightAndTargetAcrossTheClockChange) {
-    const Result r = RunNights(
+    const CommandResult r = RunNights(
         Palomar({"--from", "2024.0308", "--to", "2024.0311", "--ra", "5.3517", "--dec", "-5.2328", "--name", "M42"}));
     ASSERT_EQ(r.status, 0) << r.err;
     const std::vector<std::string> nights = NightLines(r.out);
@@ -108,8 +69,9 @@ TEST(NightsCommand, TableHasALinePerNightAndTargetAcrossTheClockChange) {
 // One CSV row per night and target; the sun's events as local ISO times,
 // or states where the sun does not set.
 TEST(NightsCommand, CsvHasARowPerNightAndTargetWithStates) {
-    const Result r = RunNights({"--latitude", "69.3858", "--longitude", "-18.5718", "--tz", "Europe/Oslo", "--from",
-                                "2024.0620", "--to", "2024.0622", "--targets", TwoTargets().string(), "--csv"});
+    const CommandResult r =
+        RunNights({"--latitude", "69.3858", "--longitude", "-18.5718", "--tz", "Europe/Oslo", "--from", "2024.0620",
+                   "--to", "2024.0622", "--targets", TwoTargets().string(), "--csv"});
     ASSERT_EQ(r.status, 0) << r.err;
     const std::vector<std::string> lines = Lines(r.out);
     ASSERT_EQ(lines.size(), 1u + 3 * 2);
@@ -126,8 +88,8 @@ TEST(NightsCommand, CsvHasARowPerNightAndTargetWithStates) {
 // The JSON's nights carry the same event objects as night's JSON for the
 // same night.
 TEST(NightsCommand, JsonNightsHaveTheEventsOfNight) {
-    const Result r = RunNights(Palomar({"--from", "2024.0305", "--to", "2024.0306", "--ra", "5.3517", "--dec",
-                                        "-5.2328", "--height", "1712", "--json"}));
+    const CommandResult r = RunNights(Palomar({"--from", "2024.0305", "--to", "2024.0306", "--ra", "5.3517", "--dec",
+                                               "-5.2328", "--height", "1712", "--json"}));
     ASSERT_EQ(r.status, 0) << r.err;
     const auto document = nlohmann::json::parse(r.out);
     EXPECT_EQ(document["site"]["time_zone"], "America/Los_Angeles");
@@ -139,7 +101,7 @@ TEST(NightsCommand, JsonNightsHaveTheEventsOfNight) {
     for (const char* key : {"date", "sun", "moon", "dark_hours", "targets"}) EXPECT_TRUE(first.contains(key)) << key;
     EXPECT_TRUE(first["moon"]["illumination"].is_number());
 
-    const Result night = RunNight(Palomar(
+    const CommandResult night = RunNight(Palomar(
         {"--date", "2024.0306", "--time", "0", "--ra", "5.3517", "--dec", "-5.2328", "--height", "1712", "--json"}));
     ASSERT_EQ(night.status, 0) << night.err;
     const auto plan = nlohmann::json::parse(night.out);
@@ -152,6 +114,38 @@ TEST(NightsCommand, JsonNightsHaveTheEventsOfNight) {
     EXPECT_EQ(target["moon_free_dark_hours"], plan["targets"][0]["moon_free_dark_hours"]);
 }
 
+// The document is written as nlohmann lays it out with the head's objects,
+// each night and each month line on a line of its own: parsed and laid out
+// again it is the same text, numbers and all; the counts are whole numbers.
+TEST(NightsCommand, JsonIsOneNightALineInNlohmannsLayout) {
+    const CommandResult r = RunNights(Palomar({"--from", "2024.0329", "--to", "2024.0402", "--targets",
+                                               TwoTargets().string(), "--summary", "month", "--json"}));
+    ASSERT_EQ(r.status, 0) << r.err;
+    const auto document = nlohmann::ordered_json::parse(r.out);
+    ASSERT_EQ(document.at("nights").size(), 5u);
+    ASSERT_EQ(document.at("months").size(), 2u);
+    std::string expected = "{";
+    const char* separator = "\n  ";
+    for (const auto& member : document.items()) {
+        expected += separator + ("\"" + member.key() + "\": ");
+        separator = ",\n  ";
+        const auto& value = member.value();
+        if (!value.is_array()) {
+            expected += value.dump();
+            continue;
+        }
+        for (std::size_t i = 0; i < value.size(); ++i) expected += (i == 0 ? "[\n    " : ",\n    ") + value[i].dump();
+        expected += "\n  ]";
+    }
+    expected += "\n}\n";
+    EXPECT_EQ(r.out, expected);
+    for (const auto& month : document.at("months")) {
+        EXPECT_TRUE(month.at("nights").is_number_integer()) << month;
+        for (const auto& target : month.at("targets"))
+            EXPECT_TRUE(target.at("good_nights").is_number_integer()) << month;
+    }
+}
+
 // A month line per local month and target: the nights with enough
 // Moon-free dark hours above the limit, and the best night.
 TEST(NightsCommand, SummaryMonthCountsTheNightsOfEachLocalMonth) {
@@ -160,7 +154,7 @@ TEST(NightsCommand, SummaryMonthCountsTheNightsOfEachLocalMonth) {
         "--summary", "month",     "--min-hours", "2"};
     std::vector<std::string> jsonRange = range;
     jsonRange.push_back("--json");
-    const Result json = RunNights(Palomar(jsonRange));
+    const CommandResult json = RunNights(Palomar(jsonRange));
     ASSERT_EQ(json.status, 0) << json.err;
     const auto document = nlohmann::json::parse(json.out);
     const auto& months = document["months"];
@@ -191,7 +185,7 @@ TEST(NightsCommand, SummaryMonthCountsTheNightsOfEachLocalMonth) {
     EXPECT_EQ(rows[1].substr(0, 14), "2024-03,M42,3,");
     EXPECT_EQ(rows[4].substr(0, 14), "2024-04,M13,2,");
 
-    const Result table = RunNights(Palomar(range));
+    const CommandResult table = RunNights(Palomar(range));
     EXPECT_NE(table.out.find("Month 2024-03 M42: "), std::string::npos) << table.out;
     EXPECT_LT(table.out.find("Month 2024-03 M13: "), table.out.find("2024-04-01  ")) << table.out;
 }
@@ -199,7 +193,7 @@ TEST(NightsCommand, SummaryMonthCountsTheNightsOfEachLocalMonth) {
 // Targets by name, as night takes them: a planet the planner moves and an
 // object of the catalogue, each a line under every night.
 TEST(NightsCommand, ObjectsByNameAreTargets) {
-    const Result r =
+    const CommandResult r =
         RunNights(Palomar({"--from", "2024.0305", "--to", "2024.0306", "--object", "Mars", "--object", "Vega"}));
     ASSERT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(NightLines(r.out).size(), 2u);
@@ -219,8 +213,8 @@ TEST(NightsCommand, ThreadsGiveTheSameOutputInNightOrder) {
     std::vector<std::string> one = Palomar(range), four = Palomar(range);
     one.insert(one.end(), {"--jobs", "1"});
     four.insert(four.end(), {"--jobs", "4"});
-    const Result a = RunNights(one);
-    const Result b = RunNights(four);
+    const CommandResult a = RunNights(one);
+    const CommandResult b = RunNights(four);
     ASSERT_EQ(a.status, 0) << a.err;
     EXPECT_EQ(Lines(a.out).size(), 1u + 51 * 2);
     EXPECT_EQ(a.out, b.out);
@@ -245,7 +239,7 @@ TEST(NightsCommand, BadInputIsAUsageErrorNamingTheOption) {
         {{"--month", "2024.03", "--height", "20000"}, "--height: the height must lie between -500 and 10000 metres"},
     };
     for (const Case& c : cases) {
-        const Result r = RunNights(Palomar(c.arguments));
+        const CommandResult r = RunNights(Palomar(c.arguments));
         EXPECT_EQ(r.status, 2) << c.message;
         EXPECT_NE(r.err.find("orrivane-calc nights: " + c.message), std::string::npos) << r.err;
         EXPECT_TRUE(r.out.empty()) << c.message;

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <nlohmann/json.hpp>
 #include <random>
@@ -142,6 +143,67 @@ TEST(JsonStream, LaysOutNestedAndEmptyValuesAsNlohmannDumps) {
                                                    {{"a", 1.5}, {"b", nullptr}, {"c", "text"}},
                                                    json::array({json::object(), 2.0})})}};
     EXPECT_EQ(FirstDifference(out.str(), Dumped(document)), "");
+}
+
+// Values asked for on one line are written as nlohmann dumps them without
+// an indent, whole numbers as integers, inside a document laid out with
+// one; the values after them are laid out again.
+TEST(JsonStream, WritesValuesOnOneLineAsNlohmannDumpsThemWithoutAnIndent) {
+    const json line = {{"empty", json::array({json::array(), json::object()})},
+                       {"mixed", json::array({-5.967279, nullptr, "caf\xe9 \"q\"", json::object({{"n", -42}})})},
+                       {"whole", json::array({0, 7, -2147483648LL, 9007199254740993LL})}};
+    const json row = {{"a", 1.5}, {"b", json::array({2.0})}};
+    std::ostringstream out;
+    JsonStream stream(out);
+    stream.BeginObject();
+    stream.Key("line");
+    stream.OneLine();
+    stream.BeginObject();
+    stream.Key("empty");
+    stream.BeginArray();
+    stream.BeginArray();
+    stream.End();
+    stream.BeginObject();
+    stream.End();
+    stream.End();
+    stream.Key("mixed");
+    stream.BeginArray();
+    stream.Number(-5.967279);
+    stream.Null();
+    stream.String("caf\xe9 \"q\"");
+    stream.BeginObject();
+    stream.Key("n");
+    stream.Integer(-42);
+    stream.End();
+    stream.End();
+    stream.Key("whole");
+    stream.BeginArray();
+    for (const std::int64_t value : {0LL, 7LL, -2147483648LL, 9007199254740993LL}) stream.Integer(value);
+    stream.End();
+    stream.End();
+    stream.Key("rows");
+    stream.BeginArray();
+    for (int i = 0; i < 2; ++i) {
+        stream.OneLine();
+        stream.BeginObject();
+        stream.Member("a", 1.5);
+        stream.Key("b");
+        stream.BeginArray();
+        stream.Number(2.0);
+        stream.End();
+        stream.End();
+    }
+    stream.End();
+    stream.Key("after");
+    stream.BeginArray();
+    stream.Number(1.0);
+    stream.End();
+    stream.End();
+    stream.Finish();
+    const auto oneLine = [](const json& value) { return value.dump(-1, ' ', false, json::error_handler_t::replace); };
+    const std::string expected = "{\n  \"line\": " + oneLine(line) + ",\n  \"rows\": [\n    " + oneLine(row) +
+                                 ",\n    " + oneLine(row) + "\n  ],\n  \"after\": [\n    1.0\n  ]\n}\n";
+    EXPECT_EQ(FirstDifference(out.str(), expected), "");
 }
 
 TEST(JsonStream, KeepsAStringLongerThanItsBuffer) {

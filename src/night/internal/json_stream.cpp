@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include <bit>
+#include <charconv>
 #include <cmath>
 #include <cstdint>
 
@@ -93,15 +94,19 @@ std::size_t WriteUnits(char* room, double units, double rounded, int decimals) {
 JsonStream::JsonStream(std::ostream& out) : out_(out), buffer_(kBufferBytes) {}
 
 void JsonStream::Spill(std::size_t bytes) {
-    out_.write(buffer_.data(), static_cast<std::streamsize>(used_));
-    used_ = 0;
+    Flush();
     if (bytes > buffer_.size()) buffer_.resize(bytes);
 }
 
 void JsonStream::NextItem() {
     Open& innermost = open_.back();
-    const std::size_t separator = innermost.empty ? 1 : 2;  // "\n" or ",\n"
+    const bool first = innermost.empty;
     innermost.empty = false;
+    if (innermost.oneLine) {
+        if (!first) Put(',');
+        return;
+    }
+    const std::size_t separator = first ? 1 : 2;  // "\n" or ",\n"
     const std::size_t indent = open_.size() * kIndentStep;
     char* room = Room(separator + indent);
     if (separator == 2) *room++ = ',';
@@ -113,22 +118,24 @@ void JsonStream::BeforeValue() {
     if (!open_.empty() && open_.back().isArray) NextItem();
 }
 
-void JsonStream::BeginObject() {
+void JsonStream::OneLine() { nextOneLine_ = true; }
+
+void JsonStream::Begin(bool isArray) {
     BeforeValue();
-    Put("{");
-    open_.push_back({false, true});
+    Put(isArray ? '[' : '{');
+    const bool oneLine = nextOneLine_ || (!open_.empty() && open_.back().oneLine);
+    nextOneLine_ = false;
+    open_.push_back({isArray, true, oneLine});
 }
 
-void JsonStream::BeginArray() {
-    BeforeValue();
-    Put("[");
-    open_.push_back({true, true});
-}
+void JsonStream::BeginObject() { Begin(false); }
+
+void JsonStream::BeginArray() { Begin(true); }
 
 void JsonStream::End() {
     const Open closed = open_.back();
     open_.pop_back();
-    if (!closed.empty) {
+    if (!closed.empty && !closed.oneLine) {
         const std::size_t indent = open_.size() * kIndentStep;
         char* room = Room(1 + indent);
         *room++ = '\n';
@@ -139,11 +146,11 @@ void JsonStream::End() {
 
 void JsonStream::Key(std::string_view key) {
     NextItem();
-    char* room = Room(key.size() + 4);
+    const std::string_view after = open_.back().oneLine ? "\":" : "\": ";
+    char* room = Room(1 + key.size() + after.size());
     *room++ = '"';
     std::memcpy(room, key.data(), key.size());
-    room += key.size();
-    std::memcpy(room, "\": ", 3);
+    std::memcpy(room + key.size(), after.data(), after.size());
 }
 
 void JsonStream::String(std::string_view text) {
@@ -190,6 +197,13 @@ void JsonStream::Null() {
     Put("null");
 }
 
+void JsonStream::Integer(std::int64_t value) {
+    BeforeValue();
+    char* room = Room(kNumberChars);
+    const char* end = std::to_chars(room, room + kNumberChars, value).ptr;
+    used_ -= kNumberChars - static_cast<std::size_t>(end - room);
+}
+
 void JsonStream::Member(std::string_view key, std::string_view text) {
     Key(key);
     String(text);
@@ -205,10 +219,14 @@ void JsonStream::Member(std::string_view key, double value, int decimals) {
     Number(value, decimals);
 }
 
-void JsonStream::Finish() {
-    Put('\n');
+void JsonStream::Flush() {
     out_.write(buffer_.data(), static_cast<std::streamsize>(used_));
     used_ = 0;
+}
+
+void JsonStream::Finish() {
+    Put('\n');
+    Flush();
 }
 
 }  // namespace orrivane::night
