@@ -27,7 +27,9 @@ constexpr std::array<QRgb, kSunStateCount> kSunColours{qRgb(255, 255, 255), qRgb
 constexpr std::array<const char*, kSunStateCount> kSunNames{"Day", "Civil", "Nautical", "Astronomical", "Night"};
 // The Moon above the horizon: a pale veil over the bands, that turns night grey.
 constexpr QRgb kMoonVeil = qRgba(225, 228, 240, 125);
-// The targets' colours: the night chart's target colour first.
+// The targets' colours: strong ones, for bars that lie on the day's light
+// band as well as on the night's dark one (the night chart's light curve
+// colours are made for its dark bands only).
 constexpr std::array<QRgb, 6> kTargetColours{qRgb(214, 72, 0),  qRgb(0, 170, 110), qRgb(230, 190, 0),
                                              qRgb(200, 0, 140), qRgb(0, 160, 220), qRgb(150, 90, 40)};
 constexpr QRgb kFrameColour = qRgb(90, 90, 90);

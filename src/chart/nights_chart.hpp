@@ -36,7 +36,7 @@ QString NightsChartTitle(const night::CalendarSettings& settings);
 NightsChartFrame PaintNightsChart(QPainter& painter, const QRectF& area, const night::CalendarSettings& settings,
                                   const std::vector<night::CalendarNight>& nights);
 
-// The colour of the target at `index` (the first is the night chart's target colour).
+// The colour of the target at `index` in the calendar's chart.
 unsigned TargetColour(std::size_t index);
 
 // Writes the chart at `widthPx` x `heightPx` to path, a PNG image for
