@@ -2,12 +2,15 @@
 
 #include <erfa.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <optional>
+#include <string_view>
 #include <system_error>
+#include <unordered_map>
 
 #include "night/internal/angle_units.hpp"
 #include "night/internal/night_input.hpp"
@@ -142,6 +145,66 @@ std::string DuplicateText(const std::vector<std::size_t>& rows, const std::strin
     return text + " (" + name + ")";
 }
 
+// The rows of a targets file ordered to find those of one object without
+// comparing every pair: by name, a chain from each row to the next of its
+// name; by place, the J2000 directions sorted along z, since two
+// directions within kSamePlaceRad differ by less than that in z.
+class RowsOfOneObject {
+public:
+    RowsOfOneObject(const std::vector<TargetsRow>& rows, std::vector<std::optional<std::array<double, 3>>> directions)
+        : directions_(std::move(directions)), nextOfName_(rows.size(), rows.size()), zPlace_(rows.size()) {
+        std::unordered_map<std::string_view, std::size_t> firstOfName;
+        for (std::size_t i = rows.size(); i-- > 0;) {
+            if (rows[i].target.name.empty()) continue;
+            const auto [at, fresh] = firstOfName.try_emplace(rows[i].target.name, i);
+            if (!fresh) {
+                nextOfName_[i] = at->second;
+                at->second = i;
+            }
+        }
+        for (std::size_t i = 0; i < rows.size(); ++i) {
+            if (directions_[i]) byZ_.push_back(i);
+        }
+        std::sort(byZ_.begin(), byZ_.end(), [this](std::size_t a, std::size_t b) { return Z(a) < Z(b); });
+        for (std::size_t k = 0; k < byZ_.size(); ++k) zPlace_[byZ_[k]] = k;
+    }
+
+    // The rows after row i, in row order, that stand for its object (its
+    // name, or a place within 1″) and are not yet `counted`; counts them.
+    std::vector<std::size_t> TakeLater(std::size_t i, std::vector<bool>& counted) {
+        std::vector<std::size_t> later;
+        const auto take = [&](std::size_t j) {
+            if (j > i && !counted[j]) {
+                counted[j] = true;
+                later.push_back(j);
+            }
+        };
+        for (std::size_t j = nextOfName_[i]; j < nextOfName_.size(); j = nextOfName_[j]) take(j);
+        if (directions_[i]) {
+            const std::size_t at = zPlace_[i];
+            for (std::size_t k = at + 1; k < byZ_.size() && Z(byZ_[k]) - Z(i) < kSamePlaceRad; ++k) {
+                if (Close(i, byZ_[k])) take(byZ_[k]);
+            }
+            for (std::size_t k = at; k-- > 0 && Z(i) - Z(byZ_[k]) < kSamePlaceRad;) {
+                if (Close(i, byZ_[k])) take(byZ_[k]);
+            }
+        }
+        std::sort(later.begin(), later.end());
+        return later;
+    }
+
+private:
+    double Z(std::size_t row) const { return (*directions_[row])[2]; }
+    bool Close(std::size_t a, std::size_t b) {
+        return eraSepp(directions_[a]->data(), directions_[b]->data()) < kSamePlaceRad;
+    }
+
+    std::vector<std::optional<std::array<double, 3>>> directions_;
+    std::vector<std::size_t> nextOfName_;  // the next row of the same name; the row count for none
+    std::vector<std::size_t> byZ_;         // the rows with a place, by the z of their direction
+    std::vector<std::size_t> zPlace_;      // each row's place in byZ_
+};
+
 // The warning naming the rows that stand for the same object as an earlier
 // one; none when every row is its own.
 std::optional<std::string> DuplicatesWarning(const std::vector<TargetsRow>& rows,
@@ -152,20 +215,14 @@ std::optional<std::string> DuplicatesWarning(const std::vector<TargetsRow>& rows
     for (const std::optional<MeanPlace>& place : places) {
         directions.push_back(place ? std::optional(J2000Direction(*place)) : std::nullopt);
     }
+    RowsOfOneObject ofOne(rows, std::move(directions));
     std::vector<bool> counted(rows.size(), false);
     std::vector<std::string> groups;
     for (std::size_t i = 0; i < rows.size(); ++i) {
         if (counted[i]) continue;
         std::vector<std::size_t> group{i};
-        for (std::size_t j = i + 1; j < rows.size(); ++j) {
-            const bool sameName = !rows[i].target.name.empty() && rows[i].target.name == rows[j].target.name;
-            const bool samePlace =
-                directions[i] && directions[j] && eraSepp(directions[i]->data(), directions[j]->data()) < kSamePlaceRad;
-            if (!counted[j] && (sameName || samePlace)) {
-                group.push_back(j);
-                counted[j] = true;
-            }
-        }
+        const std::vector<std::size_t> later = ofOne.TakeLater(i, counted);
+        group.insert(group.end(), later.begin(), later.end());
         if (group.size() > 1) groups.push_back(DuplicateText(group, rows[i].target.name));
     }
     if (groups.empty()) return std::nullopt;

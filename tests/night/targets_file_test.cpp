@@ -97,7 +97,8 @@ TEST(TargetsFile, AFileWithoutEpochTakesTheGivenOneAndSaysWhich) {
 
 // Rows that stand for one object, by name or by place within 1″ once
 // carried to J2000 (the same star at two epochs), are all kept, and one
-// warning names each group.
+// warning names each group: across 0h of right ascension and at the pole,
+// whatever the right ascension, too.
 TEST(TargetsFile, DuplicatesAreKeptAndNamed) {
     const TargetsList list = Read(
         "name,ra,dec,epoch\n"
@@ -106,12 +107,16 @@ TEST(TargetsFile, DuplicatesAreKeptAndNamed) {
         "M42,5.3517,-5.2328,2000\n"
         "Orion Nebula,5.35170001,-5.23280001,2000\n"
         "Vega 1950,18.351527,38.44238,1950\n"
-        "Near Vega,18.3656,38.4703,2000\n");
-    EXPECT_EQ(list.rows.size(), 6u);
+        "Near Vega,18.3656,38.4703,2000\n"
+        "Zero,0,10,2000\n"
+        "Pole,0,90,2000\n"
+        "Before zero,23.595999,10,2000\n"
+        "Pole too,12,90,2000\n");
+    EXPECT_EQ(list.rows.size(), 10u);
     ASSERT_EQ(list.warnings.size(), 1u);
-    EXPECT_EQ(
-        list.warnings[0],
-        "\"list.csv\" names one object more than once, all rows kept: rows 1, 3 and 4 (M42); rows 2 and 5 (Vega)");
+    EXPECT_EQ(list.warnings[0],
+              "\"list.csv\" names one object more than once, all rows kept: rows 1, 3 and 4 (M42); rows 2 and 5 "
+              "(Vega); rows 7 and 9 (Zero); rows 8 and 10 (Pole)");
 }
 
 TEST(TargetsFile, SamePlaceComparesAtTheEquinoxOfJ2000) {
