@@ -73,7 +73,7 @@ constexpr Scene kScenes[] = {
      nullptr,
      30.0,
      {"Mars", "Jupiter", "Praesepe"}},
-    {"nights_month.png",
+    {"night_window_nights.png",
      "Kestrel Ridge Astr. Observatory",
      "122.50514",
      "53.45289",
