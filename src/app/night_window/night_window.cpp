@@ -201,7 +201,7 @@ void NightWindow::buildControls() {
     nightPage_ = new QWidget(this);
     nightPage_->setObjectName(QStringLiteral("tabNight"));
     nights_ = new NightsPage([this] { return monthRequest(); }, this);
-    layOutControls(nightPage_);
+    layOutControls();
 
     connect(zone_, &QComboBox::activated, this, &NightWindow::replan);
     connect(zone_->lineEdit(), &QLineEdit::editingFinished, this, &NightWindow::replan);
@@ -222,7 +222,7 @@ void NightWindow::buildControls() {
     connect(nights_, &NightsPage::nightChosen, this, &NightWindow::planChosenNight);
 }
 
-void NightWindow::layOutControls(QWidget* nightPage) {
+void NightWindow::layOutControls() {
     auto* controls = new QHBoxLayout;
     controls->addWidget(AddBuddyLabel(this, QStringLiteral("Time &zone"), zone_));
     controls->addWidget(zone_);
@@ -245,14 +245,14 @@ void NightWindow::layOutControls(QWidget* nightPage) {
     targetControls->addStretch();
     // The chart above the list, which it shares the height with; the
     // events of the selected row beside both.
-    auto* chartAndList = new QSplitter(Qt::Vertical, nightPage);
+    auto* chartAndList = new QSplitter(Qt::Vertical, nightPage_);
     chartAndList->addWidget(chartView_);
     chartAndList->addWidget(list_);
     chartAndList->setStretchFactor(0, kChartStretch);
     chartAndList->setStretchFactor(1, 1);
     chartAndList->setSizes({kChartStretch * kListStartHeight, kListStartHeight});
     chartAndList->setChildrenCollapsible(false);
-    auto* body = new QHBoxLayout(nightPage);
+    auto* body = new QHBoxLayout(nightPage_);
     body->addWidget(chartAndList, 1);
     body->addWidget(events_);
     // The Save buttons save the Night page's night: they stand beside the
@@ -265,7 +265,7 @@ void NightWindow::layOutControls(QWidget* nightPage) {
     saveButtons->addWidget(saveReport_);
     pages_ = new QTabWidget(this);
     pages_->setObjectName(QStringLiteral("tabsNight"));
-    pages_->addTab(nightPage, QStringLiteral("N&ight"));
+    pages_->addTab(nightPage_, QStringLiteral("N&ight"));
     pages_->addTab(nights_, QStringLiteral("Ni&ghts"));
     pages_->setCornerWidget(saves, Qt::TopRightCorner);
     connect(pages_, &QTabWidget::currentChanged, saves,

@@ -74,8 +74,8 @@ public:
 
 public slots:
     // Reads the main window's fields afresh and plans their night again,
-    // leaving a night chosen on the Nights page; the Nights page then shows
-    // the month of that night.
+    // dropping a night chosen on the Nights page; the Nights page then
+    // shows the month of that night.
     void readMainWindow();
 
 protected:
@@ -84,7 +84,7 @@ protected:
 private:
     void buildControls();
     // Lays the boxes above the pages, the Save buttons beside the pages' tabs.
-    void layOutControls(QWidget* nightPage);
+    void layOutControls();
     // Plans the night again and has the Nights page plan its month again.
     void replan();
     // Plans the night of the fields as last read (or the night chosen on the
