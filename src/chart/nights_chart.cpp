@@ -210,6 +210,13 @@ bool WriteSvg(int widthPx, int heightPx, const night::CalendarSettings& settings
 
 unsigned TargetColour(std::size_t index) { return kTargetColours[index % kTargetColours.size()]; }
 
+std::optional<int> NightsChartColumnAt(const NightsChartFrame& frame, const QPointF& point) {
+    if (frame.columns <= 0 || !frame.plot.contains(point)) return std::nullopt;
+    const double share = (point.x() - frame.plot.left()) / frame.plot.width();
+    // The plot's right edge belongs to the last column.
+    return std::min(static_cast<int>(share * frame.columns), frame.columns - 1);
+}
+
 QString NightsChartTitle(const night::CalendarSettings& settings) {
     QString title =
         settings.site.name.empty() ? QString() : QString::fromStdString(settings.site.name) + QStringLiteral(" — ");

@@ -5,8 +5,10 @@
 // colour.  It draws what the planner returns.
 #pragma once
 
+#include <optional>
 #include <vector>
 
+#include <QPointF>
 #include <QRectF>
 #include <QString>
 
@@ -27,6 +29,10 @@ struct NightsChartFrame {
     double fromHours = 0.0;  // at the plot's bottom
     double toHours = 24.0;   // at its top
 };
+
+// The column (0 for the first night) under a point of the drawn chart;
+// none outside the plot.
+std::optional<int> NightsChartColumnAt(const NightsChartFrame& frame, const QPointF& point);
 
 // The title: the site, the range and the targets ("Kestrel Ridge — nights of
 // 2024-01-01 to 2024-12-31 — M42 above 30°").

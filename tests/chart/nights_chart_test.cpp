@@ -140,6 +140,32 @@ TEST(NightsChart, PixelsShowTheBandsWhereThePlannerPutsThem) {
     EXPECT_EQ(PixelAt(image, frame, 8, target - 0.25), QColor(TargetColour(0)).darker(190).rgb());
 }
 
+// A point of the plot finds its night's column, the plot's edges included;
+// a point beside the plot, over the axes' labels, finds none.
+TEST(NightsChart, APointFindsTheColumnUnderIt) {
+    NightsChartFrame frame;
+    frame.plot = QRectF(100.0, 50.0, 310.0, 400.0);  // 31 columns of 10 px
+    frame.columns = 31;
+    const struct {
+        QPointF point;
+        std::optional<int> column;
+    } cases[] = {
+        {{100.0, 50.0}, 0},
+        {{109.9, 250.0}, 0},
+        {{110.0, 250.0}, 1},
+        {{255.0, 450.0}, 15},
+        {{410.0, 250.0}, 30},
+        {{99.9, 250.0}, std::nullopt},
+        {{410.1, 250.0}, std::nullopt},
+        {{255.0, 450.1}, std::nullopt},
+        {{255.0, 20.0}, std::nullopt},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(NightsChartColumnAt(frame, c.point), c.column) << c.point.x() << ", " << c.point.y();
+    }
+    EXPECT_EQ(NightsChartColumnAt(NightsChartFrame{}, QPointF(0.0, 0.0)), std::nullopt);
+}
+
 }  // namespace
 }  // namespace orrivane::chart
 

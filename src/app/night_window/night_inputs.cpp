@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdio>
 #include <string>
 
 #include "app/run/night_request_fields.hpp"
@@ -133,6 +134,17 @@ night::NightRequest NightRequestFromFields(const FieldTexts& fields, const Night
     request.moonSeparationDeg = settings.moonSeparationDeg;
     if (!settings.body.empty()) request.targets = {{settings.body, "", "", fields[kAboveEpochField]}};
     return request;
+}
+
+void PlanAtLocalClock(night::NightRequest& request, const night::LocalClock& local) {
+    char date[40];  // room for any int, so no text is cut
+    std::snprintf(date, sizeof date, "%04d.%02d%02d", local.date.year, local.date.month, local.date.day);
+    char time[40];
+    std::snprintf(time, sizeof time, "%d.%02d%02d", local.hour, local.minute, local.second);
+    request.date = date;
+    request.time = time;
+    request.timeTyped = true;
+    request.clock.reset();
 }
 
 std::string_view NightInputCaption(night::NightInputKind input) {

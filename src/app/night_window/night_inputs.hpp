@@ -10,6 +10,7 @@
 
 #include "app/run/field_texts.hpp"
 #include "clock/clock.hpp"
+#include "night/instant_text.hpp"
 #include "night/night_request.hpp"
 
 namespace orrivane {
@@ -45,6 +46,11 @@ std::string MainWindowZoneChoice(const FieldTexts& fields);
 // when empty.
 night::NightRequest NightRequestFromFields(const FieldTexts& fields, const NightWindowSettings& settings,
                                            const Clock& clock, const std::string& targetName = {});
+
+// Replaces the request's date and time by a local clock reading, as if
+// typed: the night planned is the one that holds it, whatever the fields'
+// date.
+void PlanAtLocalClock(night::NightRequest& request, const night::LocalClock& local);
 
 // One line for each main-window field whose text the planner reads
 // otherwise than Calculate does (a sexagesimal "05:35:17" is 5h35m17s

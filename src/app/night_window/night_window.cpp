@@ -18,6 +18,7 @@
 #include <QSignalBlocker>
 #include <QSplitter>
 #include <QStringList>
+#include <QTabWidget>
 #include <QTableWidget>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -26,6 +27,7 @@
 #include "app/night_window/night_event_rows.hpp"
 #include "app/night_window/night_report_pdf.hpp"
 #include "app/night_window/night_window_store.hpp"
+#include "app/night_window/nights_page.hpp"
 #include "app/night_window/target_list_panel.hpp"
 #include "chart/atomic_save.hpp"
 #include "chart/chart_file.hpp"
@@ -196,7 +198,31 @@ void NightWindow::buildControls() {
     progressDelay_ = new QTimer(this);
     progressDelay_->setSingleShot(true);
     progressDelay_->setInterval(kProgressDelayMs);
+    nightPage_ = new QWidget(this);
+    nightPage_->setObjectName(QStringLiteral("tabNight"));
+    nights_ = new NightsPage([this] { return monthRequest(); }, this);
+    layOutControls();
 
+    connect(zone_, &QComboBox::activated, this, &NightWindow::replan);
+    connect(zone_->lineEdit(), &QLineEdit::editingFinished, this, &NightWindow::replan);
+    connect(height_, &QDoubleSpinBox::valueChanged, this, &NightWindow::replan);
+    connect(limit_, &QDoubleSpinBox::valueChanged, this, &NightWindow::replan);
+    connect(target_, &QComboBox::activated, this, &NightWindow::replan);
+    connect(moonSeparation_, &QDoubleSpinBox::valueChanged, this, &NightWindow::replan);
+    connect(saveChart_, &QPushButton::clicked, this, &NightWindow::chooseChartFile);
+    connect(saveTable_, &QPushButton::clicked, this, &NightWindow::chooseTableFile);
+    connect(saveReport_, &QPushButton::clicked, this, &NightWindow::chooseReportFile);
+    connect(list_, &TargetListPanel::listChanged, this, &NightWindow::replan);
+    connect(list_, &TargetListPanel::chartChoiceChanged, this, [this] {
+        drawChart();
+        nights_->requestChanged();
+    });
+    connect(list_, &TargetListPanel::selectedTargetChanged, this, &NightWindow::showEvents);
+    connect(progressDelay_, &QTimer::timeout, planning_, &QWidget::show);
+    connect(nights_, &NightsPage::nightChosen, this, &NightWindow::planChosenNight);
+}
+
+void NightWindow::layOutControls() {
     auto* controls = new QHBoxLayout;
     controls->addWidget(AddBuddyLabel(this, QStringLiteral("Time &zone"), zone_));
     controls->addWidget(zone_);
@@ -209,9 +235,6 @@ void NightWindow::buildControls() {
     controls->addSpacing(kControlGap);
     controls->addWidget(zoneInUse_);
     controls->addStretch();
-    controls->addWidget(saveChart_);
-    controls->addWidget(saveTable_);
-    controls->addWidget(saveReport_);
     // The target and the Moon's separation for the Moon-free hours, on a row of their own.
     auto* targetControls = new QHBoxLayout;
     targetControls->addWidget(AddBuddyLabel(this, QStringLiteral("T&arget"), target_));
@@ -222,37 +245,38 @@ void NightWindow::buildControls() {
     targetControls->addStretch();
     // The chart above the list, which it shares the height with; the
     // events of the selected row beside both.
-    auto* chartAndList = new QSplitter(Qt::Vertical, this);
+    auto* chartAndList = new QSplitter(Qt::Vertical, nightPage_);
     chartAndList->addWidget(chartView_);
     chartAndList->addWidget(list_);
     chartAndList->setStretchFactor(0, kChartStretch);
     chartAndList->setStretchFactor(1, 1);
     chartAndList->setSizes({kChartStretch * kListStartHeight, kListStartHeight});
     chartAndList->setChildrenCollapsible(false);
-    auto* body = new QHBoxLayout;
+    auto* body = new QHBoxLayout(nightPage_);
     body->addWidget(chartAndList, 1);
     body->addWidget(events_);
+    // The Save buttons save the Night page's night: they stand beside the
+    // tabs while that page is shown.
+    auto* saves = new QWidget(this);
+    auto* saveButtons = new QHBoxLayout(saves);
+    saveButtons->setContentsMargins(0, 0, 0, 0);
+    saveButtons->addWidget(saveChart_);
+    saveButtons->addWidget(saveTable_);
+    saveButtons->addWidget(saveReport_);
+    pages_ = new QTabWidget(this);
+    pages_->setObjectName(QStringLiteral("tabsNight"));
+    pages_->addTab(nightPage_, QStringLiteral("N&ight"));
+    pages_->addTab(nights_, QStringLiteral("Ni&ghts"));
+    pages_->setCornerWidget(saves, Qt::TopRightCorner);
+    connect(pages_, &QTabWidget::currentChanged, saves,
+            [this, saves](int page) { saves->setVisible(pages_->widget(page) == nightPage_); });
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(controls);
     layout->addLayout(targetControls);
     layout->addWidget(problem_);
     layout->addWidget(warnings_);
     layout->addWidget(planning_);
-    layout->addLayout(body, 1);
-
-    connect(zone_, &QComboBox::activated, this, &NightWindow::replan);
-    connect(zone_->lineEdit(), &QLineEdit::editingFinished, this, &NightWindow::replan);
-    connect(height_, &QDoubleSpinBox::valueChanged, this, &NightWindow::replan);
-    connect(limit_, &QDoubleSpinBox::valueChanged, this, &NightWindow::replan);
-    connect(target_, &QComboBox::activated, this, &NightWindow::replan);
-    connect(moonSeparation_, &QDoubleSpinBox::valueChanged, this, &NightWindow::replan);
-    connect(saveChart_, &QPushButton::clicked, this, &NightWindow::chooseChartFile);
-    connect(saveTable_, &QPushButton::clicked, this, &NightWindow::chooseTableFile);
-    connect(saveReport_, &QPushButton::clicked, this, &NightWindow::chooseReportFile);
-    connect(list_, &TargetListPanel::listChanged, this, &NightWindow::replan);
-    connect(list_, &TargetListPanel::chartChoiceChanged, this, &NightWindow::drawChart);
-    connect(list_, &TargetListPanel::selectedTargetChanged, this, &NightWindow::showEvents);
-    connect(progressDelay_, &QTimer::timeout, planning_, &QWidget::show);
+    layout->addWidget(pages_, 1);
 }
 
 NightWindowSettings NightWindow::settings() const {
@@ -305,6 +329,8 @@ void NightWindow::readMainWindow() {
     const FieldTexts next = host_.fieldTexts();
     followSite(next);
     fields_ = next;
+    chosenNight_.reset();
+    monthFollowsNight_ = true;
     targetName_ = host_.targetName ? host_.targetName() : std::string();
     // Renaming the first entry rewrites the box's text while it stands on
     // that entry: a zone typed over it is put back.
@@ -327,10 +353,32 @@ night::NightRequest NightWindow::listRequest() {
     list_->followMainWindow(request.targets.front(), fields_[kAboveEpochField]);
     request.targets.clear();
     for (const ListEntry& entry : list_->list().entries()) request.targets.push_back(entry.target);
+    if (chosenNight_) PlanAtLocalClock(request, *chosenNight_);
     return request;
 }
 
+night::NightRequest NightWindow::monthRequest() {
+    night::NightRequest request = listRequest();
+    std::vector<night::TargetText> drawn;
+    for (const std::size_t row : drawnTargets()) drawn.push_back(request.targets[row]);
+    request.targets = std::move(drawn);
+    return request;
+}
+
+void NightWindow::planChosenNight(const night::CalendarNight& night) {
+    // The calendar planned each night for its middle: the Night page plans
+    // the same instant, so it shows the night of the clicked column.
+    chosenNight_ = night::LocalClockOf(night.plan.observation);
+    pages_->setCurrentWidget(nightPage_);
+    planNight();
+}
+
 void NightWindow::replan() {
+    planNight();
+    nights_->requestChanged();
+}
+
+void NightWindow::planNight() {
     ++generation_;
     try {
         // The title names the target: the box's body, else the object whose
@@ -399,6 +447,10 @@ void NightWindow::showPlan(const night::NightPlan& plan) {
     warnings_->setText(warnings.join(QLatin1Char('\n')));
     warnings_->setVisible(!warnings.isEmpty());
     zoneInUse_->setText(QStringLiteral("Times in %1").arg(ToQString(plan.site.timeZone)));
+    if (monthFollowsNight_) {
+        monthFollowsNight_ = false;
+        nights_->showMonthOf(plan.night.date);
+    }
     list_->showPlan(&plan);
     drawChart();
     showEvents();

@@ -1,7 +1,9 @@
-// The night window frmNight: the night of the main window's site, date and
-// target drawn as a chart beside a table of its events, with its own
-// time-zone, height and altitude-limit boxes and the saving of the chart and
-// of the samples.
+// The night window frmNight: its own time-zone, height, altitude-limit,
+// target and Moon-separation boxes over two pages.  The Night page (tabNight)
+// draws the night of the main window's site, date and target as a chart
+// beside a table of its events, and saves the chart and the samples; the
+// Nights page (tabNights) charts a month of nights, and a click on one plans
+// it on the Night page.
 #pragma once
 
 #include <array>
@@ -16,6 +18,7 @@
 
 #include "app/night_window/night_inputs.hpp"
 #include "app/night_window/night_window_factory.hpp"
+#include "night/night_calendar.hpp"
 #include "night/night_plan.hpp"
 
 class QChartView;
@@ -24,11 +27,13 @@ class QDoubleSpinBox;
 class QLabel;
 class QProgressBar;
 class QPushButton;
+class QTabWidget;
 class QTableWidget;
 class QTimer;
 
 namespace orrivane {
 
+class NightsPage;
 class TargetListPanel;
 
 class NightWindow : public QWidget {
@@ -68,7 +73,9 @@ public:
     TargetListPanel& targetList() { return *list_; }
 
 public slots:
-    // Reads the main window's fields afresh and plans their night again.
+    // Reads the main window's fields afresh and plans their night again,
+    // dropping a night chosen on the Nights page; the Nights page then
+    // shows the month of that night.
     void readMainWindow();
 
 protected:
@@ -76,13 +83,23 @@ protected:
 
 private:
     void buildControls();
-    // Plans the night of the fields as last read, with the boxes' settings,
-    // and shows it, or shows why the input was refused.  Any other failure
-    // leaves no night shown and is thrown on, to the program's last resort.
+    // Lays the boxes above the pages, the Save buttons beside the pages' tabs.
+    void layOutControls();
+    // Plans the night again and has the Nights page plan its month again.
     void replan();
+    // Plans the night of the fields as last read (or the night chosen on the
+    // Nights page), with the boxes' settings, and shows it, or shows why the
+    // input was refused.  Any other failure leaves no night shown and is
+    // thrown on, to the program's last resort.
+    void planNight();
     // The planner's request for the fields and the whole list, the first
-    // row following the main window's target.
+    // row following the main window's target; at the night chosen on the
+    // Nights page when there is one.
     night::NightRequest listRequest();
+    // The request the Nights page charts: the list's rows the chart draws.
+    night::NightRequest monthRequest();
+    // Plans a night of the Nights page on the Night page, and shows it.
+    void planChosenNight(const night::CalendarNight& night);
     // What a planning on the worker thread ended in.
     struct PlanOutcome {
         std::optional<night::NightPlan> plan;
@@ -124,6 +141,11 @@ private:
     NightWindowHost host_;
     FieldTexts fields_;
     std::string targetName_;  // the object the fields' place is of, as the main window last said; empty for none
+    // The middle of the night last clicked on the Nights page, on its local
+    // clock, planned instead of the fields' date and time until the main
+    // window is read again.
+    std::optional<night::LocalClock> chosenNight_;
+    bool monthFollowsNight_ = true;  // the next night planned sets the Nights page's month
     std::optional<night::NightPlan> plan_;
     QComboBox* zone_ = nullptr;
     QDoubleSpinBox* height_ = nullptr;
@@ -144,6 +166,9 @@ private:
     std::map<SiteKey, SiteChoice> siteChoices_;
     QChartView* chartView_ = nullptr;
     QTableWidget* events_ = nullptr;
+    QTabWidget* pages_ = nullptr;
+    QWidget* nightPage_ = nullptr;
+    NightsPage* nights_ = nullptr;
 };
 
 }  // namespace orrivane

@@ -1,7 +1,8 @@
 // Takes the screenshots of the night window for the documentation: a
 // mid-latitude winter night with the Moon up, a midsummer night at latitude
 // 69 (no astronomical dusk), a southern site, and Mars near opposition with
-// its Moon-free hours.  Run on an X display (Xvfb)
+// its Moon-free hours, and the Nights page's month of that winter night.
+// Run on an X display (Xvfb)
 // with the folder to write them in:
 //
 //   night_window_screenshots docs/screenshots
@@ -13,6 +14,7 @@
 #include <QPixmap>
 #include <QScreen>
 #include <QStandardPaths>
+#include <QTabWidget>
 #include <QTest>
 
 #include "app/form_style.hpp"
@@ -37,6 +39,7 @@ struct Scene {
     // Targets added to the observing list, as typed in its box; none for a
     // list of the first row alone.
     std::initializer_list<const char*> added = {};
+    bool nightsPage = false;  // the Nights page shown instead of the Night page
 };
 
 constexpr Scene kScenes[] = {
@@ -70,6 +73,19 @@ constexpr Scene kScenes[] = {
      nullptr,
      30.0,
      {"Mars", "Jupiter", "Praesepe"}},
+    {"night_window_nights.png",
+     "Kestrel Ridge Astr. Observatory",
+     "122.50514",
+     "53.45289",
+     "8",
+     "2024.0118",
+     "21.3000",
+     "5.5510",
+     "7.2425",
+     nullptr,
+     0.0,
+     {},
+     true},
 };
 
 constexpr QSize kWindowSize(1440, 820);
@@ -118,6 +134,10 @@ int main(int argc, char* argv[]) {
             window.findChild<QDoubleSpinBox*>(QStringLiteral("txtMoonSeparation"))->setValue(scene.moonSeparationDeg);
         }
         for (const char* typed : scene.added) window.targetList().addTarget(QString::fromUtf8(typed));
+        if (scene.nightsPage) {
+            window.findChild<QTabWidget*>(QStringLiteral("tabsNight"))
+                ->setCurrentWidget(window.findChild<QWidget*>(QStringLiteral("tabNights")));
+        }
         QTest::qWait(kSettleMilliseconds);
         const QPixmap shot = window.screen()->grabWindow(window.winId());
         if (!shot.save(folder.filePath(QString::fromLatin1(scene.file)))) return 1;

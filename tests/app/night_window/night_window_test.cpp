@@ -2,7 +2,8 @@
 // the main window's fields (chart series and events table), follows
 // "Calculate", takes its own zone, height and limit, shows refused input in
 // one line with the chart cleared, and saves the chart and the samples
-// whole or not at all.
+// whole or not at all.  Its Nights page charts the planner's month and
+// plans a clicked night on the Night page.
 #include <QChart>
 #include <QChartView>
 #include <QComboBox>
@@ -13,6 +14,7 @@
 #include <QLineEdit>
 #include <QLineSeries>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -33,6 +35,7 @@
 #include "app/form_style.hpp"
 #include "app/night_window/night_window.hpp"
 #include "app/night_window/night_window_store.hpp"
+#include "app/night_window/nights_page.hpp"
 #include "app/night_window/target_list_panel.hpp"
 #include "chart/night_chart.hpp"
 #include "night/instant_text.hpp"
@@ -504,7 +507,112 @@ private slots:
         QCOMPARE(QDir(folder.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries), QStringList());
     }
 
+    // The Nights page plans nothing until it is shown; then it charts the
+    // calendar's nights of the month of the main window's date, as the
+    // planner gives them for the boxes' settings and the list's charted
+    // targets, and follows the boxes and the list.
+    void theNightsPageChartsThePlannersMonthOnceShown() {
+        NightsPage& page = nightsPage();
+        QCOMPARE(page.month(), (CalendarMonth{2024, 1}));
+        QCoreApplication::processEvents();
+        QVERIFY(page.chart().nights().empty());
+
+        showNightsPage();
+        QTRY_COMPARE(page.chart().nights().size(), std::size_t{31});
+        QCOMPARE(child<QLabel>("lblNightsMonth")->text(), QStringLiteral("January 2024"));
+        QTRY_COMPARE(page.chart().frame().columns, 31);
+        night::NightRequest request = NightRequestFromFields(fields_, window_->settings(), clock_);
+        const night::NightCalendar calendar(request, {2024, 1, 1}, {2024, 1, 31});
+        int date = 0;
+        calendar.PlanDates(0, calendar.DateCount(), [&](night::CalendarNight&& expected) {
+            const night::CalendarNight& shown = page.chart().nights()[static_cast<std::size_t>(date++)];
+            QCOMPARE(shown.plan.night.date, expected.plan.night.date);
+            QCOMPARE(shown.plan.sun.sunset.when.jd, expected.plan.sun.sunset.when.jd);
+            QCOMPARE(shown.moonFreeDarkHours, expected.moonFreeDarkHours);
+            QCOMPARE(shown.aboveLimit.size(), std::size_t{1});
+            QCOMPARE(shown.aboveLimit[0].front().from.jd, expected.aboveLimit[0].front().from.jd);
+        });
+        QCOMPARE(date, 31);
+
+        child<QDoubleSpinBox>("txtMinAltitude")->setValue(45.0);
+        QTRY_COMPARE(page.chart().nights().front().plan.minAltitudeDeg, 45.0);
+        QVERIFY(window_->targetList().addTarget(QStringLiteral("Jupiter")));
+        QTRY_COMPARE(page.chart().nights().front().plan.targets.size(), std::size_t{2});
+        QCOMPARE(page.chart().nights().front().plan.targets.back().name, std::string("Jupiter"));
+    }
+
+    // Back and Next step a month, across the turn of a year; Calculate
+    // brings back the month of the main window's date; a month beyond the
+    // planner's years is refused on the page.
+    void backAndNextStepAMonth() {
+        fields_[kDateField] = "2024.1215";
+        calculate_->click();
+        showNightsPage();
+        NightsPage& page = nightsPage();
+        const auto shows = [&](CalendarMonth month, const char* title, std::size_t nights) {
+            return page.month() == month && child<QLabel>("lblNightsMonth")->text() == QLatin1String(title) &&
+                   page.chart().nights().size() == nights &&
+                   page.chart().nights().front().plan.night.date == night::NightDate{month.year, month.month, 1};
+        };
+        QTRY_VERIFY(shows({2024, 12}, "December 2024", 31));
+        child<QPushButton>("cmdNightsNext")->click();
+        QTRY_VERIFY(shows({2025, 1}, "January 2025", 31));
+        child<QPushButton>("cmdNightsBack")->click();
+        child<QPushButton>("cmdNightsBack")->click();
+        QTRY_VERIFY(shows({2024, 11}, "November 2024", 30));
+        calculate_->click();
+        QTRY_VERIFY(shows({2024, 12}, "December 2024", 31));
+
+        fields_[kDateField] = "2100.1215";
+        calculate_->click();
+        QTRY_VERIFY(shows({2100, 12}, "December 2100", 31));
+        child<QPushButton>("cmdNightsNext")->click();
+        auto* note = child<QLabel>("lblNightsNote");
+        QTRY_COMPARE(note->text(),
+                     QStringLiteral("The month cannot be planned: the year 2101 is outside 1900 to 2100"));
+        QVERIFY(page.chart().nights().empty());
+        child<QPushButton>("cmdNightsBack")->click();
+        QTRY_VERIFY(shows({2100, 12}, "December 2100", 31));
+    }
+
+    // A click at the centre of a night's column plans that night on the
+    // Night page, for the instant the calendar planned it, and shows that
+    // page; the night stays through the boxes' changes until Calculate
+    // plans the main window's date again.  A click beside the plot plans
+    // nothing.
+    void aClickOnANightPlansItOnTheNightPage() {
+        showNightsPage();
+        NightsPage& page = nightsPage();
+        QTRY_COMPARE(page.chart().frame().columns, 31);
+        const chart::NightsChartFrame frame = page.chart().frame();
+        auto* view = child<QWidget>("chartNights");
+        const double columnWidth = frame.plot.width() / frame.columns;
+        QTest::mouseClick(view, Qt::LeftButton, {}, QPoint(static_cast<int>(frame.plot.left()) - 10, 100));
+        QCOMPARE(window_->plan()->night.date, (night::NightDate{2024, 1, 18}));
+
+        constexpr int kTenth = 9;
+        const QPointF centre(frame.plot.left() + columnWidth * (kTenth + 0.5), frame.plot.center().y());
+        QTest::mouseClick(view, Qt::LeftButton, {}, centre.toPoint());
+        const night::CalendarNight& clicked = page.chart().nights()[kTenth];
+        QCOMPARE(window_->plan()->night.date, (night::NightDate{2024, 1, 10}));
+        QCOMPARE(night::NearestUnixSecond(window_->plan()->observation.jd),
+                 night::NearestUnixSecond(clicked.plan.observation.jd));
+        QCOMPARE(window_->plan()->sun.sunset.when.jd, clicked.plan.sun.sunset.when.jd);
+        QCOMPARE(child<QTabWidget>("tabsNight")->currentWidget(), child<QWidget>("tabNight"));
+        QVERIFY(chart().title().contains(QStringLiteral("2024-01-10")));
+
+        child<QDoubleSpinBox>("txtHeight")->setValue(500.0);
+        QCOMPARE(window_->plan()->night.date, (night::NightDate{2024, 1, 10}));
+        calculate_->click();
+        QCOMPARE(window_->plan()->night.date, (night::NightDate{2024, 1, 18}));
+        QCOMPARE(fields_[kDateField], std::string("2024.0118"));
+    }
+
 private:
+    NightsPage& nightsPage() const { return *child<NightsPage>("tabNights"); }
+
+    void showNightsPage() const { child<QTabWidget>("tabsNight")->setCurrentWidget(&nightsPage()); }
+
     template <typename Control>
     Control* child(const char* name) const {
         auto* control = window_->findChild<Control*>(QString::fromLatin1(name));
