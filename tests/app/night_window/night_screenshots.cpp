@@ -131,8 +131,8 @@ int main(int argc, char* argv[]) {
             const int index = target->findText(QString::fromLatin1(scene.body));
             target->setCurrentIndex(index);
             emit target->activated(index);
-            window.findChild<QDoubleSpinBox*>(QStringLiteral("txtMoonSeparation"))->setValue(scene.moonSeparationDeg);
         }
+        window.findChild<QDoubleSpinBox*>(QStringLiteral("txtMoonSeparation"))->setValue(scene.moonSeparationDeg);
         for (const char* typed : scene.added) window.targetList().addTarget(QString::fromUtf8(typed));
         if (scene.nightsPage) {
             window.findChild<QTabWidget*>(QStringLiteral("tabsNight"))
