@@ -85,12 +85,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     } catch (const CLI::ParseError&) {
         return 0;  // a usage error of the parser, before the command runs
     }
-    options.locations.reset();
-    options.targets.reset();
+    options.where.locations.reset();
+    options.where.targets.reset();
     if (mark != std::string_view::npos) {
         static const std::filesystem::path targets = orrivane::fuzz::ScratchFile("targets.csv");
         orrivane::fuzz::WriteInput(targets, data + mark + 1, size - mark - 1);
-        options.targets = targets.string();
+        options.where.targets = targets.string();
     }
     std::ostringstream out;
     std::ostringstream err;
