@@ -1,5 +1,5 @@
 // The Moon and the planets through one night: a planet's heliocentric place
-// from ERFA's series at nodes every three hours, interpolated between them,
+// from ERFA's series at nodes every six hours, interpolated between them,
 // and any body's apparent place at an instant (light time iterated, annual
 // aberration, the frame of date, the site's parallax).
 #pragma once
