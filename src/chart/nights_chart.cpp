@@ -32,13 +32,21 @@ constexpr QRgb kMoonVeil = qRgba(225, 228, 240, 125);
 // colours are made for its dark bands only).
 constexpr std::array<QRgb, 6> kTargetColours{qRgb(214, 72, 0),  qRgb(0, 170, 110), qRgb(230, 190, 0),
                                              qRgb(200, 0, 140), qRgb(0, 160, 220), qRgb(150, 90, 40)};
+// The fills of the bars, one round of the colours each: solid, then hatched
+// two ways and cross-hatched, the band showing between the lines.
+constexpr std::array<Qt::BrushStyle, 4> kTargetFills{Qt::SolidPattern, Qt::BDiagPattern, Qt::FDiagPattern,
+                                                     Qt::DiagCrossPattern};
 constexpr QRgb kFrameColour = qRgb(90, 90, 90);
 constexpr QRgb kTextColour = qRgb(20, 20, 20);
 
 constexpr double kMarginPx = 12.0;
-constexpr double kAxisLabelPx = 48.0;  // left of the plot: the hour labels
-constexpr double kDateLabelPx = 36.0;  // under the plot: the dates
-constexpr double kLegendPx = 28.0;
+constexpr double kAxisLabelPx = 48.0;     // left of the plot: the hour labels
+constexpr double kDateLabelPx = 36.0;     // under the plot: the dates
+constexpr double kLegendPx = 28.0;        // the legend's first row, under the dates
+constexpr double kLegendRowPx = 18.0;     // each further row
+constexpr double kLegendBoxShare = 0.8;   // of a line's height, the swatch's side
+constexpr double kLegendTextGapPx = 4.0;  // between a swatch and its text
+constexpr double kLegendGapPx = 12.0;     // an entry's width beyond its swatch and text
 constexpr double kTitlePx = 30.0;
 constexpr int kMoonFreeDarker = 190;     // QColor::darker's factor for the Moon-free hours
 constexpr double kTargetBarShare = 0.6;  // of a column's width, shared by the targets' bars
@@ -85,8 +93,7 @@ void PaintColumn(QPainter& painter, const NightsChartFrame& frame, const NightsC
     for (std::size_t t = 0; t < targets; ++t) {
         const double left = start + width * static_cast<double>(t);
         for (const ClockSpan& span : column.targets[t]) {
-            painter.fillRect(SpanRect(frame, left, left + width, span.fromHours, span.toHours),
-                             QColor(TargetColour(t)));
+            painter.fillRect(SpanRect(frame, left, left + width, span.fromHours, span.toHours), TargetBrush(t));
         }
     }
     // One target: its Moon-free dark hours in a darker tone of its colour.
@@ -153,29 +160,70 @@ QColor OverNight(QRgb veil) {
     return QColor(mix(over.red(), night.red()), mix(over.green(), night.green()), mix(over.blue(), night.blue()));
 }
 
-void PaintLegend(QPainter& painter, const QRectF& area, const night::CalendarSettings& settings) {
+// One entry of the legend: a swatch of its fill and its text.
+struct LegendItem {
+    QBrush fill;
+    QString text;
+};
+
+// The legend's entries: the sun's bands, the Moon's veil, each target's
+// bars and, with one target, its Moon-free hours.
+std::vector<LegendItem> LegendItems(const night::CalendarSettings& settings) {
+    std::vector<LegendItem> items;
+    for (int s = 0; s < kSunStateCount; ++s)
+        items.push_back({QColor(kSunColours[static_cast<std::size_t>(s)]), kSunNames[static_cast<std::size_t>(s)]});
+    items.push_back({OverNight(kMoonVeil), QStringLiteral("Moon up (over night)")});
+    const QString limit = QString::fromStdString(PlainNumberText(settings.minAltitudeDeg)) + QStringLiteral("°");
+    for (std::size_t t = 0; t < settings.targetNames.size(); ++t) {
+        items.push_back(
+            {TargetBrush(t), QString::fromStdString(settings.targetNames[t]) + QStringLiteral(" above ") + limit});
+    }
+    if (settings.targetNames.size() == 1) {
+        items.push_back({QColor(TargetColour(0)).darker(kMoonFreeDarker), QStringLiteral("of it, dark and Moon-free")});
+    }
+    return items;
+}
+
+// The width in pixels an entry takes in its row, the gap after it included.
+double LegendItemWidth(const QFontMetricsF& metrics, const LegendItem& item) {
+    return metrics.height() * kLegendBoxShare + kLegendGapPx + metrics.horizontalAdvance(item.text);
+}
+
+// The rows the legend's entries fill, each row at most `width` pixels wide
+// (an entry wider than a row has a row of its own).
+int LegendRows(const QFontMetricsF& metrics, const std::vector<LegendItem>& items, double width) {
+    int rows = 1;
+    double x = 0.0;
+    for (const LegendItem& item : items) {
+        const double itemWidth = LegendItemWidth(metrics, item);
+        if (x > 0.0 && x + itemWidth > width) {
+            ++rows;
+            x = 0.0;
+        }
+        x += itemWidth;
+    }
+    return rows;
+}
+
+// Paints the legend's entries in rows from the top left of `area`, as
+// LegendRows lays them out.
+void PaintLegend(QPainter& painter, const QRectF& area, const std::vector<LegendItem>& items) {
     const QFontMetricsF metrics(painter.font());
+    const double box = metrics.height() * kLegendBoxShare;
     double x = area.left();
-    const double y = area.top();
-    const double box = metrics.height() * 0.8;
-    const auto item = [&](const QColor& colour, const QString& text) {
-        painter.fillRect(QRectF(x, y, box, box), colour);
+    double y = area.top();
+    for (const LegendItem& item : items) {
+        const double itemWidth = LegendItemWidth(metrics, item);
+        if (x > area.left() && x + itemWidth > area.right()) {
+            x = area.left();
+            y += kLegendRowPx;
+        }
+        painter.fillRect(QRectF(x, y, box, box), item.fill);
         painter.setPen(QPen(QColor(kFrameColour), 0.0));
         painter.drawRect(QRectF(x, y, box, box));
         painter.setPen(QColor(kTextColour));
-        painter.drawText(QPointF(x + box + 4.0, y + box * 0.9), text);
-        x += box + 12.0 + metrics.horizontalAdvance(text);
-    };
-    for (int s = 0; s < kSunStateCount; ++s)
-        item(QColor(kSunColours[static_cast<std::size_t>(s)]), kSunNames[static_cast<std::size_t>(s)]);
-    item(OverNight(kMoonVeil), QStringLiteral("Moon up (over night)"));
-    const QString limit = QString::fromStdString(PlainNumberText(settings.minAltitudeDeg)) + QStringLiteral("°");
-    for (std::size_t t = 0; t < settings.targetNames.size(); ++t) {
-        item(QColor(TargetColour(t)),
-             QString::fromStdString(settings.targetNames[t]) + QStringLiteral(" above ") + limit);
-    }
-    if (settings.targetNames.size() == 1) {
-        item(QColor(TargetColour(0)).darker(kMoonFreeDarker), QStringLiteral("of it, dark and Moon-free"));
+        painter.drawText(QPointF(x + box + kLegendTextGapPx, y + box * 0.9), item.text);
+        x += itemWidth;
     }
 }
 
@@ -210,6 +258,11 @@ bool WriteSvg(int widthPx, int heightPx, const night::CalendarSettings& settings
 
 unsigned TargetColour(std::size_t index) { return kTargetColours[index % kTargetColours.size()]; }
 
+QBrush TargetBrush(std::size_t index) {
+    const std::size_t round = (index / kTargetColours.size()) % kTargetFills.size();
+    return QBrush(QColor(TargetColour(index)), kTargetFills[round]);
+}
+
 std::optional<int> NightsChartColumnAt(const NightsChartFrame& frame, const QPointF& point) {
     if (frame.columns <= 0 || !frame.plot.contains(point)) return std::nullopt;
     const double share = (point.x() - frame.plot.left()) / frame.plot.width();
@@ -243,9 +296,13 @@ NightsChartFrame PaintNightsChart(QPainter& painter, const QRectF& area, const n
     font.setPointSizeF(kLabelPointSize);
     painter.setFont(font);
 
+    const std::vector<LegendItem> legend = LegendItems(settings);
+    const double plotLeft = area.left() + kMarginPx + kAxisLabelPx;
+    const int legendRows = LegendRows(QFontMetricsF(font), legend, area.right() - kMarginPx - plotLeft);
+    const double legendPx = kLegendPx + kLegendRowPx * (legendRows - 1);
     NightsChartFrame frame;
-    frame.plot = QRectF(QPointF(area.left() + kMarginPx + kAxisLabelPx, area.top() + kMarginPx + kTitlePx),
-                        QPointF(area.right() - kMarginPx, area.bottom() - kMarginPx - kDateLabelPx - kLegendPx));
+    frame.plot = QRectF(QPointF(plotLeft, area.top() + kMarginPx + kTitlePx),
+                        QPointF(area.right() - kMarginPx, area.bottom() - kMarginPx - kDateLabelPx - legendPx));
     frame.columns = static_cast<int>(columns.size());
     frame.fromHours = shown.fromHours;
     frame.toHours = shown.toHours;
@@ -263,9 +320,9 @@ NightsChartFrame PaintNightsChart(QPainter& painter, const QRectF& area, const n
     painter.drawRect(frame.plot);
     PaintDateAxis(painter, frame, columns);
     PaintLegend(painter,
-                QRectF(QPointF(frame.plot.left(), area.bottom() - kMarginPx - kLegendPx + 6.0),
+                QRectF(QPointF(frame.plot.left(), area.bottom() - kMarginPx - legendPx + 6.0),
                        QPointF(area.right() - kMarginPx, area.bottom() - kMarginPx)),
-                settings);
+                legend);
     return frame;
 }
 

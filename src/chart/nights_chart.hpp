@@ -8,6 +8,7 @@
 #include <optional>
 #include <vector>
 
+#include <QBrush>
 #include <QPointF>
 #include <QRectF>
 #include <QString>
@@ -42,8 +43,13 @@ QString NightsChartTitle(const night::CalendarSettings& settings);
 NightsChartFrame PaintNightsChart(QPainter& painter, const QRectF& area, const night::CalendarSettings& settings,
                                   const std::vector<night::CalendarNight>& nights);
 
-// The colour of the target at `index` in the calendar's chart.
+// The colour of the target at `index` in the calendar's chart; the six
+// colours come round again past the sixth target.
 unsigned TargetColour(std::size_t index);
+
+// The fill of the target's bars at `index`: its colour, solid for the first
+// six targets, then hatched, so that 24 targets are each told apart.
+QBrush TargetBrush(std::size_t index);
 
 // Writes the chart at `widthPx` x `heightPx` to path, a PNG image for
 // ".png", an SVG drawing for ".svg"; an empty text on success, else the

@@ -140,6 +140,20 @@ TEST(NightsChart, PixelsShowTheBandsWhereThePlannerPutsThem) {
     EXPECT_EQ(PixelAt(image, frame, 8, target - 0.25), QColor(TargetColour(0)).darker(190).rgb());
 }
 
+// Past the six colours the bars are hatched: no two of 24 targets share
+// both colour and fill.
+TEST(NightsChart, TwentyFourTargetsAreEachToldApart) {
+    constexpr std::size_t kTargets = 24;
+    for (std::size_t i = 0; i < kTargets; ++i) {
+        for (std::size_t j = i + 1; j < kTargets; ++j) {
+            const QBrush a = TargetBrush(i);
+            const QBrush b = TargetBrush(j);
+            EXPECT_FALSE(a.color() == b.color() && a.style() == b.style()) << i << " and " << j;
+        }
+    }
+    EXPECT_EQ(TargetBrush(0).style(), Qt::SolidPattern);
+}
+
 // A point of the plot finds its night's column, the plot's edges included;
 // a point beside the plot, over the axes' labels, finds none.
 TEST(NightsChart, APointFindsTheColumnUnderIt) {
