@@ -21,7 +21,8 @@ namespace orrivane::chart {
 
 namespace {
 
-// The sun's bands, day to night, as the night chart colours them.
+// The sun's bands, day to night: the night chart's states in a light sky,
+// so that a month of columns reads as a page, the dark hours its darkest part.
 constexpr std::array<QRgb, kSunStateCount> kSunColours{qRgb(255, 255, 255), qRgb(214, 224, 243), qRgb(158, 178, 220),
                                                        qRgb(84, 102, 164), qRgb(44, 54, 104)};
 constexpr std::array<const char*, kSunStateCount> kSunNames{"Day", "Civil", "Nautical", "Astronomical", "Night"};

@@ -35,8 +35,8 @@ struct NightsChartFrame {
 // none outside the plot.
 std::optional<int> NightsChartColumnAt(const NightsChartFrame& frame, const QPointF& point);
 
-// The title: the site, the range and the targets ("Kestrel Ridge — nights of
-// 2024-01-01 to 2024-12-31 — M42 above 30°").
+// The title: the site, the range and the time zone ("Kestrel Ridge — nights of
+// 2024-01-01 to 2024-12-31 — America/Los_Angeles").
 QString NightsChartTitle(const night::CalendarSettings& settings);
 
 // Paints the chart of the nights into `area`; gives where its plot lies.

@@ -17,14 +17,14 @@ namespace orrivane::night {
 // The most evening dates a calendar takes: ten years.
 inline constexpr int kMostCalendarDates = 3660;
 
-// One night of a calendar.  Its plan is PlanNight's for the span's middle
-// (to the whole second) as the observation instant, samples left out; the
-// Moon's illumination at that instant is the plan's `illuminationAtTime`.
 // A span of time within a night.
 struct TimeSpan {
     NightInstant from, to;
 };
 
+// One night of a calendar.  Its plan is PlanNight's for the span's middle
+// (to the whole second) as the observation instant, samples left out; the
+// Moon's illumination at that instant is the plan's `illuminationAtTime`.
 struct CalendarNight {
     NightPlan plan;
     double darkHours = 0.0;          // the sun below the twilight altitude, hours
