@@ -440,14 +440,14 @@ TEST(NightObjects, NameTargetsOfTheCatalogue) {
 }
 
 TEST(NightObjects, ATargetsRowWithANameAloneIsLookedUp) {
-    const std::filesystem::path file = std::filesystem::temp_directory_path() / "orrivane-named-targets.csv";
+    const ScratchFolder folder("night-named-targets");
+    const std::filesystem::path file = folder.path() / "named_targets.csv";
     std::ofstream(file) << "name,ra,dec,epoch\nOrion Nebula,,,\nmine,5.3517,-5.2328,2000\nVegaa,,,\n";
     const CommandResult unknown = RunNight(Palomar({"--targets", file.string()}));
     EXPECT_EQ(unknown.status, 2);
     EXPECT_NE(unknown.err.find("\"Vega\""), std::string::npos) << unknown.err;
     std::ofstream(file) << "name,ra,dec,epoch\nOrion Nebula,,,\nmine,5.3517,-5.2328,2000\n";
     const CommandResult result = RunNight(Palomar({"--targets", file.string(), "--json"}));
-    std::filesystem::remove(file);
     ASSERT_EQ(result.status, 0) << result.err;
     const nlohmann::json plan = nlohmann::json::parse(result.out);
     ASSERT_EQ(plan["targets"].size(), 2u);

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "subcommand_run.hpp"
+#include "support/scratch_folder.hpp"
 
 namespace orrivane {
 namespace {
@@ -24,8 +25,10 @@ std::vector<std::string> Palomar(const std::vector<std::string>& more) {
     return arguments;
 }
 
+// A targets file of M42 and M13, in a folder of this test process's own.
 std::filesystem::path TwoTargets() {
-    const std::filesystem::path path = std::filesystem::temp_directory_path() / "nights_two_targets.csv";
+    static const ScratchFolder folder("nights-two-targets");
+    const std::filesystem::path path = folder.path() / "two_targets.csv";
     std::ofstream(path, std::ios::binary) << "name,ra,dec,epoch\nM42,5.3517,-5.2328,2000\nM13,16.4141,36.2737,2000\n";
     return path;
 }
