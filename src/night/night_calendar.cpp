@@ -71,10 +71,8 @@ std::vector<TimeSpan> TimeSpansOf(const SiteZone& zone, const std::vector<Interv
 
 NightCalendar::NightCalendar(const NightRequest& request, const NightDate& first, const NightDate& last) {
     NightRequest checked = request;
-    checked.date = "2000.0101";  // a date and time the planner takes: the calendar gives each night its instant
-    checked.time = "12";
-    checked.clock.reset();
-    checked.timeTyped = true;
+    // Any instant the planner takes: the calendar gives each night its own.
+    checked.localReading = ClockReading{2000, 1, 1, 12, 0, 0};
     auto input = std::make_shared<CalendarInput>();
     input->night = ReadNightInput(checked);
     input->night.observationFit = LocalTimeFit::kUnique;

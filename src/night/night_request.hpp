@@ -12,6 +12,8 @@
 #include <utility>
 #include <vector>
 
+#include "clock/clock.hpp"
+
 namespace orrivane::night {
 
 // One target, as typed: packed right ascension (H.MMSS) and declination
@@ -52,6 +54,10 @@ struct NightRequest {
     // "MM-DD-YYYY HH:MM:SS" read as the site's local clock when the date is
     // 0; without it a date of 0 plans the present instant.
     std::optional<std::string> clock;
+    // The observation's local date and time at the site as numbers, when a
+    // caller has them as such (a night chosen on a calendar): it replaces
+    // date, time and clock, which are then not read.
+    std::optional<ClockReading> localReading;
     // The present instant, seconds since 1970-01-01 00:00 UTC, from the
     // caller's clock.
     std::time_t presentInstant = 0;

@@ -48,6 +48,12 @@ TEST(ReadNightInput, RefusalsNameTheInput) {
         {"year after 2100", [](NightRequest& r) { r.date = "2101.0101"; }, Kind::kDate},
         {"February 30", [](NightRequest& r) { r.date = "2024.023"; }, Kind::kDate},
         {"hour 24", [](NightRequest& r) { r.time = "24.0001"; }, Kind::kTime},
+        {"reading of February 30", [](NightRequest& r) { r.localReading = ClockReading{2024, 2, 30, 22, 0, 0}; },
+         Kind::kDate},
+        {"reading of minute 60", [](NightRequest& r) { r.localReading = ClockReading{2024, 3, 5, 22, 60, 0}; },
+         Kind::kDate},
+        {"reading after 2100", [](NightRequest& r) { r.localReading = ClockReading{2101, 1, 1, 0, 0, 0}; },
+         Kind::kDate},
         {"spring gap",
          [](NightRequest& r) {
              r.tzName = "Europe/Madrid";
@@ -148,6 +154,18 @@ TEST(ReadNightInput, AutumnOverlapTakesTheEarlierOffset) {
     EXPECT_EQ(Utc(input.observationJd), "2024-10-27T00:30:00Z");
     EXPECT_EQ(LocalIn(input.zone, input.observationJd), "2024-10-27T02:30:00+02:00");
     EXPECT_EQ(input.observationFit, LocalTimeFit::kLater);
+}
+
+// A local date and time handed in as numbers is the instant planned, in
+// place of the date, time and clock texts, a date of 0 included.
+TEST(ReadNightInput, ALocalReadingReplacesTheDateAndTimeTexts) {
+    NightRequest request = PalomarNow("0", "not read");
+    request.clock = "not read";
+    request.tzName = "Europe/Madrid";
+    request.localReading = ClockReading{2024, 10, 27, 2, 30, 0};
+    const NightInput input = ReadNightInput(request);
+    EXPECT_EQ(Utc(input.observationJd), "2024-10-27T00:30:00Z");  // the earlier 02:30, as typed
+    EXPECT_FALSE(input.observationIsPresent);
 }
 
 TEST(ReadNightInput, DateZeroTakesTheFixedClockAsSiteLocalTime) {

@@ -2,7 +2,6 @@
 
 #include <charconv>
 #include <cmath>
-#include <cstdio>
 #include <string>
 
 #include "app/run/night_request_fields.hpp"
@@ -137,14 +136,8 @@ night::NightRequest NightRequestFromFields(const FieldTexts& fields, const Night
 }
 
 void PlanAtLocalClock(night::NightRequest& request, const night::LocalClock& local) {
-    char date[40];  // room for any int, so no text is cut
-    std::snprintf(date, sizeof date, "%04d.%02d%02d", local.date.year, local.date.month, local.date.day);
-    char time[40];
-    std::snprintf(time, sizeof time, "%d.%02d%02d", local.hour, local.minute, local.second);
-    request.date = date;
-    request.time = time;
-    request.timeTyped = true;
-    request.clock.reset();
+    request.localReading =
+        ClockReading{local.date.year, local.date.month, local.date.day, local.hour, local.minute, local.second};
 }
 
 std::string_view NightInputCaption(night::NightInputKind input) {

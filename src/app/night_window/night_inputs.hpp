@@ -47,9 +47,9 @@ std::string MainWindowZoneChoice(const FieldTexts& fields);
 night::NightRequest NightRequestFromFields(const FieldTexts& fields, const NightWindowSettings& settings,
                                            const Clock& clock, const std::string& targetName = {});
 
-// Replaces the request's date and time by a local clock reading, as if
-// typed: the night planned is the one that holds it, whatever the fields'
-// date.
+// Sets the request's observation instant to a local clock reading, handed
+// to the planner as numbers: the night planned is the one that holds it,
+// whatever the fields' date and time.
 void PlanAtLocalClock(night::NightRequest& request, const night::LocalClock& local);
 
 // One line for each main-window field whose text the planner reads

@@ -111,6 +111,21 @@ LocalDateTime WithTypedTime(const LocalDateTime& local, const NightRequest& requ
     return request.timeTyped ? WithTimeOf(local, TypedTime(request)) : local;
 }
 
+// A local date and time handed in as numbers, refused when it is no real
+// date or time of day.
+LocalDateTime ReadingLocal(const ClockReading& reading) {
+    const bool time = reading.hour >= 0 && reading.hour < kWholeHoursPerDay && reading.minute >= 0 &&
+                      reading.minute < kWholeMinutesPerHour && reading.second >= 0 &&
+                      reading.second < kWholeSecondsPerMinute;
+    if (!ValidDate(reading.year, reading.month, reading.day) || !time) {
+        Refuse(NightInputKind::kDate, "the local date and time " + std::to_string(reading.year) + "-" +
+                                          std::to_string(reading.month) + "-" + std::to_string(reading.day) + " " +
+                                          std::to_string(reading.hour) + ":" + std::to_string(reading.minute) + ":" +
+                                          std::to_string(reading.second) + " is no date and time of day");
+    }
+    return {reading.year, reading.month, reading.day, reading.hour, reading.minute, reading.second};
+}
+
 // The fixed clock's reading of a date of 0, as the site's local date and time.
 LocalDateTime FixedClockLocal(const std::string& text, const NightRequest& request) {
     ClockReading reading;
@@ -188,10 +203,12 @@ NightInput ReadNightInput(const NightRequest& request) {
         CheckedRange(request.moonSeparationDeg, 0.0, kMaxSeparationDeg, NightInputKind::kMoonSeparation,
                      "the separation must lie between 0 and 180 degrees");
 
-    CheckDateText(request.date);
-    const bool dateIsZero = DateReadsClock(request.date);
+    if (!request.localReading) CheckDateText(request.date);
+    const bool dateIsZero = !request.localReading && DateReadsClock(request.date);
     input.observationIsPresent = dateIsZero && !request.clock;
-    if (input.observationIsPresent) {
+    if (request.localReading) {
+        input.observationLocal = ReadingLocal(*request.localReading);
+    } else if (input.observationIsPresent) {
         input.observationLocal = WithTypedTime(SiteLocalAt(input.zone, request.presentInstant), request);
     } else {
         input.observationLocal = dateIsZero ? FixedClockLocal(*request.clock, request) : TypedLocal(request);
