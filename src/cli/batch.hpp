@@ -110,10 +110,11 @@ bool ReadBatchRow(BatchReading& reading, BatchRow& row);
 // lowest first: the base, the row's site, the options, the row's own
 // values; a row with a time and a date that reads as 0 gets the clock's
 // date (see RunWithNotes).  A row's object (its column, else --object's
-// body) is placed at the row's own date or instant (see PutNamedTarget),
-// a body's with its note.  CSV: the 27 texts after the run, the error
-// column and the notes column (the notes joined by "; ").  JSON Lines: one
-// object, { "fields": ..., "notes": [...], "error": null or the message }.
+// body) is placed at the row's own date or instant, with the note
+// PutNamedTarget gives (a body's instant, the other stars of its name).
+// CSV: the 27 texts after the run, the error column and the notes column
+// (the notes joined by "; ").  JSON Lines: one object, { "fields": ...,
+// "notes": [...], "error": null or the message }.
 // A refused row keeps its texts as they stood before the run and carries
 // the message: a row with more or fewer values than the header has
 // columns, a value holding a line break, a quoted value never closed, a row

@@ -1,5 +1,7 @@
 #include "cli/named_target.hpp"
 
+#include <utility>
+
 #include "app/run/body_target_place.hpp"
 #include "app/run/target_place_texts.hpp"
 #include "catalogue/proper_motion.hpp"
@@ -16,9 +18,11 @@ std::optional<Note> PutNamedTarget(const std::string& typed,
     const std::optional<night::Body> body = night::BodyNamed(typed);
     if (!body) {
         const double year = JulianYearOfDateText(run[kDateField], ClockJulianYear(clock));
-        const catalogue::SkyPlace place = catalogue::PlaceAtEpoch(LookUpTarget(catalogue(), typed), year);
+        NamedObject named = LookUpTarget(catalogue(), typed);
+        const catalogue::SkyPlace place = catalogue::PlaceAtEpoch(named.object, year);
         PutTargetPlace(place.raDeg, place.decDeg, texts);
-        return std::nullopt;
+        if (!named.othersRemark) return std::nullopt;
+        return Note{kRightAscensionField, std::move(*named.othersRemark)};
     }
     TakeClockDateForTypedTime(run, timeGiven, clock);
     const std::optional<night::NightInstant> instant = RunInstantOf(run, clock);

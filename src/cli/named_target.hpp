@@ -20,8 +20,10 @@ namespace orrivane {
 // run takes them, the layers above the name's included, for that date and
 // instant; timeGiven tells whether the time was typed (see RunWithNotes).
 // The catalogue is read only for a name that is no body.  Returns the note
-// on a body's place (on RIGHT ASCENSION); none for a catalogue object or a
-// run refused at its inputs, which keeps the fields as they were.  Throws
+// on RIGHT ASCENSION that a body's place is for the run's instant, or that
+// the name fits several stars and the brightest was taken (naming the
+// others); none for a name of one catalogue object or a body's run refused
+// at its inputs, which keeps the fields as they were.  Throws
 // ObjectLookupError for a name that stands for no one object and for a
 // body at an instant outside the years the planner plans.
 std::optional<Note> PutNamedTarget(const std::string& typed,

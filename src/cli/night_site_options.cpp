@@ -5,7 +5,9 @@
 #include "cli/night_site_options.hpp"
 
 #include <iostream>
+#include <iterator>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "app/run/field_texts.hpp"
@@ -53,12 +55,15 @@ private:
     std::optional<catalogue::Catalogue> catalogue_;
 };
 
-// The target a name of the catalogue stands for; NightInputError of the
-// input that named it when the name finds none or several.
-night::TargetText NamedTarget(LazyCatalogue& objects, const std::string& name, double year,
-                              night::NightInputKind input) {
+// The target a name of the catalogue stands for, the remark on the other
+// stars of its name added to warnings; NightInputError of the input that
+// named it when the name finds none or several.
+night::TargetText NamedTarget(LazyCatalogue& objects, const std::string& name, double year, night::NightInputKind input,
+                              std::vector<std::string>& warnings) {
     try {
-        return CatalogueTarget(LookUpTarget(objects.Get(), name), year);
+        NamedObject named = LookUpTarget(objects.Get(), name);
+        if (named.othersRemark) warnings.push_back(std::move(*named.othersRemark));
+        return CatalogueTarget(named.object, year);
     } catch (const ObjectLookupError& e) {
         throw night::NightInputError(input, e.what());
     }
@@ -67,14 +72,19 @@ night::TargetText NamedTarget(LazyCatalogue& objects, const std::string& name, d
 // The rows of the targets file at path, or of standard input for "-".  A
 // row with a name alone, its ra and dec empty, is the catalogue's object of
 // that name at the year (a Julian year), refused when the name finds none
-// or several.
+// or several; the remarks on the other stars of such names follow the
+// file's own warnings.
 night::TargetsList ReadTargetsOption(const std::string& path, const std::string& defaultEpoch, LazyCatalogue& objects,
                                      double year) {
-    const night::NamedTargetLookup lookUp = [&objects, year](const std::string& name) {
-        return NamedTarget(objects, name, year, night::NightInputKind::kTargets);
+    std::vector<std::string> remarks;
+    const night::NamedTargetLookup lookUp = [&objects, year, &remarks](const std::string& name) {
+        return NamedTarget(objects, name, year, night::NightInputKind::kTargets, remarks);
     };
-    if (path == kStandardInputName) return night::ReadTargets(std::cin, path, defaultEpoch, lookUp);
-    return night::ReadTargetsFile(path, defaultEpoch, lookUp);
+    night::TargetsList list = path == kStandardInputName ? night::ReadTargets(std::cin, path, defaultEpoch, lookUp)
+                                                         : night::ReadTargetsFile(path, defaultEpoch, lookUp);
+    list.warnings.insert(list.warnings.end(), std::make_move_iterator(remarks.begin()),
+                         std::make_move_iterator(remarks.end()));
+    return list;
 }
 
 // The field texts: defaults, then the site of --site (kept in siteRow),
@@ -105,6 +115,7 @@ bool Typed(const NightSiteOptions& options, int field) {
 // The request of the field texts and the options: the fields' target,
 // named by --name, unless --object names targets or --targets a targets
 // file, whose rows land in *targets and whose warnings the plan's join.
+// The remarks on names that fit several stars are warnings of the plan.
 night::NightRequest NightRequestOf(const NightSiteOptions& options, const FieldTexts& texts, const Clock& clock,
                                    night::TargetsList* targets) {
     night::NightRequest request = NightRequestOfFields(texts, options.name);
@@ -129,7 +140,8 @@ night::NightRequest NightRequestOf(const NightSiteOptions& options, const FieldT
             if (night::BodyNamed(name)) {
                 request.targets.push_back({name, "", "", texts[kAboveEpochField]});
             } else {
-                request.targets.push_back(NamedTarget(objects, name, year, night::NightInputKind::kObject));
+                request.targets.push_back(
+                    NamedTarget(objects, name, year, night::NightInputKind::kObject, request.warnings));
             }
         }
     }

@@ -52,7 +52,9 @@ void AddNightSiteOptions(CLI::App& command, NightSiteOptions& options, std::span
 // --site, then the typed options) and the fields' target, named by --name,
 // unless --targets names a targets file; the row --site took in `siteRow`,
 // the targets file's rows in *targets when asked.  The file's warnings
-// (duplicates, the epoch taken) go with the request's.  Throws
+// (duplicates, the epoch taken) go with the request's, and so do the
+// remarks on names (of --object or a row) that fit several stars, of which
+// the brightest is taken.  Throws
 // NightInputError(kTargets) for a targets file that cannot be read,
 // SiteLookupError for --site.
 night::NightRequest NightRequestOfOptions(const NightSiteOptions& options, const std::filesystem::path& executableDir,

@@ -2,6 +2,7 @@
 // column and a targets file's name, looked up in the offline catalogue.
 #pragma once
 
+#include <optional>
 #include <stdexcept>
 #include <string>
 
@@ -16,8 +17,18 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-// The one object typed stands for (see catalogue::LookUpObject); throws
-// ObjectLookupError when it finds none or several.
-const catalogue::CatalogueObject& LookUpTarget(const catalogue::Catalogue& catalogue, const std::string& typed);
+// The one object a typed name stands for, and when the name fits several
+// stars, of which the brightest is taken, the remark that names the others.
+struct NamedObject {
+    const catalogue::CatalogueObject& object;
+    std::optional<std::string> othersRemark;
+};
+
+// The one object typed stands for (see catalogue::LookUpObject), with the
+// remark on the others it fits: "the object name \"alpha Cen\" was taken as
+// \"Rigil Kentaurus\", the brightest of 2 stars of that name (the other:
+// \"Toliman\")".  Throws ObjectLookupError when it finds none or several
+// that are not all stars.
+NamedObject LookUpTarget(const catalogue::Catalogue& catalogue, const std::string& typed);
 
 }  // namespace orrivane

@@ -122,7 +122,8 @@ int RunBatchFile(const std::string& name, unsigned jobs, const BatchSettings& se
 }
 
 // Puts --object's target into base beneath the options' texts; the note
-// on a body's place, unless the options type over both its coordinates.
+// on its place (a body's instant, or the other stars of its name), unless
+// the options type over both its coordinates.
 std::vector<Note> PutObjectOption(const std::string& name, const FieldSettings& settings, const Clock& clock,
                                   FieldTexts& base) {
     std::optional<catalogue::Catalogue> objects;

@@ -251,7 +251,9 @@ TEST(RunBatch, ABodyTakesItsPlaceAtEachRowsInstant) {
 
 // The object column fills RIGHT ASCENSION, DECLINATION and ABOVE EPOCH with
 // the precedence of the site column: an option and the row's own columns
-// beat it; an unknown or ambiguous name refuses its row with names to try.
+// beat it; an unknown or ambiguous name refuses its row with names to try;
+// a name that several stars carry takes the brightest with a note naming
+// the others.
 TEST(RunBatch, ObjectColumnTakesThePlaceOfSite) {
     FieldTexts base = DefaultFieldTexts();
     base[kRightAscensionField] = "1.00";  // as --object or --ra would
@@ -263,9 +265,11 @@ TEST(RunBatch, ObjectColumnTakesThePlaceOfSite) {
         "M 42,12.30,2000.0101\n"
         ",,2000.0101\n"
         "Omega,,2000.0101\n"
-        "Betelgeuze,,2000.0101\n",
+        "Betelgeuze,,2000.0101\n"
+        "alpha Cen,,2000.0101\n"
+        "Rigil Kentaurus,,2000.0101\n",
         Settings(base, {{kAboveEpochField, "1950"}}), &refused);
-    ASSERT_EQ(records.size(), 7u);
+    ASSERT_EQ(records.size(), 9u);
     EXPECT_EQ(records[1][kRightAscensionField - 1], "5.351648");
     EXPECT_EQ(records[1][kDeclinationField - 1], "0");             // the row's empty dec beats the object
     EXPECT_EQ(records[1][kAboveEpochField - 1], "1950");           // the option beats the row's object
@@ -276,6 +280,14 @@ TEST(RunBatch, ObjectColumnTakesThePlaceOfSite) {
     EXPECT_EQ(records[5][kErrorColumn], "row 6: the object name \"Omega\" fits 2 objects: \"NGC 5139\", \"M 17\"");
     EXPECT_NE(records[6][kErrorColumn].find("the nearest names: \"Betelgeuse\""), std::string::npos)
         << records[6][kErrorColumn];
+    // The row of alpha Cen is that of its brightest star's own name, whose
+    // notes do not name the other.
+    std::vector<std::string> brightest = records[8];
+    brightest[kNotesColumn] =
+        "the object name \"alpha Cen\" was taken as \"Rigil Kentaurus\", the brightest of 2 stars of that name "
+        "(the other: \"Toliman\"); " +
+        brightest[kNotesColumn];
+    EXPECT_EQ(records[7], brightest);
 }
 
 // A row with a time and no date (or a date of 0) keeps its time and takes

@@ -423,15 +423,29 @@ TEST(NightCommand, OptionThatIsNotANumberIsRefusedByTheParser) {
     EXPECT_THROW(RunNight(Palomar({"--object", "Mars", "--targets", "targets.csv"})), CLI::ParseError);
 }
 
+// The remark on a name that several stars carry, of which the brightest,
+// Rigil Kentaurus, is taken.
+constexpr const char* kAlphaCenRemark =
+    "the object name \"alpha Cen\" was taken as \"Rigil Kentaurus\", the brightest of 2 stars of that name (the "
+    "other: \"Toliman\")";
+
+// Names of the catalogue; one that several stars carry takes the brightest
+// and names the others in a warning of the plan, on the error stream, in
+// the JSON and in the summary.
 TEST(NightObjects, NameTargetsOfTheCatalogue) {
     std::vector<std::string> arguments = Palomar({"--json"});
-    for (const char* name : {"M42", "alpha Lyrae"}) arguments.insert(arguments.end(), {"--object", name});
+    for (const char* name : {"M42", "alpha Lyrae", "alpha Cen"}) arguments.insert(arguments.end(), {"--object", name});
     const CommandResult result = RunNight(arguments);
     ASSERT_EQ(result.status, 0) << result.err;
     const nlohmann::json plan = nlohmann::json::parse(result.out);
-    ASSERT_EQ(plan["targets"].size(), 2u);
+    ASSERT_EQ(plan["targets"].size(), 3u);
     EXPECT_EQ(plan["targets"][0]["name"], "M 42");
     EXPECT_EQ(plan["targets"][1]["name"], "Vega");
+    EXPECT_EQ(plan["targets"][2]["name"], "Rigil Kentaurus");
+    EXPECT_EQ(plan["warnings"], nlohmann::json::array({kAlphaCenRemark}));
+    EXPECT_EQ(result.err, "orrivane-calc night: warning: " + std::string(kAlphaCenRemark) + "\n");
+    const CommandResult summary = RunNight(Palomar({"--object", "alpha Cen"}));
+    EXPECT_NE(summary.out.find("Warning: " + std::string(kAlphaCenRemark) + "\n"), std::string::npos) << summary.out;
 
     const CommandResult ambiguous = RunNight(Palomar({"--object", "Omega"}));
     EXPECT_EQ(ambiguous.status, 2);
@@ -446,12 +460,21 @@ TEST(NightObjects, ATargetsRowWithANameAloneIsLookedUp) {
     const CommandResult unknown = RunNight(Palomar({"--targets", file.string()}));
     EXPECT_EQ(unknown.status, 2);
     EXPECT_NE(unknown.err.find("\"Vega\""), std::string::npos) << unknown.err;
-    std::ofstream(file) << "name,ra,dec,epoch\nOrion Nebula,,,\nmine,5.3517,-5.2328,2000\n";
+    std::ofstream(file) << "name,ra,dec,epoch\nOrion Nebula,,,\nmine,5.3517,-5.2328,2000\nalpha Cen,,,\n";
     const CommandResult result = RunNight(Palomar({"--targets", file.string(), "--json"}));
     ASSERT_EQ(result.status, 0) << result.err;
     const nlohmann::json plan = nlohmann::json::parse(result.out);
-    ASSERT_EQ(plan["targets"].size(), 2u);
+    ASSERT_EQ(plan["targets"].size(), 3u);
     EXPECT_EQ(plan["targets"][0]["name"], "Orion Nebula");
+    // The remark on alpha Cen follows the file's own warnings; the name of
+    // one object has none.
+    ASSERT_FALSE(plan["warnings"].empty());
+    EXPECT_EQ(plan["warnings"].back(), kAlphaCenRemark);
+    EXPECT_EQ(std::count_if(plan["warnings"].begin(), plan["warnings"].end(),
+                            [](const nlohmann::json& warning) {
+                                return warning.get<std::string>().starts_with("the object name");
+                            }),
+              1);
     // M 42 is where the typed place of the second row is, within a few arcseconds.
     EXPECT_NEAR(plan["targets"][0]["at_time"]["alt_deg"].get<double>(),
                 plan["targets"][1]["at_time"]["alt_deg"].get<double>(), 0.01);

@@ -13,6 +13,7 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -376,6 +377,49 @@ TEST(OrrivaneCalcObject, FillsTheTargetFieldsAndAFieldOptionWins) {
     // Arcturus is carried along its proper motion to the observation date.
     EXPECT_EQ(Lines(RunCalc("--object Arcturus --date 2000.0101 --fields").out)[6], "Text7=14.153967");
     EXPECT_EQ(Lines(RunCalc("--object Arcturus --date 2025.0101 --fields").out)[6], "Text7=14.153774");
+}
+
+// A name that several stars carry takes the brightest, as its own name
+// would, and names the others in a note on RIGHT ASCENSION, the typed text
+// shown escaped; the run is otherwise the brightest's.  A name of one star
+// has no such note.
+TEST(OrrivaneCalcObject, ANameOfSeveralStarsTakesTheBrightestAndNamesTheOthers) {
+    const struct {
+        const char* typed;  // quoted for the shell
+        const char* taken;  // a name of the brightest alone, quoted for the shell
+        const char* note;   // empty for none
+    } cases[] = {
+        {"'alpha Cen'", "'Rigil Kentaurus'",
+         "the object name \"alpha Cen\" was taken as \"Rigil Kentaurus\", the brightest of 2 stars of that name "
+         "(the other: \"Toliman\")"},
+        {"\"$(printf 'alpha\\tcen')\"", "'Rigil Kentaurus'",
+         "the object name \"alpha\\tcen\" was taken as \"Rigil Kentaurus\", the brightest of 2 stars of that name "
+         "(the other: \"Toliman\")"},
+        {"'pi Ori'", "Tabit",
+         "the object name \"pi Ori\" was taken as \"Tabit\", the brightest of 6 stars of that name (the others: "
+         "\"3 Ori\", \"8 Ori\", \"Al Taj\", \"10 Ori\", \"7 Ori\")"},
+        {"'alf1 Cen'", "'Rigil Kentaurus'", ""},
+    };
+    for (const auto& c : cases) {
+        const std::string dated = " --date 2025.0101 --time 22 --json";
+        const Result typed = RunCalc(std::string("--object ") + c.typed + dated);
+        ASSERT_EQ(typed.status, 0) << c.typed << ": " << typed.err;
+        const Result taken = RunCalc(std::string("--object ") + c.taken + dated);
+        const nlohmann::json run = nlohmann::json::parse(typed.out);
+        nlohmann::json expected = nlohmann::json::parse(taken.out);
+        if (*c.note != '\0') {
+            nlohmann::json& notes = expected["notes"];
+            // The note comes first of those on RIGHT ASCENSION and after.
+            const auto first = std::find_if(notes.begin(), notes.end(), [](const nlohmann::json& note) {
+                return std::stoi(note["field"].get<std::string>().substr(std::string_view("Text").size())) >=
+                       orrivane::kRightAscensionField;
+            });
+            notes.insert(first, nlohmann::json{{"field", "Text7"}, {"text", c.note}});
+        }
+        EXPECT_EQ(run, expected) << c.typed;
+    }
+    const std::string table = RunCalc("--object 'alpha Cen' --date 2025.0101 --time 22").out;
+    EXPECT_NE(table.find("Notes:\n  " + std::string(cases[0].note) + "\n"), std::string::npos) << table;
 }
 
 // The body's place at the run's instant, as the fields take it.
