@@ -126,9 +126,9 @@ ToolRun RunRow(const BatchPlan& plan, const BatchRow& row) {
             refuse(e.what());
         }
     }
-    // The objects named, lowest first: --object's body, then the row's columns.
+    // The objects named, lowest first: --object's, then the row's columns.
     std::vector<std::string> objects;
-    if (settings.body) objects.emplace_back(night::BodyName(*settings.body));
+    if (settings.object) objects.push_back(*settings.object);
     for (std::size_t i = 0; i < taken; ++i) {
         if (plan.columns[i].kind == BatchColumn::Kind::kObject && !row.values[i].empty())
             objects.push_back(row.values[i]);
@@ -185,9 +185,14 @@ const SiteFile& BatchSites::Get() const {
 
 void StartBatch(BatchReading& reading, std::ostream& out, BatchPlan& plan) {
     plan.columns = HeaderColumns(reading);
-    const bool namesObjects = std::ranges::any_of(
-        plan.columns, [](const BatchColumn& column) { return column.kind == BatchColumn::Kind::kObject; });
+    const std::optional<std::string>& option = plan.settings.object;
+    const bool optionNamesObject = option && !night::BodyNamed(*option);
+    const bool namesObjects = optionNamesObject || std::ranges::any_of(plan.columns, [](const BatchColumn& column) {
+                                  return column.kind == BatchColumn::Kind::kObject;
+                              });
     if (namesObjects && !plan.objects) plan.objects.emplace(catalogue::LoadCatalogue());
+    // --object must name one object before any row runs.
+    if (optionNamesObject) LookUpTarget(*plan.objects, *option);
     if (!plan.settings.jsonLines) WriteOutputHeader(out);
     CheckOutput(out);
 }

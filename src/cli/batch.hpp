@@ -47,9 +47,9 @@ struct BatchSettings {
     const ConstellationNames& names;            // for the JSON Lines form
     std::function<const SiteFile&()> siteFile;  // the location file, read when a row names a site
     bool jsonLines = false;                     // JSON Lines instead of CSV
-    // --object's body, placed at each row's own instant beneath the row's
-    // object column; none when --object names no body (its place is in base).
-    std::optional<night::Body> body = std::nullopt;
+    // --object's name: the Moon, a planet or a catalogue object, placed at
+    // each row's own instant or date beneath the row's object column.
+    std::optional<std::string> object = std::nullopt;
 };
 
 // The location file of a batch, read for the first row that names a site,

@@ -202,10 +202,8 @@ int RunCalculationCommand(const CalculationOptions& options, const std::filesyst
 
         const std::unique_ptr<Clock> clock = ClockOfOption(options.clock, err);
         if (!clock) return kExitUsage;
-        // A body named for a batch is placed at each row's instant.
-        const std::optional<night::Body> batchBody =
-            options.batch && options.object ? night::BodyNamed(*options.object) : std::nullopt;
-        const std::vector<Note> objectNotes = options.object && !batchBody
+        // A batch places --object's target at each row's own date and instant.
+        const std::vector<Note> objectNotes = options.object && !options.batch
                                                   ? PutObjectOption(*options.object, *settings, *clock, base)
                                                   : std::vector<Note>{};
 
@@ -229,7 +227,8 @@ int RunCalculationCommand(const CalculationOptions& options, const std::filesyst
             const bool typed = *options.batch == "-" && isatty(STDIN_FILENO) == 1;
             const unsigned jobs = options.jobs.value_or(typed ? 1U : std::min(UsableCpuCount(), kMostBatchJobs));
             return RunBatchFile(*options.batch, jobs,
-                                {base, *settings, *clock, boundaries, names, sites, options.json, batchBody}, out, err);
+                                {base, *settings, *clock, boundaries, names, sites, options.json, options.object}, out,
+                                err);
         }
 
         FieldTexts typed = base;

@@ -24,11 +24,10 @@ const SiteFile kSites{"sites.dat",
                       {{{"Kestrel Ridge", 122.50514, 53.45289, 8}, {"Hill site, north slope", 114.17, 51.03, 7}}}};
 
 BatchSettings Settings(FieldTexts base = DefaultFieldTexts(), FieldSettings options = {}, bool jsonLines = false,
-                       std::optional<night::Body> body = std::nullopt) {
-    return {std::move(base), std::move(options),
-            kClock,          kNoBoundaries,
-            kNoNames,        []() -> const SiteFile& { return kSites; },
-            jsonLines,       body};
+                       std::optional<std::string> object = std::nullopt) {
+    return {std::move(base), std::move(options), kClock,
+            kNoBoundaries,   kNoNames,           []() -> const SiteFile& { return kSites; },
+            jsonLines,       std::move(object)};
 }
 
 std::vector<std::vector<std::string>> RunCsv(const std::string& csv, const BatchSettings& settings,
@@ -230,7 +229,7 @@ TEST(RunBatch, ABodyTakesItsPlaceAtEachRowsInstant) {
         ",2025.0116,23,7\n"
         "M42,2025.0116,23,7\n"
         "Moon,1850.0101,23,7\n",
-        Settings(DefaultFieldTexts(), {}, false, Body::kMoon), &refused);
+        Settings(DefaultFieldTexts(), {}, false, "Moon"), &refused);
     ASSERT_EQ(records.size(), 6u);
     EXPECT_EQ(records[1][kRightAscensionField - 1], BodyRa(Body::kMars, kEveningJd));
     EXPECT_EQ(records[1][kAboveEpochField - 1], "2000");
@@ -247,6 +246,20 @@ TEST(RunBatch, ABodyTakesItsPlaceAtEachRowsInstant) {
     const auto typed = RunCsv("object,ra,dec,date,time,zone\nMars,1.5,2,2025.0116,23,7\n", Settings());
     EXPECT_EQ(typed[1][kRightAscensionField - 1], "1.5");
     EXPECT_EQ(typed[1][kNotesColumn], "");
+}
+
+// --object's star is carried to each row's own date, beneath the row's
+// object column, and a name of several stars names the others on each row.
+TEST(RunBatch, ObjectOptionTakesItsPlaceAtEachRowsDate) {
+    const auto records = RunCsv("object,date\n,2000.0101\n,2025.0101\nM42,2025.0101\n",
+                                Settings(DefaultFieldTexts(), {}, false, "Arcturus"));
+    ASSERT_EQ(records.size(), 4u);
+    EXPECT_EQ(records[2][kRightAscensionField - 1], "14.153774");  // Arcturus carried to 2025
+    EXPECT_NE(records[1][kRightAscensionField - 1], records[2][kRightAscensionField - 1]);
+    EXPECT_EQ(records[3][kRightAscensionField - 1], "5.351648");  // the row's object beats --object's
+    const auto pair = RunCsv("date\n2000.0101\n", Settings(DefaultFieldTexts(), {}, false, "alpha Cen"));
+    ASSERT_EQ(pair.size(), 2u);
+    EXPECT_NE(pair[1][kNotesColumn].find("(the other: \"Toliman\")"), std::string::npos) << pair[1][kNotesColumn];
 }
 
 // The object column fills RIGHT ASCENSION, DECLINATION and ABOVE EPOCH with

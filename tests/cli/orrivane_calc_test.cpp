@@ -379,6 +379,22 @@ TEST(OrrivaneCalcObject, FillsTheTargetFieldsAndAFieldOptionWins) {
     EXPECT_EQ(Lines(RunCalc("--object Arcturus --date 2025.0101 --fields").out)[6], "Text7=14.153774");
 }
 
+// In a batch, --object's star is carried to each row's own date; a name
+// that stands for no one object is still a usage error.
+TEST(OrrivaneCalcObject, ABatchCarriesTheStarToEachRowsDate) {
+    const ScratchFolder scratch("calc-batch-object");
+    std::ofstream(scratch.path() / "dates.csv") << "date\n2000.0101\n2025.0101\n";
+    const Result r = RunCalc("--batch dates.csv --object Arcturus", scratch.path());
+    ASSERT_EQ(r.status, 0) << r.err;
+    const std::vector<std::string> rows = Lines(r.out);
+    ASSERT_EQ(rows.size(), 3u);
+    EXPECT_NE(rows[1].find(",14.153967,"), std::string::npos) << rows[1];
+    EXPECT_NE(rows[2].find(",14.153774,"), std::string::npos) << rows[2];
+    const Result unknown = RunCalc("--batch dates.csv --object Betelgeuze", scratch.path());
+    EXPECT_EQ(unknown.status, 2);
+    EXPECT_NE(unknown.err.find("--object: no object \"Betelgeuze\""), std::string::npos) << unknown.err;
+}
+
 // A name that several stars carry takes the brightest, as its own name
 // would, and names the others in a note on RIGHT ASCENSION, the typed text
 // shown escaped; the run is otherwise the brightest's.  A name of one star
