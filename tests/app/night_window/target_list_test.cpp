@@ -112,6 +112,20 @@ private slots:
         QVERIFY(!panel().addTarget(QStringLiteral("Nowhere, 25, 0")));
         QVERIFY2(note()->text().startsWith(QStringLiteral("RA: ")), qPrintable(note()->text()));
         QCOMPARE(panel().list().entries().size(), std::size_t{3});
+        // The first row is compared by its name as the others are: the Moon
+        // chosen in the target box is found when typed; the "Target" an
+        // unnamed place of the main window is called names no object.
+        QVERIFY(panel().addTarget(QStringLiteral("Target, 12.0000, 10.0000")));
+        QCOMPARE(panel().list().entries().size(), std::size_t{4});
+        auto* targetBox = child<QComboBox>("cboTarget");
+        const int moon = targetBox->findText(QStringLiteral("Moon"));
+        targetBox->setCurrentIndex(moon);
+        emit targetBox->activated(moon);
+        QCOMPARE(panel().list().entries().front().target.name, std::string("Moon"));
+        QVERIFY(panel().addTarget(QStringLiteral("moon")));
+        QCOMPARE(panel().list().entries().size(), std::size_t{4});
+        QCOMPARE(panel().selectedRow(), std::size_t{0});
+        QVERIFY(note()->text().contains(QStringLiteral("already in the list")));
     }
 
     // A name alone is an object of the catalogue, kept at its J2000 place
