@@ -237,6 +237,28 @@ private slots:
         QVERIFY(!panel().loadList(bad));
         QCOMPARE(panel().list().entries().size(), std::size_t{4});
         QVERIFY2(note()->text().contains(QStringLiteral("row 2, column epoch")), qPrintable(note()->text()));
+
+        // A name alone, its ra and dec empty, is the Moon or a planet, else
+        // the catalogue's object at its J2000 place, as when typed; a name
+        // of no one object refuses the file.
+        const QString named = folder.filePath(QStringLiteral("named.csv"));
+        WriteText(named, "name,ra,dec\nM13,,\nmars,,\n");
+        QVERIFY2(panel().loadList(named), qPrintable(note()->text()));
+        QCOMPARE(panel().list().entries().size(), std::size_t{6});
+        const night::TargetText& m13 = panel().list().entries()[4].target;
+        QCOMPARE(m13.name, std::string("M13"));
+        QCOMPARE(m13.epoch, std::string("2000"));
+        QVERIFY2(QString::fromStdString(m13.ra).startsWith(QStringLiteral("16.41")), m13.ra.c_str());
+        QVERIFY2(QString::fromStdString(m13.dec).startsWith(QStringLiteral("36.27")), m13.dec.c_str());
+        QCOMPARE(table()->item(4, 1)->text(), QStringLiteral("globular cluster"));
+        QCOMPARE(table()->item(4, 2)->text(), QStringLiteral("5.8"));
+        QCOMPARE(window_->plan()->targets[5].kind, night::TargetKind::kPlanet);
+        const QString unknown = folder.filePath(QStringLiteral("unknown.csv"));
+        WriteText(unknown, "name,ra,dec\nM13,,\nVegga,,\n");
+        QVERIFY(!panel().loadList(unknown));
+        QCOMPARE(panel().list().entries().size(), std::size_t{6});
+        QVERIFY2(note()->text().contains(QStringLiteral("\"Vegga\" names no one object; perhaps: ")),
+                 qPrintable(note()->text()));
     }
 
     // The list and its check boxes come back on the next start, and a
