@@ -295,6 +295,21 @@ private slots:
         QCOMPARE(window_->plan()->site.timeZone, std::string("America/Vancouver"));
     }
 
+    // A site without a name keeps no zone or height: the window's opening
+    // keeps none for the site before the fields are read, and a nameless
+    // site's height is not brought back for the next one.
+    void aSiteWithoutANameKeepsNoZoneOrHeight() {
+        QVERIFY(!StoredSiteChoice("").has_value());
+        window_.reset();
+        fields_[kLocationField].clear();
+        open();
+        window_->findChild<QDoubleSpinBox*>(QStringLiteral("txtHeight"))->setValue(1200.0);
+        window_.reset();
+        open();
+        QCOMPARE(window_->findChild<QDoubleSpinBox*>(QStringLiteral("txtHeight"))->value(), 0.0);
+        QVERIFY(!StoredSiteChoice("").has_value());
+    }
+
     // A list longer than the window plans at once is planned on a worker
     // thread, the window answering meanwhile; the plan covers every row.
     void aLongListIsPlannedAside() {
