@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QLineSeries>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QStandardPaths>
 #include <QTableWidget>
@@ -35,7 +36,20 @@ namespace orrivane {
 
 namespace {
 
+// Longer than the window waits before it shows its planning bar.
+constexpr int kLongerThanTheBarsDelayMs = 600;
+
 void WriteText(const QString& path, const std::string& text) { std::ofstream(path.toStdString()) << text; }
+
+// A targets file of 1000 stars, a list the window plans on its worker thread.
+std::string LongListText() {
+    std::string text = "name,ra,dec,epoch\n";
+    for (int i = 0; i < 1000; ++i) {
+        text += "star " + std::to_string(i) + "," + std::to_string(i % 24) + "." + std::to_string(10 + i % 50) + "," +
+                std::to_string(i % 80) + ",2000\n";
+    }
+    return text;
+}
 
 }  // namespace
 
@@ -312,21 +326,42 @@ private slots:
 
     // A list longer than the window plans at once is planned on a worker
     // thread, the window answering meanwhile; the plan covers every row.
+    // Until it is in, the saves wait for it: no report of the shorter night
+    // planned before, whose rows are not the list's.
     void aLongListIsPlannedAside() {
         QTemporaryDir folder;
         const QString path = folder.filePath(QStringLiteral("thousand.csv"));
-        std::string text = "name,ra,dec,epoch\n";
-        for (int i = 0; i < 1000; ++i) {
-            text += "star " + std::to_string(i) + "," + std::to_string(i % 24) + "." + std::to_string(10 + i % 50) +
-                    "," + std::to_string(i % 80) + ",2000\n";
-        }
-        WriteText(path, text);
+        WriteText(path, LongListText());
         QVERIFY(panel().loadList(path));
+        for (const char* save : {"cmdSaveChart", "cmdSaveTable", "cmdSaveReport"}) {
+            QVERIFY2(!button(save)->isEnabled(), save);
+        }
+        const QString report = folder.filePath(QStringLiteral("night.pdf"));
+        QVERIFY(!window_->saveReport(report));
+        QVERIFY(!QFile::exists(report));
         QTRY_COMPARE_WITH_TIMEOUT(window_->plan() ? window_->plan()->targets.size() : std::size_t{0}, std::size_t{1001},
                                   10000);
         QCOMPARE(table()->rowCount(), 1001);
         QCOMPARE(targetCurves().size(), 10);
         QVERIFY(note()->text().contains(QStringLiteral("first 10 of the 1001 checked")));
+        QVERIFY(button("cmdSaveReport")->isEnabled());
+        QVERIFY(window_->saveReport(report));
+    }
+
+    // A planning that ends at once (here in a refusal of the zone) while a
+    // long list is planned aside takes the planning bar away: the planning
+    // aside is dropped when it ends.
+    void aPlanningEndedAtOnceTakesTheBarAway() {
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("thousand.csv"));
+        WriteText(path, LongListText());
+        QVERIFY(panel().loadList(path));
+        auto* zone = child<QComboBox>("cboZone");
+        zone->setEditText(QStringLiteral("UTC+15"));
+        emit zone->lineEdit()->editingFinished();
+        QVERIFY(!window_->plan().has_value());
+        QTest::qWait(kLongerThanTheBarsDelayMs);
+        QVERIFY(child<QProgressBar>("barPlanning")->isHidden());
     }
 
     // The report is one page of PDF.
