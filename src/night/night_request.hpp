@@ -25,6 +25,8 @@ struct TargetText {
     std::string ra;     // packed hours
     std::string dec;    // packed degrees
     std::string epoch;  // Julian epoch, years (e.g. "2000")
+
+    friend bool operator==(const TargetText&, const TargetText&) = default;
 };
 
 inline constexpr double kDefaultStepMinutes = 10.0;

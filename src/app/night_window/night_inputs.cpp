@@ -21,7 +21,6 @@ constexpr double kMaxOffsetHours = 14.0;
 constexpr std::size_t kHourDigits = 2;    // the H of UTC+H:MM, one digit or two
 constexpr std::size_t kMinuteDigits = 2;  // the MM, always two
 constexpr int kDecimalBase = 10;
-constexpr const char* kUnnamedTarget = "Target";  // the fields' target when no object is named
 
 // "8", "5:30": hours and minutes of an offset's magnitude.
 std::string OffsetMagnitudeText(double hours) {

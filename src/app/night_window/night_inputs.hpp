@@ -39,10 +39,14 @@ std::optional<double> FixedOffsetHoursWest(std::string_view text);
 // (UTC−8)" for a TIME ZONE of 8, "(UTC+5:30)" for -5.5.
 std::string MainWindowZoneChoice(const FieldTexts& fields);
 
+// The name the fields' target is called when the main window names no
+// object for its place.
+inline constexpr const char* kUnnamedTarget = "Target";
+
 // The planner's request for the night of the fields' date and time, at the
 // fields' site and target (or the settings' body), in the zone box's zone
 // (a fixed offset handed on as hours).  A date of 0 plans the clock's
-// present instant.  The fields' target is called targetName, "Target"
+// present instant.  The fields' target is called targetName, kUnnamedTarget
 // when empty.
 night::NightRequest NightRequestFromFields(const FieldTexts& fields, const NightWindowSettings& settings,
                                            const Clock& clock, const std::string& targetName = {});

@@ -410,7 +410,7 @@ void NightWindow::planNight() {
 void NightWindow::planAside(night::NightRequest request) {
     if (worker_.joinable()) worker_.join();
     const int generation = generation_;
-    progressDelay_->start();
+    showPlanning(true);
     worker_ = std::thread([this, request = std::move(request), generation] {
         auto outcome = std::make_shared<PlanOutcome>();
         try {
@@ -427,8 +427,6 @@ void NightWindow::planAside(night::NightRequest request) {
 
 void NightWindow::takePlan(PlanOutcome& outcome, int generation) {
     if (generation != generation_) return;
-    progressDelay_->stop();
-    planning_->hide();
     if (outcome.plan) {
         plan_ = std::move(outcome.plan);
         showPlan(*plan_);
@@ -440,7 +438,24 @@ void NightWindow::takePlan(PlanOutcome& outcome, int generation) {
     }
 }
 
+void NightWindow::showPlanning(bool underWay) {
+    planningAside_ = underWay;
+    if (underWay) {
+        progressDelay_->start();
+    } else {
+        progressDelay_->stop();
+        planning_->hide();
+    }
+    const bool saveable = listPlan() != nullptr;
+    saveChart_->setEnabled(saveable);
+    saveTable_->setEnabled(saveable);
+    saveReport_->setEnabled(saveable);
+}
+
+const night::NightPlan* NightWindow::listPlan() const { return plan_ && !planningAside_ ? &*plan_ : nullptr; }
+
 void NightWindow::showPlan(const night::NightPlan& plan) {
+    showPlanning(false);
     showReadingDifferences();
     QStringList warnings;
     for (const std::string& warning : plan.warnings) warnings << QStringLiteral("Warning: ") + ToQString(warning);
@@ -454,9 +469,6 @@ void NightWindow::showPlan(const night::NightPlan& plan) {
     list_->showPlan(&plan);
     drawChart();
     showEvents();
-    saveChart_->setEnabled(true);
-    saveTable_->setEnabled(true);
-    saveReport_->setEnabled(true);
 }
 
 std::vector<std::size_t> NightWindow::drawnTargets() const {
@@ -464,9 +476,10 @@ std::vector<std::size_t> NightWindow::drawnTargets() const {
 }
 
 void NightWindow::drawChart() {
-    if (!plan_) return;
+    const night::NightPlan* plan = listPlan();
+    if (plan == nullptr) return;
     const std::vector<std::size_t> drawn = drawnTargets();
-    chart::DrawNightChart(*chartView_->chart(), *plan_, drawn, chart::NightChartTitle(*plan_, drawn));
+    chart::DrawNightChart(*chartView_->chart(), *plan, drawn, chart::NightChartTitle(*plan, drawn));
     const std::size_t checked = list_->list().chartedRows().size();
     list_->showChartNote(
         checked > drawn.size()
@@ -475,8 +488,9 @@ void NightWindow::drawChart() {
 }
 
 void NightWindow::showEvents() {
-    if (!plan_) return;
-    const std::vector<EventRow> rows = NightEventRows(*plan_, list_->selectedRow());
+    const night::NightPlan* plan = listPlan();
+    if (plan == nullptr) return;
+    const std::vector<EventRow> rows = NightEventRows(*plan, list_->selectedRow());
     events_->setRowCount(static_cast<int>(rows.size()));
     for (std::size_t i = 0; i < rows.size(); ++i) {
         const int row = static_cast<int>(i);
@@ -508,9 +522,7 @@ void NightWindow::showRefusal(const std::string& line) {
     chart::ClearNightChart(*chartView_->chart());
     events_->setRowCount(0);
     list_->showPlan(nullptr);
-    saveChart_->setEnabled(false);
-    saveTable_->setEnabled(false);
-    saveReport_->setEnabled(false);
+    showPlanning(false);
 }
 
 bool NightWindow::saveChart(const QString& path) {
@@ -518,13 +530,14 @@ bool NightWindow::saveChart(const QString& path) {
 }
 
 bool NightWindow::saveTable(const QString& path, Table table) {
-    if (!plan_) return false;
+    const night::NightPlan* plan = listPlan();
+    if (plan == nullptr) return false;
     std::ostringstream csv;
     if (table == Table::kSamples) {
-        night::WriteNightCsv(csv, *plan_);
+        night::WriteNightCsv(csv, *plan);
     } else {
         WriteCsvRecord(csv, {"Event", "Local time"});
-        for (const EventRow& row : NightEventRows(*plan_, list_->selectedRow())) {
+        for (const EventRow& row : NightEventRows(*plan, list_->selectedRow())) {
             WriteCsvRecord(csv, {row.event, row.value});
         }
     }
@@ -536,15 +549,16 @@ bool NightWindow::saveTable(const QString& path, Table table) {
 }
 
 bool NightWindow::saveReport(const QString& path) {
-    if (!plan_) return false;
+    const night::NightPlan* plan = listPlan();
+    if (plan == nullptr) return false;
     NightReport report;
-    report.plan = &*plan_;
+    report.plan = plan;
     report.drawn = drawnTargets();
     const std::size_t selected = list_->selectedRow();
-    report.eventsOf = plan_->targets[selected].name;
-    report.events = NightEventRows(*plan_, selected);
+    report.eventsOf = plan->targets[selected].name;
+    report.events = NightEventRows(*plan, selected);
     for (const std::size_t row : list_->list().chartedRows())
-        report.listRows.push_back(TargetListCells(*plan_, row, list_->list().entries()[row].object));
+        report.listRows.push_back(TargetListCells(*plan, row, list_->list().entries()[row].object));
     return ReportSaved(this, path, WriteNightReport(path, report));
 }
 

@@ -67,6 +67,9 @@ public:
     bool saveTable(const QString& path, Table table = Table::kSamples);
     // Writes a one-page PDF for the telescope: the chart, the selected
     // target's events and the checked rows of the list.
+    // While the list is being planned on the worker thread, the saves of
+    // the plan (the table and the report) write nothing and give false, and
+    // the Save buttons wait: the night planned before is not the list's.
     bool saveReport(const QString& path);
 
     // The observing list beside the chart.
@@ -110,6 +113,13 @@ private:
     // takePlan, which drops it when the window planned again meanwhile.
     void planAside(night::NightRequest request);
     void takePlan(PlanOutcome& outcome, int generation);
+    // Whether a planning of the list is under way on the worker thread:
+    // the planning bar shows after a delay, and the Save buttons wait for
+    // its night.  A planning that ends, or one begun after it, ends it.
+    void showPlanning(bool underWay);
+    // The night as last planned, when it is the night of the list as it
+    // stands, so that its targets are the list's rows; none otherwise.
+    const night::NightPlan* listPlan() const;
     void showPlan(const night::NightPlan& plan);
     // The list rows drawn: the first ten checked.
     std::vector<std::size_t> drawnTargets() const;
@@ -158,7 +168,8 @@ private:
     QProgressBar* planning_ = nullptr;
     QTimer* progressDelay_ = nullptr;
     TargetListPanel* list_ = nullptr;
-    int generation_ = 0;  // counts the plannings begun
+    int generation_ = 0;          // counts the plannings begun
+    bool planningAside_ = false;  // the list's night is being planned on the worker thread
     std::thread worker_;
     QLabel* problem_ = nullptr;
     QLabel* zoneInUse_ = nullptr;

@@ -1,6 +1,7 @@
 #include "app/night_window/night_window_store.hpp"
 
 #include <algorithm>
+#include <utility>
 
 #include <QSettings>
 #include <QStandardPaths>
@@ -29,14 +30,16 @@ QString Key(const char* key) { return QString::fromLatin1(key); }
 
 std::string Text(const QSettings& store, const char* key) { return store.value(Key(key)).toString().toStdString(); }
 
-// Every site kept, in the order kept.
+// Every site kept, in the order kept; one kept without a name by an
+// earlier version is left out, and so dropped when the sites are next kept.
 std::vector<std::pair<std::string, StoredSite>> StoredSites(QSettings& store) {
     std::vector<std::pair<std::string, StoredSite>> sites;
     const int count = store.beginReadArray(Key(kSitesArray));
     for (int i = 0; i < count; ++i) {
         store.setArrayIndex(i);
-        sites.emplace_back(Text(store, kNameKey),
-                           StoredSite{Text(store, kZoneKey), store.value(Key(kHeightKey)).toDouble()});
+        std::string name = Text(store, kNameKey);
+        if (name.empty()) continue;
+        sites.emplace_back(std::move(name), StoredSite{Text(store, kZoneKey), store.value(Key(kHeightKey)).toDouble()});
     }
     store.endArray();
     return sites;
@@ -94,6 +97,7 @@ StoredList StoredObservingList() {
 }
 
 void StoreSite(const std::string& siteName, const StoredSite& site) {
+    if (siteName.empty()) return;
     QSettings store(NightWindowStorePath(), QSettings::IniFormat);
     std::vector<std::pair<std::string, StoredSite>> sites = StoredSites(store);
     const auto known =
@@ -103,6 +107,7 @@ void StoreSite(const std::string& siteName, const StoredSite& site) {
     } else {
         sites.emplace_back(siteName, site);
     }
+    store.remove(Key(kSitesArray));
     store.beginWriteArray(Key(kSitesArray), static_cast<int>(sites.size()));
     for (std::size_t i = 0; i < sites.size(); ++i) {
         store.setArrayIndex(static_cast<int>(i));

@@ -43,8 +43,11 @@ struct StoredSite {
     double heightM = 0.0;
 };
 
+// Keeps the choice for the site name; a site without a name keeps none,
+// for its choice could not be told from another nameless site's.
 void StoreSite(const std::string& siteName, const StoredSite& site);
-// The choice last kept for the site name; none when none was.
+// The choice last kept for the site name; none when none was, and none
+// for an empty name.
 std::optional<StoredSite> StoredSiteChoice(const std::string& siteName);
 
 }  // namespace orrivane

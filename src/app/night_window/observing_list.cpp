@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "app/night_window/night_inputs.hpp"
 #include "numeric/name_distance.hpp"
 
 namespace orrivane {
@@ -13,8 +14,7 @@ ListEntry EntryOf(const night::TargetText& target, bool charted) {
     return {target, {}, night::PlannedPlace(target), charted};
 }
 
-// Every name of an entry, folded to lower case; none for the main
-// window's target, which carries no name of its own.
+// Every name of an entry, folded to lower case; none for an entry without a name.
 std::vector<std::string> FoldedNames(const ListEntry& entry) {
     std::vector<std::string> names;
     if (!entry.target.name.empty()) names.push_back(AsciiLower(entry.target.name));
@@ -45,8 +45,11 @@ std::optional<std::size_t> ObservingList::rowOf(const ListEntry& coming) const {
     const std::vector<std::string> names = FoldedNames(coming);
     for (std::size_t row = 0; row < entries_.size(); ++row) {
         const ListEntry& entry = entries_[row];
+        // The first row of a place the main window names no object for
+        // is called kUnnamedTarget, which is no object's name.
+        const bool unnamedPlace = row == 0 && entry.target.name == kUnnamedTarget;
         bool sameName = false;
-        if (row > 0) {
+        if (!unnamedPlace) {
             for (const std::string& name : FoldedNames(entry)) {
                 sameName = sameName || std::find(names.begin(), names.end(), name) != names.end();
             }

@@ -1,6 +1,7 @@
 #include "app/night_window/target_list_panel.hpp"
 
 #include <fstream>
+#include <map>
 #include <sstream>
 
 #include <QCompleter>
@@ -250,10 +251,13 @@ bool TargetListPanel::addTarget(const QString& text) {
     if (fields.size() == 1 && night::BodyNamed(fields[0])) fields.resize(3);
     // Any other name alone is an object of the catalogue.
     if (fields.size() == 1 && !fields[0].empty()) {
-        const auto found = catalogueTarget(fields[0]);
-        if (!found) return false;
-        const Addition addition = list_.add(found->first, found->second);
-        return added(addition, ToQString(fields[0]));
+        try {
+            const auto [target, object] = catalogueTarget(fields[0]);
+            return added(list_.add(target, object), ToQString(fields[0]));
+        } catch (const night::NightInputError& refusal) {
+            showNote(QString::fromUtf8(refusal.reason()));
+            return false;
+        }
     }
     if (fields.size() < 3 || fields.size() > 4) {
         showNote(QStringLiteral("Type a name, RA and Dec, and an epoch if not %1 (M42, 5.3517, -5.2328), or the "
@@ -301,7 +305,7 @@ const catalogue::Catalogue& TargetListPanel::objects() {
     return *catalogue_;
 }
 
-std::optional<std::pair<night::TargetText, CatalogueFacts>> TargetListPanel::catalogueTarget(const std::string& name) {
+std::pair<night::TargetText, CatalogueFacts> TargetListPanel::catalogueTarget(const std::string& name) {
     const catalogue::ObjectMatch match = catalogue::LookUpObject(objects(), name);
     if (!match.resolved) {
         QStringList offered;
@@ -312,10 +316,11 @@ std::optional<std::pair<night::TargetText, CatalogueFacts>> TargetListPanel::cat
                 offered << ToQString(catalogue::DistinctName(*catalogue_, *object, name));
             }
         }
-        showNote(QStringLiteral("\"%1\" names no one object%2")
-                     .arg(ToQString(name), offered.isEmpty() ? QStringLiteral(".")
-                                                             : QStringLiteral("; perhaps: ") + offered.join(", ")));
-        return std::nullopt;
+        const QString reason =
+            QStringLiteral("\"%1\" names no one object%2")
+                .arg(ToQString(name),
+                     offered.isEmpty() ? QStringLiteral(".") : QStringLiteral("; perhaps: ") + offered.join(", "));
+        throw night::NightInputError(night::NightInputKind::kTargets, reason.toStdString());
     }
     // A catalogue object is kept by its J2000 place, to 0.01 s and 0.1″.
     const catalogue::CatalogueObject& object = *match.objects.front();
@@ -325,8 +330,22 @@ std::optional<std::pair<night::TargetText, CatalogueFacts>> TargetListPanel::cat
 
 bool TargetListPanel::loadList(const QString& path) {
     try {
+        // The catalogue's objects the file names alone, by their names.
+        std::map<std::string, std::pair<night::TargetText, CatalogueFacts>> named;
+        const night::NamedTargetLookup lookUp = [this, &named](const std::string& name) {
+            return named.insert_or_assign(name, catalogueTarget(name)).first->second.first;
+        };
+        const std::size_t firstLoaded = list_.entries().size();
         const std::vector<std::string> warnings =
-            list_.append(night::ReadTargetsFile(path.toStdString(), defaultEpoch_));
+            list_.append(night::ReadTargetsFile(path.toStdString(), defaultEpoch_, lookUp));
+        // A row that is a looked-up object's texts takes what the catalogue says of it.
+        for (std::size_t row = firstLoaded; row < list_.entries().size(); ++row) {
+            const night::TargetText& target = list_.entries()[row].target;
+            const auto object = named.find(target.name);
+            if (object != named.end() && object->second.first == target) {
+                list_.setCatalogueFacts(row, object->second.second);
+            }
+        }
         QStringList lines;
         for (const std::string& warning : warnings) lines << QStringLiteral("Warning: ") + ToQString(warning);
         showNote(lines.join(QLatin1Char('\n')));

@@ -52,8 +52,11 @@ public:
     // already.  False, with the
     // reason shown under the list, when the text cannot be read.
     bool addTarget(const QString& text);
-    // Appends a targets file's rows; a file that cannot be read is refused
-    // whole, the list unchanged, and the reason shown.  True when loaded.
+    // Appends a targets file's rows; a row with a name alone, its ra and dec
+    // empty, is the Moon or a planet, else the catalogue's object as when
+    // typed.  A file that cannot be read, or that names no one object, is
+    // refused whole, the list unchanged, and the reason shown.  True when
+    // loaded.
     bool loadList(const QString& path);
     // Writes the list as a targets file; true when written.
     bool saveList(const QString& path);
@@ -88,9 +91,10 @@ private:
     // The catalogue, read on the first lookup or the first key typed, when
     // it also fills the completion's names.
     const catalogue::Catalogue& objects();
-    // A catalogue object's typed name as a target and what the catalogue says of it;
-    // none, with the reason shown, when the name finds no one object.
-    std::optional<std::pair<night::TargetText, CatalogueFacts>> catalogueTarget(const std::string& name);
+    // A catalogue object's name as a target and what the catalogue says of
+    // it.  Throws NightInputError(kTargets) saying so, with the names it is
+    // nearest to, when the name finds no one object.
+    std::pair<night::TargetText, CatalogueFacts> catalogueTarget(const std::string& name);
 
     ObservingList list_;
     std::optional<catalogue::Catalogue> catalogue_;

@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QLineSeries>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QStandardPaths>
 #include <QTableWidget>
@@ -35,7 +36,20 @@ namespace orrivane {
 
 namespace {
 
+// Longer than the window waits before it shows its planning bar.
+constexpr int kLongerThanTheBarsDelayMs = 600;
+
 void WriteText(const QString& path, const std::string& text) { std::ofstream(path.toStdString()) << text; }
+
+// A targets file of 1000 stars, a list the window plans on its worker thread.
+std::string LongListText() {
+    std::string text = "name,ra,dec,epoch\n";
+    for (int i = 0; i < 1000; ++i) {
+        text += "star " + std::to_string(i) + "," + std::to_string(i % 24) + "." + std::to_string(10 + i % 50) + "," +
+                std::to_string(i % 80) + ",2000\n";
+    }
+    return text;
+}
 
 }  // namespace
 
@@ -112,6 +126,20 @@ private slots:
         QVERIFY(!panel().addTarget(QStringLiteral("Nowhere, 25, 0")));
         QVERIFY2(note()->text().startsWith(QStringLiteral("RA: ")), qPrintable(note()->text()));
         QCOMPARE(panel().list().entries().size(), std::size_t{3});
+        // The first row is compared by its name as the others are: the Moon
+        // chosen in the target box is found when typed; the "Target" an
+        // unnamed place of the main window is called names no object.
+        QVERIFY(panel().addTarget(QStringLiteral("Target, 12.0000, 10.0000")));
+        QCOMPARE(panel().list().entries().size(), std::size_t{4});
+        auto* targetBox = child<QComboBox>("cboTarget");
+        const int moon = targetBox->findText(QStringLiteral("Moon"));
+        targetBox->setCurrentIndex(moon);
+        emit targetBox->activated(moon);
+        QCOMPARE(panel().list().entries().front().target.name, std::string("Moon"));
+        QVERIFY(panel().addTarget(QStringLiteral("moon")));
+        QCOMPARE(panel().list().entries().size(), std::size_t{4});
+        QCOMPARE(panel().selectedRow(), std::size_t{0});
+        QVERIFY(note()->text().contains(QStringLiteral("already in the list")));
     }
 
     // A name alone is an object of the catalogue, kept at its J2000 place
@@ -223,6 +251,28 @@ private slots:
         QVERIFY(!panel().loadList(bad));
         QCOMPARE(panel().list().entries().size(), std::size_t{4});
         QVERIFY2(note()->text().contains(QStringLiteral("row 2, column epoch")), qPrintable(note()->text()));
+
+        // A name alone, its ra and dec empty, is the Moon or a planet, else
+        // the catalogue's object at its J2000 place, as when typed; a name
+        // of no one object refuses the file.
+        const QString named = folder.filePath(QStringLiteral("named.csv"));
+        WriteText(named, "name,ra,dec\nM13,,\nmars,,\n");
+        QVERIFY2(panel().loadList(named), qPrintable(note()->text()));
+        QCOMPARE(panel().list().entries().size(), std::size_t{6});
+        const night::TargetText& m13 = panel().list().entries()[4].target;
+        QCOMPARE(m13.name, std::string("M13"));
+        QCOMPARE(m13.epoch, std::string("2000"));
+        QVERIFY2(QString::fromStdString(m13.ra).startsWith(QStringLiteral("16.41")), m13.ra.c_str());
+        QVERIFY2(QString::fromStdString(m13.dec).startsWith(QStringLiteral("36.27")), m13.dec.c_str());
+        QCOMPARE(table()->item(4, 1)->text(), QStringLiteral("globular cluster"));
+        QCOMPARE(table()->item(4, 2)->text(), QStringLiteral("5.8"));
+        QCOMPARE(window_->plan()->targets[5].kind, night::TargetKind::kPlanet);
+        const QString unknown = folder.filePath(QStringLiteral("unknown.csv"));
+        WriteText(unknown, "name,ra,dec\nM13,,\nVegga,,\n");
+        QVERIFY(!panel().loadList(unknown));
+        QCOMPARE(panel().list().entries().size(), std::size_t{6});
+        QVERIFY2(note()->text().contains(QStringLiteral("\"Vegga\" names no one object; perhaps: ")),
+                 qPrintable(note()->text()));
     }
 
     // The list and its check boxes come back on the next start, and a
@@ -259,23 +309,59 @@ private slots:
         QCOMPARE(window_->plan()->site.timeZone, std::string("America/Vancouver"));
     }
 
+    // A site without a name keeps no zone or height: the window's opening
+    // keeps none for the site before the fields are read, and a nameless
+    // site's height is not brought back for the next one.
+    void aSiteWithoutANameKeepsNoZoneOrHeight() {
+        QVERIFY(!StoredSiteChoice("").has_value());
+        window_.reset();
+        fields_[kLocationField].clear();
+        open();
+        window_->findChild<QDoubleSpinBox*>(QStringLiteral("txtHeight"))->setValue(1200.0);
+        window_.reset();
+        open();
+        QCOMPARE(window_->findChild<QDoubleSpinBox*>(QStringLiteral("txtHeight"))->value(), 0.0);
+        QVERIFY(!StoredSiteChoice("").has_value());
+    }
+
     // A list longer than the window plans at once is planned on a worker
     // thread, the window answering meanwhile; the plan covers every row.
+    // Until it is in, the saves wait for it: no report of the shorter night
+    // planned before, whose rows are not the list's.
     void aLongListIsPlannedAside() {
         QTemporaryDir folder;
         const QString path = folder.filePath(QStringLiteral("thousand.csv"));
-        std::string text = "name,ra,dec,epoch\n";
-        for (int i = 0; i < 1000; ++i) {
-            text += "star " + std::to_string(i) + "," + std::to_string(i % 24) + "." + std::to_string(10 + i % 50) +
-                    "," + std::to_string(i % 80) + ",2000\n";
-        }
-        WriteText(path, text);
+        WriteText(path, LongListText());
         QVERIFY(panel().loadList(path));
+        for (const char* save : {"cmdSaveChart", "cmdSaveTable", "cmdSaveReport"}) {
+            QVERIFY2(!button(save)->isEnabled(), save);
+        }
+        const QString report = folder.filePath(QStringLiteral("night.pdf"));
+        QVERIFY(!window_->saveReport(report));
+        QVERIFY(!QFile::exists(report));
         QTRY_COMPARE_WITH_TIMEOUT(window_->plan() ? window_->plan()->targets.size() : std::size_t{0}, std::size_t{1001},
                                   10000);
         QCOMPARE(table()->rowCount(), 1001);
         QCOMPARE(targetCurves().size(), 10);
         QVERIFY(note()->text().contains(QStringLiteral("first 10 of the 1001 checked")));
+        QVERIFY(button("cmdSaveReport")->isEnabled());
+        QVERIFY(window_->saveReport(report));
+    }
+
+    // A planning that ends at once (here in a refusal of the zone) while a
+    // long list is planned aside takes the planning bar away: the planning
+    // aside is dropped when it ends.
+    void aPlanningEndedAtOnceTakesTheBarAway() {
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("thousand.csv"));
+        WriteText(path, LongListText());
+        QVERIFY(panel().loadList(path));
+        auto* zone = child<QComboBox>("cboZone");
+        zone->setEditText(QStringLiteral("UTC+15"));
+        emit zone->lineEdit()->editingFinished();
+        QVERIFY(!window_->plan().has_value());
+        QTest::qWait(kLongerThanTheBarsDelayMs);
+        QVERIFY(child<QProgressBar>("barPlanning")->isHidden());
     }
 
     // The report is one page of PDF.
