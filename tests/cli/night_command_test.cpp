@@ -271,6 +271,24 @@ TEST(NightCommand, SummaryShowsALineBreakInATargetsNameEscaped) {
     EXPECT_EQ(r.out.find("\nTarget forged"), std::string::npos) << r.out;
 }
 
+// A targets file's warning names the file and a row's name: an escape
+// sequence or a bell in either reaches neither the summary's warning line
+// nor standard error raw.
+TEST(NightCommand, TargetsFileWarningsShowItsNamesEscaped) {
+    const ScratchFolder folder("night-odd-names");
+    const std::string oddRow = "\"M42\x1b[31m\a\",5.3517,-5.2328,2000\n";
+    const std::filesystem::path targets = WriteFile(folder, "odd\x1b[2J.csv", "name,ra,dec,epoch\n" + oddRow + oddRow);
+    const CommandResult r = RunNight(Palomar({"--targets", targets.string()}));
+    ASSERT_EQ(r.status, 0) << r.err;
+    const std::string warning =
+        "odd\\x1B[2J.csv\" names one object more than once, all rows kept: rows 1 and 2 (M42\\x1B[31m\\x07)\n";
+    EXPECT_NE(r.out.find("\nWarning: \"" + (folder.path() / "").string()), std::string::npos) << r.out;
+    for (const std::string* printed : {&r.out, &r.err}) {
+        EXPECT_EQ(printed->find_first_of("\x1b\a"), std::string::npos) << *printed;
+        EXPECT_NE(printed->find(warning), std::string::npos) << *printed;
+    }
+}
+
 TEST(NightCommand, SummaryNamesTheSiteAndHasAnHourlyTable) {
     const CommandResult r = RunNight(Palomar({"--location", "Palomar"}));
     ASSERT_EQ(r.status, 0) << r.err;
