@@ -298,6 +298,48 @@ TEST(NightCommand, SummaryNamesTheSiteAndHasAnHourlyTable) {
     EXPECT_NE(r.out.find("  2024-03-05 22:00"), std::string::npos);
 }
 
+// Nights past 2037, where the zone files' lists of changes may end and the
+// zone's rule goes on: Berlin keeps summer time in July 2040, and its
+// clocks go back from 03:00 +02:00 to 02:00 +01:00 at 01:00 UTC on 28
+// October 2040 (zdump -v -c 2040,2041 Europe/Berlin; Python's zoneinfo).
+// The span runs from one upper transit of the sun to the next, about
+// 11:13 UTC in July and 10:50 UTC in October (the equation of time), and
+// the samples keep their 10-minute steps through the change.
+TEST(NightCommand, NightsAfter2037KeepTheZonesRules) {
+    const struct {
+        const char* what;
+        const char* date;
+        const char* from;
+        const char* to;
+        const char* midnight;
+        const char* observation;
+        const char* sample;      // a sample's local time
+        const char* nextSample;  // the next sample's
+    } cases[] = {
+        {"summer time", "2040.0715", "2040-07-15T13:12:45+02:00", "2040-07-16T13:12:51+02:00",
+         "2040-07-16T00:00:00+02:00", "2040-07-15T22:00:00+02:00", "2040-07-16T02:50:00+02:00",
+         "2040-07-16T03:00:00+02:00"},
+        {"the clocks going back", "2040.1027", "2040-10-27T12:50:28+02:00", "2040-10-28T11:50:23+01:00",
+         "2040-10-28T00:00:00+02:00", "2040-10-27T22:00:00+02:00", "2040-10-28T02:50:00+02:00",
+         "2040-10-28T02:00:00+01:00"},
+    };
+    for (const auto& c : cases) {
+        const CommandResult r = RunNight({"--longitude", "-13.2", "--latitude", "52.3", "--tz", "Europe/Berlin",
+                                          "--date", c.date, "--time", "22", "--ra", "1", "--dec", "10", "--json"});
+        ASSERT_EQ(r.status, 0) << c.what << r.err;
+        const auto plan = nlohmann::json::parse(r.out);
+        EXPECT_EQ(plan["night"]["from"]["local"], c.from) << c.what;
+        EXPECT_EQ(plan["night"]["to"]["local"], c.to) << c.what;
+        EXPECT_EQ(plan["night"]["midnight"]["local"], c.midnight) << c.what;
+        EXPECT_EQ(plan["observation"]["local"], c.observation) << c.what;
+        std::vector<std::string> samples;
+        for (const auto& sample : plan["samples"]) samples.push_back(sample["local"]);
+        const auto at = std::find(samples.begin(), samples.end(), c.sample);
+        ASSERT_TRUE(at != samples.end() && at + 1 != samples.end()) << c.what;
+        EXPECT_EQ(*(at + 1), c.nextSample) << c.what;
+    }
+}
+
 TEST(NightCommand, SiteFromTheLocationFile) {
     const CommandResult r = RunNight({"--site", "palomar", "--date", "2024.0305", "--time", "22", "--json"});
     ASSERT_EQ(r.status, 0) << r.err;
