@@ -86,11 +86,15 @@ std::string LocalReadableText(const NightInstant& instant) {
 
 std::string LocalMinuteText(const NightInstant& instant) { return DateClockText(LocalClockOf(instant), ' ', false); }
 
+std::string RepeatedClockOffsetText(const NightInstant& instant) {
+    return instant.clockRepeats ? OffsetText(instant.offsetEastS) : std::string();
+}
+
 std::string ClockText(const NightInstant& instant) {
     const LocalClock clock = LocalClockOf(instant);
     char text[32];
     std::snprintf(text, sizeof text, "%02d:%02d:%02d", clock.hour, clock.minute, clock.second);
-    return text;
+    return text + RepeatedClockOffsetText(instant);
 }
 
 std::string ClockMinuteText(const NightInstant& instant) {

@@ -41,8 +41,16 @@ std::string LocalReadableText(const NightInstant& instant);
 // "2024-03-05 18:01", the local date and the clock's minute.
 std::string LocalMinuteText(const NightInstant& instant);
 
-// "18:01:20" and "18:01", the local clock alone.
+// "-07:00", the offset of an instant whose local clock time shows twice
+// (the clocks going back repeat its hour), which a clock text needs to
+// tell the instant; "" for any other instant.
+std::string RepeatedClockOffsetText(const NightInstant& instant);
+
+// "18:01:20", the local clock, with the offset where the clock shows the
+// time twice: "01:30:00-07:00".
 std::string ClockText(const NightInstant& instant);
+
+// "18:01", the local clock's minute alone.
 std::string ClockMinuteText(const NightInstant& instant);
 
 }  // namespace orrivane::night

@@ -20,12 +20,15 @@ inline constexpr double kCivilDeg = -6.0;
 inline constexpr double kNauticalDeg = -12.0;
 inline constexpr double kAstronomicalDeg = -18.0;
 
-// An instant of the night: its UTC Julian Date and the site zone's offset
+// An instant of the night: its UTC Julian Date, the site zone's offset
 // from UTC in force at the instant's nearest whole second, the second its
-// texts show.
+// texts show, and whether the local clock shows that second twice (in the
+// hour the clocks going back repeat), where the clock alone does not tell
+// the instant.
 struct NightInstant {
     double jd = 0.0;               // Julian Date, UTC
     std::int64_t offsetEastS = 0;  // seconds, east of Greenwich positive
+    bool clockRepeats = false;     // its local clock time shows twice
 };
 
 // A date of the site's calendar (Gregorian).

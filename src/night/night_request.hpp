@@ -1,7 +1,10 @@
 // What the night planner is asked: the site, its zone, the observation
 // instant, the targets and the planning options.  Site, date, time, target
-// and twilight are the texts of the main window's fields (packed notation,
-// read by the leading-number rule); the planner's own options are numbers.
+// and twilight are the texts of the main window's fields; the planner's own
+// options are numbers.  An angle or a time of day is read packed (D.MMSS,
+// H.MMSS) or sexagesimal ("05:35:17.3", "-5d23m28s"), the date packed
+// (YYYY.MMDD), the zone, the twilight and an epoch as plain numbers; a text
+// wholly of none of its forms is refused, naming the input.
 #pragma once
 
 #include <cstddef>
@@ -16,14 +19,15 @@
 
 namespace orrivane::night {
 
-// One target, as typed: packed right ascension (H.MMSS) and declination
-// (D.MMSS), mean equator and equinox of the Julian epoch `epoch` (years).
+// One target, as typed: right ascension in hours and declination in
+// degrees, each packed (H.MMSS, D.MMSS) or sexagesimal (05:35:17.3,
+// -5:23:28), mean equator and equinox of the Julian epoch `epoch` (years).
 // A name "Moon", "Mercury" ... "Neptune" (any case) plans that body as it
 // moves, and its texts are unused.
 struct TargetText {
     std::string name;
-    std::string ra;     // packed hours
-    std::string dec;    // packed degrees
+    std::string ra;     // hours, packed or sexagesimal
+    std::string dec;    // degrees, packed or sexagesimal
     std::string epoch;  // Julian epoch, years (e.g. "2000")
 
     friend bool operator==(const TargetText&, const TargetText&) = default;
@@ -38,13 +42,13 @@ inline constexpr double kDefaultMinAltitudeDeg = 30.0;
 
 struct NightRequest {
     std::string siteName;                 // shown in the output only
-    std::string longitude;                // packed degrees, positive west
-    std::string latitude;                 // packed degrees, positive north
+    std::string longitude;                // degrees, positive west (or a W/E after it), packed or sexagesimal
+    std::string latitude;                 // degrees, positive north (or an N/S after it), packed or sexagesimal
     std::string zone;                     // hours, positive west, not rounded (5.5 works); unused with tzName
     std::optional<double> zoneHoursWest;  // a fixed zone chosen as a number, hours west; replaces zone
     std::optional<std::string> tzName;    // IANA zone name ("Europe/Madrid"); replaces zone and zoneHoursWest
-    std::string date;                     // packed YYYY.MMDD, local; 0 reads the clock
-    std::string time;                     // packed H.MMSS, local time of the observation instant
+    std::string date;                     // packed YYYY.MMDD, local; 0 or blank reads the clock
+    std::string time;                     // local time of the observation instant, packed H.MMSS or sexagesimal
     std::string twilight;                 // sun altitude that defines twilight, degrees
     std::vector<TargetText> targets;
     double heightM = 0.0;                            // site height above sea level, metres

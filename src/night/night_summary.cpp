@@ -236,17 +236,12 @@ std::vector<NightInstant> HourlyInstants(const NightPlanner& planner) {
     return rows;
 }
 
-// The local hour of each row, "2024-10-27 02:00"; where the clocks going back
-// show a local hour on two rows, each of them with its offset,
-// "2024-10-27 02:00+02:00".
+// The local hour of each row, "2024-10-27 02:00"; in the hour the clocks
+// going back show twice, with its offset, "2024-10-27 02:00+02:00".
 std::vector<std::string> HourlyLocalTexts(const std::vector<NightInstant>& rows) {
     std::vector<std::string> hours;
-    for (const NightInstant& row : rows) hours.push_back(LocalMinuteText(row));
-    std::vector<std::string> shown = hours;
-    for (std::size_t i = 0; i < rows.size(); ++i) {
-        if (std::count(hours.begin(), hours.end(), hours[i]) > 1) shown[i] += OffsetText(rows[i].offsetEastS);
-    }
-    return shown;
+    for (const NightInstant& row : rows) hours.push_back(LocalMinuteText(row) + RepeatedClockOffsetText(row));
+    return hours;
 }
 
 // The table of the samples at whole hours, each sample made as its row is written.

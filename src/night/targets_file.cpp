@@ -17,6 +17,7 @@
 #include "night/solar_system_bodies.hpp"
 #include "numeric/byte_order_mark.hpp"
 #include "numeric/csv.hpp"
+#include "numeric/quoted_text.hpp"
 #include "numeric/read_limits.hpp"
 #include "numeric/trimmed_text.hpp"
 
@@ -42,6 +43,10 @@ constexpr const char* kChartColumn = "chart";
 
 std::string Trimmed(const std::string& text) { return std::string(TrimmedText(text, kCellBlanks)); }
 
+// The file's name as its messages show it: whole, in double quotes, each
+// character that would not show on a terminal escaped ("list\x1B[2J.csv").
+std::string FileShown(const std::string& source) { return "\"" + EscapedText(source) + "\""; }
+
 // What begins a comment line.
 constexpr char kCommentMark = '#';
 
@@ -58,9 +63,9 @@ bool NextRecord(CsvReader& reader, const std::string& source, std::vector<std::s
             case CsvRead::kEnd:
                 return false;
             case CsvRead::kOpenQuote:
-                Refuse("\"" + source + "\" ends inside a quoted value");
+                Refuse(FileShown(source) + " ends inside a quoted value");
             case CsvRead::kTooLong:
-                Refuse("\"" + source + "\" has a line longer than " + std::to_string(kLongestLine) + " bytes");
+                Refuse(FileShown(source) + " has a line longer than " + std::to_string(kLongestLine) + " bytes");
         }
     }
 }
@@ -98,7 +103,7 @@ bool ChartCell(const std::vector<std::string>& fields, std::size_t column, const
     const std::string cell = column < fields.size() ? Trimmed(fields[column]) : std::string();
     if (cell.empty() || cell == "1") return true;
     if (cell == "0") return false;
-    Refuse(where + ", column chart: \"" + cell + "\" is neither 1 nor 0");
+    Refuse(where + ", column chart: " + QuotedText(cell) + " is neither 1 nor 0");
 }
 
 // The column a refusal of a target's place names.
@@ -142,7 +147,7 @@ std::string DuplicateText(const std::vector<std::size_t>& rows, const std::strin
         if (i > 0) text += i + 1 == rows.size() ? " and " : ", ";
         text += std::to_string(rows[i] + 1);
     }
-    return text + " (" + name + ")";
+    return text + " (" + EscapedText(name) + ")";
 }
 
 // The rows of a targets file ordered to find those of one object without
@@ -226,7 +231,7 @@ std::optional<std::string> DuplicatesWarning(const std::vector<TargetsRow>& rows
         if (group.size() > 1) groups.push_back(DuplicateText(group, rows[i].target.name));
     }
     if (groups.empty()) return std::nullopt;
-    std::string warning = "\"" + source + "\" names one object more than once, all rows kept: ";
+    std::string warning = FileShown(source) + " names one object more than once, all rows kept: ";
     for (std::size_t i = 0; i < groups.size(); ++i) warning += (i > 0 ? "; " : "") + groups[i];
     return warning;
 }
@@ -237,7 +242,7 @@ TargetsList ReadTargets(std::istream& in, const std::string& source, const std::
                         const NamedTargetLookup& lookUp) {
     CsvReader reader(in);
     std::vector<std::string> fields;
-    if (!NextRecord(reader, source, fields)) Refuse("\"" + source + "\" is empty");
+    if (!NextRecord(reader, source, fields)) Refuse(FileShown(source) + " is empty");
     const Columns columns = ColumnsOf(fields);
     TargetsList list;
     std::vector<std::optional<MeanPlace>> places;
@@ -245,7 +250,7 @@ TargetsList ReadTargets(std::istream& in, const std::string& source, const std::
     // Past the most targets a night takes, one row more and no further, for
     // the planner to refuse.
     while (list.rows.size() <= kMaxTargets && NextRecord(reader, source, fields)) {
-        const std::string where = "\"" + source + "\" row " + std::to_string(list.rows.size() + 1);
+        const std::string where = FileShown(source) + " row " + std::to_string(list.rows.size() + 1);
         TargetsRow row;
         row.target.name = columns.name < fields.size() ? Trimmed(fields[columns.name]) : std::string();
         if (columns.chart) row.charted = ChartCell(fields, *columns.chart, where);
@@ -275,9 +280,9 @@ TargetsList ReadTargets(std::istream& in, const std::string& source, const std::
         places.push_back(CheckedPlace(row.target, where));
         list.rows.push_back(std::move(row));
     }
-    if (list.rows.empty()) Refuse("\"" + source + "\" has no target rows");
+    if (list.rows.empty()) Refuse(FileShown(source) + " has no target rows");
     if (!columns.epoch && !bodiesOnly) {
-        list.warnings.push_back("\"" + source + "\" has no epoch column: every row takes the epoch " + defaultEpoch);
+        list.warnings.push_back(FileShown(source) + " has no epoch column: every row takes the epoch " + defaultEpoch);
     }
     if (std::optional<std::string> duplicates = DuplicatesWarning(list.rows, places, source)) {
         list.warnings.push_back(std::move(*duplicates));
@@ -288,9 +293,9 @@ TargetsList ReadTargets(std::istream& in, const std::string& source, const std::
 TargetsList ReadTargetsFile(const std::string& path, const std::string& defaultEpoch, const NamedTargetLookup& lookUp) {
     // A pipe by name, as the shell's <(...) gives, is read as a file.
     std::error_code ignored;
-    if (std::filesystem::is_directory(path, ignored)) Refuse("\"" + path + "\" is a folder, not a file");
+    if (std::filesystem::is_directory(path, ignored)) Refuse(FileShown(path) + " is a folder, not a file");
     std::ifstream file(path, std::ios::binary);
-    if (!file) Refuse("cannot open \"" + path + "\"");
+    if (!file) Refuse("cannot open " + FileShown(path));
     return ReadTargets(file, path, defaultEpoch, lookUp);
 }
 

@@ -271,6 +271,24 @@ TEST(NightCommand, SummaryShowsALineBreakInATargetsNameEscaped) {
     EXPECT_EQ(r.out.find("\nTarget forged"), std::string::npos) << r.out;
 }
 
+// A targets file's warning names the file and a row's name: an escape
+// sequence or a bell in either reaches neither the summary's warning line
+// nor standard error raw.
+TEST(NightCommand, TargetsFileWarningsShowItsNamesEscaped) {
+    const ScratchFolder folder("night-odd-names");
+    const std::string oddRow = "\"M42\x1b[31m\a\",5.3517,-5.2328,2000\n";
+    const std::filesystem::path targets = WriteFile(folder, "odd\x1b[2J.csv", "name,ra,dec,epoch\n" + oddRow + oddRow);
+    const CommandResult r = RunNight(Palomar({"--targets", targets.string()}));
+    ASSERT_EQ(r.status, 0) << r.err;
+    const std::string warning =
+        "odd\\x1B[2J.csv\" names one object more than once, all rows kept: rows 1 and 2 (M42\\x1B[31m\\x07)\n";
+    EXPECT_NE(r.out.find("\nWarning: \"" + (folder.path() / "").string()), std::string::npos) << r.out;
+    for (const std::string* printed : {&r.out, &r.err}) {
+        EXPECT_EQ(printed->find_first_of("\x1b\a"), std::string::npos) << *printed;
+        EXPECT_NE(printed->find(warning), std::string::npos) << *printed;
+    }
+}
+
 TEST(NightCommand, SummaryNamesTheSiteAndHasAnHourlyTable) {
     const CommandResult r = RunNight(Palomar({"--location", "Palomar"}));
     ASSERT_EQ(r.status, 0) << r.err;
@@ -278,6 +296,48 @@ TEST(NightCommand, SummaryNamesTheSiteAndHasAnHourlyTable) {
     EXPECT_NE(r.out.find("no polar motion"), std::string::npos);
     EXPECT_NE(r.out.find("\nHourly\n"), std::string::npos);
     EXPECT_NE(r.out.find("  2024-03-05 22:00"), std::string::npos);
+}
+
+// Nights past 2037, where the zone files' lists of changes may end and the
+// zone's rule goes on: Berlin keeps summer time in July 2040, and its
+// clocks go back from 03:00 +02:00 to 02:00 +01:00 at 01:00 UTC on 28
+// October 2040 (zdump -v -c 2040,2041 Europe/Berlin; Python's zoneinfo).
+// The span runs from one upper transit of the sun to the next, about
+// 11:13 UTC in July and 10:50 UTC in October (the equation of time), and
+// the samples keep their 10-minute steps through the change.
+TEST(NightCommand, NightsAfter2037KeepTheZonesRules) {
+    const struct {
+        const char* what;
+        const char* date;
+        const char* from;
+        const char* to;
+        const char* midnight;
+        const char* observation;
+        const char* sample;      // a sample's local time
+        const char* nextSample;  // the next sample's
+    } cases[] = {
+        {"summer time", "2040.0715", "2040-07-15T13:12:45+02:00", "2040-07-16T13:12:51+02:00",
+         "2040-07-16T00:00:00+02:00", "2040-07-15T22:00:00+02:00", "2040-07-16T02:50:00+02:00",
+         "2040-07-16T03:00:00+02:00"},
+        {"the clocks going back", "2040.1027", "2040-10-27T12:50:28+02:00", "2040-10-28T11:50:23+01:00",
+         "2040-10-28T00:00:00+02:00", "2040-10-27T22:00:00+02:00", "2040-10-28T02:50:00+02:00",
+         "2040-10-28T02:00:00+01:00"},
+    };
+    for (const auto& c : cases) {
+        const CommandResult r = RunNight({"--longitude", "-13.2", "--latitude", "52.3", "--tz", "Europe/Berlin",
+                                          "--date", c.date, "--time", "22", "--ra", "1", "--dec", "10", "--json"});
+        ASSERT_EQ(r.status, 0) << c.what << r.err;
+        const auto plan = nlohmann::json::parse(r.out);
+        EXPECT_EQ(plan["night"]["from"]["local"], c.from) << c.what;
+        EXPECT_EQ(plan["night"]["to"]["local"], c.to) << c.what;
+        EXPECT_EQ(plan["night"]["midnight"]["local"], c.midnight) << c.what;
+        EXPECT_EQ(plan["observation"]["local"], c.observation) << c.what;
+        std::vector<std::string> samples;
+        for (const auto& sample : plan["samples"]) samples.push_back(sample["local"]);
+        const auto at = std::find(samples.begin(), samples.end(), c.sample);
+        ASSERT_TRUE(at != samples.end() && at + 1 != samples.end()) << c.what;
+        EXPECT_EQ(*(at + 1), c.nextSample) << c.what;
+    }
 }
 
 TEST(NightCommand, SiteFromTheLocationFile) {

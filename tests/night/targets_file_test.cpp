@@ -64,6 +64,8 @@ TEST(TargetsFile, AFileThatCannotBeReadIsRefusedWholeNamingRowAndColumn) {
         {"name,ra,dec\nA,25,2\n", "\"list.csv\" row 1, column ra: right ascension \"25\" is outside 0 to 24 hours"},
         {"name,ra,dec\nA,1,-91\n", "\"list.csv\" row 1, column dec: declination \"-91\" is beyond +-90 degrees"},
         {"name,ra,dec,chart\nA,1,2,yes\n", "\"list.csv\" row 1, column chart: \"yes\" is neither 1 nor 0"},
+        {"name,ra,dec,chart\nA,1,2,yes\x1b[31m\n",
+         "\"list.csv\" row 1, column chart: \"yes\\x1B[31m\" is neither 1 nor 0"},
         {"target,ra_hours,dec_deg\nA,1,2\n", "the header must name the columns name, ra, dec (and epoch, chart)"},
         {"name,ra,dec\n", "\"list.csv\" has no target rows"},
         {"", "\"list.csv\" is empty"},
@@ -117,6 +119,27 @@ TEST(TargetsFile, DuplicatesAreKeptAndNamed) {
     EXPECT_EQ(list.warnings[0],
               "\"list.csv\" names one object more than once, all rows kept: rows 1, 3 and 4 (M42); rows 2 and 5 "
               "(Vega); rows 7 and 9 (Zero); rows 8 and 10 (Pole)");
+}
+
+// A name or a file name holding control characters (an escape sequence
+// that would turn a terminal red, a bell, a line break) is shown escaped in
+// the warnings and refusals, as the reports show names.
+TEST(TargetsFile, NamesAndTheFileNameAreShownEscaped) {
+    const std::string oddRow = "\"M42\x1b[31m\a\n\",5.3517,-5.2328\n";
+    std::istringstream twice("name,ra,dec\n" + oddRow + oddRow);
+    const TargetsList list = ReadTargets(twice, "list\x1b[2J.csv", "2000");
+    ASSERT_EQ(list.warnings.size(), 2u);
+    EXPECT_EQ(list.warnings[0], "\"list\\x1B[2J.csv\" has no epoch column: every row takes the epoch 2000");
+    EXPECT_EQ(list.warnings[1],
+              "\"list\\x1B[2J.csv\" names one object more than once, all rows kept: rows 1 and 2 "
+              "(M42\\x1B[31m\\x07\\n)");
+    std::istringstream empty;
+    try {
+        ReadTargets(empty, "list\x1b[2J.csv", "2000");
+        ADD_FAILURE() << "an empty file was read";
+    } catch (const NightInputError& refusal) {
+        EXPECT_STREQ(refusal.reason(), "\"list\\x1B[2J.csv\" is empty");
+    }
 }
 
 TEST(TargetsFile, SamePlaceComparesAtTheEquinoxOfJ2000) {

@@ -1,6 +1,7 @@
 // The rows of the night window's events table: the sun's, the Moon's and
-// the target's events of a planned night, each a local time or a state in
-// words, never a made-up time.
+// the target's events of a planned night, each a local time (with its
+// offset where the clocks going back show it twice) or a state in words,
+// never a made-up time.
 #pragma once
 
 #include <cstddef>
@@ -28,7 +29,8 @@ std::vector<EventRow> NightEventRows(const night::NightPlan& plan, std::size_t t
 std::string FixedText(double value, int decimals);
 std::string DegreesText(double degrees, int decimals);
 
-// A target's rise, transit or set: "18:01:20", or its state in words
+// A target's rise, transit or set: "18:01:20" ("01:30:00-07:00" in the
+// hour the clock shows twice), or its state in words
 // ("circumpolar", "never rises", "not in this night").
 std::string TargetEventText(const night::TargetEvent& event);
 

@@ -11,7 +11,8 @@
 namespace orrivane::night {
 
 NightInstant InstantOf(const NightScene& scene, double jd) {
-    return NightInstant{jd, OffsetEastAt(scene.input.zone, NearestUnixSecond(jd))};
+    const std::int64_t second = NearestUnixSecond(jd);
+    return NightInstant{jd, OffsetEastAt(scene.input.zone, second), LocalClockRepeats(scene.input.zone, second)};
 }
 
 NightEvent EventAt(const NightScene& scene, double jd) {

@@ -26,7 +26,8 @@ struct Interval {
     double toJd = 0.0;
 };
 
-// The instant with the zone's offset in force at it.
+// The instant with the zone's offset in force at it, and whether the local
+// clock shows its time twice.
 NightInstant InstantOf(const NightScene& scene, double jd);
 
 // An event of one instant.

@@ -81,6 +81,12 @@ std::int64_t StandardOffsetEastAt(const SiteZone& zone, std::int64_t unixSeconds
     return OffsetEastAt(zone, unixSeconds);
 }
 
+bool LocalClockRepeats(const SiteZone& zone, std::int64_t unixSeconds) {
+    if (!zone.named) return false;
+    const cctz::civil_second clock = zone.named->zone.lookup(ZoneInstant(unixSeconds)).cs;
+    return zone.named->zone.lookup(clock).kind == cctz::time_zone::civil_lookup::REPEATED;
+}
+
 LocalToUtc UtcOfLocal(const SiteZone& zone, const LocalDateTime& local) {
     const std::int64_t seconds = LocalSeconds(local);
     if (!zone.named) return {seconds - zone.fixedOffsetEastS, LocalTimeFit::kUnique};

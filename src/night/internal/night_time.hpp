@@ -47,6 +47,10 @@ std::int64_t OffsetEastAt(const SiteZone& zone, std::int64_t unixSeconds);
 // year before or after it; the offset in force when all three save daylight.
 std::int64_t StandardOffsetEastAt(const SiteZone& zone, std::int64_t unixSeconds);
 
+// True when the local clock time at the instant (seconds since 1970-01-01
+// 0h UTC) shows twice, the clocks going back over it; never in a fixed zone.
+bool LocalClockRepeats(const SiteZone& zone, std::int64_t unixSeconds);
+
 // How a local time maps to UTC.
 enum class LocalTimeFit {
     kUnique,       // it occurs once

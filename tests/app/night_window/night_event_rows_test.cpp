@@ -8,6 +8,7 @@
 #include <map>
 
 #include "app/night_window/night_event_rows.hpp"
+#include "night/plan_night.hpp"
 
 namespace orrivane {
 namespace {
@@ -136,6 +137,43 @@ TEST(NightEventRows, ReadEachStateInWordsNeverAsATime) {
         const auto rows = RowsByEvent(plan);
         ASSERT_TRUE(rows.count(c.event)) << c.name;
         EXPECT_EQ(rows.at(c.event), c.value) << c.name;
+    }
+}
+
+// On the night the clocks go back, the clock times from 01:00 to 02:00
+// show twice, at -07:00 and then at -08:00 (zdump -v America/Los_Angeles:
+// 2024-11-03 09:00 UTC): a time of theirs carries its offset, and every
+// other time stays bare.  A target of 3h50m transits in the first pass of
+// the hour, one of 4h in the second.
+TEST(NightEventRows, ATimeTheClockShowsTwiceCarriesItsOffset) {
+    struct Case {
+        const char* ra;
+        const char* rise;
+        const char* transit;
+        const char* set;
+    };
+    const Case cases[] = {
+        {"3.5", "18:53:31", "01:52:40-07:00, 76.0°", "07:51:49"},
+        {"4", "19:03:31", "01:02:38-08:00, 76.0°", "08:01:46"},
+    };
+    for (const Case& c : cases) {
+        night::NightRequest request;
+        request.longitude = "118.2437";
+        request.latitude = "34.0522";
+        request.tzName = "America/Los_Angeles";
+        request.date = "2024.1102";
+        request.time = "22";
+        request.twilight = "-18";
+        request.targets.push_back({"target", c.ra, "20", "2000"});
+        const auto rows = RowsByEvent(night::PlanNight(request));
+        EXPECT_EQ(rows.at("Target rise"), c.rise) << c.ra;
+        EXPECT_EQ(rows.at("Transit"), c.transit) << c.ra;
+        EXPECT_EQ(rows.at("Best"), c.transit) << c.ra;
+        EXPECT_EQ(rows.at("Target set"), c.set) << c.ra;
+        EXPECT_EQ(rows.at("Sunset"), "17:59:09") << c.ra;
+        EXPECT_EQ(rows.at("Sunrise"), "06:15:44") << c.ra;
+        EXPECT_EQ(rows.at("Moonset"), "18:32:08") << c.ra;
+        EXPECT_EQ(rows.at("Moonrise"), "08:27:54") << c.ra;
     }
 }
 
