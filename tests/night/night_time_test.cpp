@@ -82,6 +82,14 @@ TEST(NamedZone, RefusesNamesOutsideTheListAndSuggestsTheMeantOnes) {
             EXPECT_EQ(std::string(e.reason()), "unknown time zone \"" + std::string(c.name) + "\"" + c.reasonEnd);
         }
     }
+    // A name holding control bytes is shown escaped, never sent to the terminal as typed.
+    try {
+        NamedZone("Eu\x1b[31mrope");
+        ADD_FAILURE() << "a name with an escape: accepted";
+    } catch (const NightInputError& e) {
+        EXPECT_EQ(std::string(e.reason()),
+                  "unknown time zone \"Eu\\x1B[31mrope\" (use an IANA name like Europe/Madrid)");
+    }
 }
 
 TEST(ZoneNamesOf, ReadsTheZoneAndLinkLinesOfTheList) {

@@ -65,7 +65,8 @@ bool ValidDate(int year, int month, int day) {
     return month >= 1 && month <= 12 && day >= 1 && day <= DaysInMonth(year, month);
 }
 
-// The typed time of day (packed H.MMSS; the sign is not used), to the nearest second.
+// The typed time of day (packed H.MMSS or sexagesimal; the sign is not used),
+// to the nearest second.
 LocalDateTime TypedTime(const NightRequest& request) {
     LocalDateTime local;
     const double hours =
@@ -75,7 +76,7 @@ LocalDateTime TypedTime(const NightRequest& request) {
     local.minute = static_cast<int>(seconds / kWholeSecondsPerMinute % kWholeMinutesPerHour);
     local.second = static_cast<int>(seconds % kWholeSecondsPerMinute);
     if (local.hour >= kWholeHoursPerDay)
-        Refuse(NightInputKind::kTime, "\"" + request.time + "\" is not a time of day H.MMSS");
+        Refuse(NightInputKind::kTime, QuotedText(request.time) + " is not a time of day H.MMSS");
     return local;
 }
 
@@ -87,9 +88,9 @@ LocalDateTime WithTimeOf(LocalDateTime date, const LocalDateTime& time) {
     return date;
 }
 
-// The typed local date (packed YYYY.MMDD) and time (packed H.MMSS).
+// The typed local date (packed YYYY.MMDD) and time of day.
 LocalDateTime TypedLocal(const NightRequest& request) {
-    const std::string notADate = "\"" + request.date + "\" is not a date YYYY.MMDD";
+    const std::string notADate = QuotedText(request.date) + " is not a date YYYY.MMDD";
     const double dateValue = LeadingNumberValue(request.date);
     if (!std::isfinite(dateValue)) Refuse(NightInputKind::kDate, notADate);
     DmsParts date{};
@@ -155,14 +156,16 @@ TargetInput ReadTarget(const TargetText& target, const std::string& row) {
     const double raHours =
         AngleValue(target.ra, AngleKind::kHours, field(NightInputKind::kRa), prefix, "right ascension");
     if (raHours < 0.0 || raHours >= 24.0)
-        Refuse(field(NightInputKind::kRa), prefix + "right ascension \"" + target.ra + "\" is outside 0 to 24 hours");
+        Refuse(field(NightInputKind::kRa),
+               prefix + "right ascension " + QuotedText(target.ra) + " is outside 0 to 24 hours");
     const double decDeg =
         AngleValue(target.dec, AngleKind::kDegrees, field(NightInputKind::kDec), prefix, "declination");
     if (decDeg < -90.0 || decDeg > 90.0)
-        Refuse(field(NightInputKind::kDec), prefix + "declination \"" + target.dec + "\" is beyond +-90 degrees");
+        Refuse(field(NightInputKind::kDec),
+               prefix + "declination " + QuotedText(target.dec) + " is beyond +-90 degrees");
     const double epoch = NumberValue(target.epoch, field(NightInputKind::kEpoch), prefix, "an epoch in years (2000)");
     CheckedRange(epoch, kFirstEpoch, kLastEpoch, field(NightInputKind::kEpoch),
-                 prefix + "epoch \"" + target.epoch + "\" is outside 1000 to 3000");
+                 prefix + "epoch " + QuotedText(target.epoch) + " is outside 1000 to 3000");
     input.place = MeanPlace{raHours * kDegreesPerHour, decDeg, epoch};
     return input;
 }
@@ -173,12 +176,12 @@ NightInput ReadNightInput(const NightRequest& request) {
     const double longitude = AngleValue(request.longitude, AngleKind::kLongitude, NightInputKind::kLongitude, "",
                                         "longitude (degrees west)");
     CheckedRange(longitude, -360.0, 360.0, NightInputKind::kLongitude,
-                 "\"" + request.longitude + "\" is beyond +-360 degrees");
+                 QuotedText(request.longitude) + " is beyond +-360 degrees");
     input.site.longitudeWestDeg = std::remainder(longitude, 360.0);
     const double latitude =
         AngleValue(request.latitude, AngleKind::kLatitude, NightInputKind::kLatitude, "", "latitude");
     input.site.latitudeDeg = CheckedRange(latitude, -90.0, 90.0, NightInputKind::kLatitude,
-                                          "\"" + request.latitude + "\" is beyond +-90 degrees");
+                                          QuotedText(request.latitude) + " is beyond +-90 degrees");
     input.site.heightM = CheckedRange(request.heightM, kMinHeightM, kMaxHeightM, NightInputKind::kHeight,
                                       "the height must lie between -500 and 10000 metres");
     if (request.tzName) {
@@ -190,11 +193,11 @@ NightInput ReadNightInput(const NightRequest& request) {
                   : *request.zoneHoursWest;
         const std::string shown = typed ? request.zone : PlainNumberText(zone);
         input.zone = FixedZone(CheckedRange(zone, -kMaxZoneHours, kMaxZoneHours, NightInputKind::kZone,
-                                            "\"" + shown + "\" is beyond +-15 hours"));
+                                            QuotedText(shown) + " is beyond +-15 hours"));
     }
     input.twilightDeg =
         CheckedRange(NumberValue(request.twilight, NightInputKind::kTwilight, "", "a sun altitude in degrees (-18)"),
-                     -90.0, 90.0, NightInputKind::kTwilight, "\"" + request.twilight + "\" is beyond +-90 degrees");
+                     -90.0, 90.0, NightInputKind::kTwilight, QuotedText(request.twilight) + " is beyond +-90 degrees");
     input.stepMinutes = CheckedRange(request.stepMinutes, kMinStepMinutes, kMaxStepMinutes, NightInputKind::kStep,
                                      "the step must lie between 1 and 120 minutes");
     input.minAltitudeDeg = CheckedRange(request.minAltitudeDeg, -90.0, 90.0, NightInputKind::kMinAltitude,

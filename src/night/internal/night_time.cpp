@@ -10,6 +10,7 @@
 #include "night/instant_text.hpp"
 #include "night/night_request.hpp"
 #include "night/zone_names.hpp"
+#include "numeric/quoted_text.hpp"
 #include "numeric/time_units.hpp"
 
 namespace orrivane::night {
@@ -34,7 +35,7 @@ cctz::time_point<cctz::seconds> ZoneInstant(std::int64_t unixSeconds) {
 // Why a zone name was refused: the names it may have meant, or where zone
 // names come from.
 std::string UnknownZoneReason(const std::string& name, const std::vector<std::string>& names) {
-    std::string reason = "unknown time zone \"" + name + "\"";
+    std::string reason = "unknown time zone " + QuotedText(name);
     if (names.empty()) return reason + " (the zone list " + SystemZoneListPath() + " cannot be read)";
     const std::vector<std::string> suggestions = ZoneSuggestions(names, name);
     if (suggestions.empty()) return reason + " (use an IANA name like Europe/Madrid)";
