@@ -8,7 +8,6 @@
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -43,15 +42,15 @@ void WriteBatchFile(const fs::path& file, long rows) {
     if (!out) throw std::runtime_error("cannot write the batch file " + file.string());
 }
 
-// Runs orrivane-calc --batch on the file, its output to /dev/null, with
-// --jobs jobs, or with the tool's default number of jobs when jobs is 0.
-orrivane::bench::ChildRun RunTool(const fs::path& batchFile, long jobs) {
+// The command line of orrivane-calc --batch on the file, with --jobs jobs,
+// or with the tool's default number of jobs when jobs is 0.
+std::vector<std::string> ToolArguments(const fs::path& batchFile, long jobs) {
     std::vector<std::string> arguments{
         ORRIVANE_CALC,     "--boundaries",        std::string(ORRIVANE_DATA_DIR) + "/Constell.dat",
         "--clock",         "03-05-2024 21:05:34", "--batch",
         batchFile.string()};
     if (jobs > 0) arguments.insert(arguments.end(), {"--jobs", std::to_string(jobs)});
-    return orrivane::bench::RunChild(arguments);
+    return arguments;
 }
 
 // range(0) rows, range(1) jobs (0: the tool's default).
@@ -61,17 +60,9 @@ void BM_Batch(benchmark::State& state) {
     const fs::path file = fs::temp_directory_path() / ("orrivane-batch-bench-" + std::to_string(getpid()) + ".csv");
     WriteBatchFile(file, rows);
     const double inputMiB = static_cast<double>(fs::file_size(file)) / (1024.0 * 1024.0);
-    long peakKiB = 0;
-    for (auto _ : state) {
-        const orrivane::bench::ChildRun run = RunTool(file, jobs);
-        if (!run.succeeded()) {
-            state.SkipWithError("orrivane-calc --batch did not succeed");
-            toolFailed = true;
-            break;
-        }
-        state.SetIterationTime(run.seconds);
-        peakKiB = std::max(peakKiB, run.peakKiB);
-    }
+    const long peakKiB =
+        orrivane::bench::TimeChildRuns(state, ToolArguments(file, jobs), "orrivane-calc --batch did not succeed");
+    if (peakKiB < 0) toolFailed = true;
     fs::remove(file);
     state.SetItemsProcessed(state.iterations() * rows);
     state.counters["peak_RSS_MiB"] = static_cast<double>(peakKiB) / 1024.0;

@@ -9,6 +9,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
 #include <chrono>
 #include <stdexcept>
 #include <string>
@@ -44,6 +47,24 @@ inline ChildRun RunChild(const std::vector<std::string>& arguments) {
     run.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     run.peakKiB = usage.ru_maxrss;
     return run;
+}
+
+// Times one run of `arguments` per iteration of `state`, each run's wall
+// time the iteration's; ends the benchmark with `failure` at a run that
+// does not succeed.  Returns the largest peak resident memory (KiB) of the
+// runs, or -1 after a failed run.
+inline long TimeChildRuns(benchmark::State& state, const std::vector<std::string>& arguments, const char* failure) {
+    long peakKiB = 0;
+    for (auto _ : state) {
+        const ChildRun run = RunChild(arguments);
+        if (!run.succeeded()) {
+            state.SkipWithError(failure);
+            return -1;
+        }
+        state.SetIterationTime(run.seconds);
+        peakKiB = std::max(peakKiB, run.peakKiB);
+    }
+    return peakKiB;
 }
 
 }  // namespace orrivane::bench

@@ -7,7 +7,6 @@
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -51,17 +50,8 @@ void BM_NightJsonTool(benchmark::State& state) {
     const std::vector<std::string> arguments{ORRIVANE_CALC, "night", "--longitude",         "116.5154",    "--latitude",
                                              "33.2123",     "--tz",  "America/Los_Angeles", "--date",      "2024.0305",
                                              "--time",      "22",    "--targets",           file.string(), "--json"};
-    long peakKiB = 0;
-    for (auto _ : state) {
-        const orrivane::bench::ChildRun run = orrivane::bench::RunChild(arguments);
-        if (!run.succeeded()) {
-            state.SkipWithError("orrivane-calc night --json did not succeed");
-            toolFailed = true;
-            break;
-        }
-        state.SetIterationTime(run.seconds);
-        peakKiB = std::max(peakKiB, run.peakKiB);
-    }
+    const long peakKiB = orrivane::bench::TimeChildRuns(state, arguments, "orrivane-calc night --json did not succeed");
+    if (peakKiB < 0) toolFailed = true;
     fs::remove(file);
     state.SetItemsProcessed(state.iterations() * rows);
     state.counters["peak_RSS_MiB"] = static_cast<double>(peakKiB) / 1024.0;
