@@ -555,23 +555,25 @@ TEST(OrrivaneCalc, ExitStatusTellsRefusalsAndUsageErrors) {
 
 // Each worked example of "night --help" runs as written, in a folder that
 // holds the targets.csv the examples name.
-TEST(OrrivaneCalc, NightHelpExamplesRunAsWritten) {
+TEST(OrrivaneCalc, NightAndNightsHelpExamplesRunAsWritten) {
     const ScratchFolder scratch("night-examples");
     const std::filesystem::path& folder = scratch.path();
     std::ofstream(folder / "targets.csv")
         << "name,ra,dec,epoch\nM42,5.3517,-5.2328,2000\nM13,16.4141,36.2737,2000\nM31,0.4244,41.1609,2000\n";
-    const Result help = RunCalc("night --help");
-    ASSERT_EQ(help.status, 0);
     const std::string command = "    orrivane-calc ";
-    std::vector<std::string> examples;
-    for (const std::string& line : Lines(help.out)) {
-        if (line.rfind(command, 0) == 0) examples.push_back(line.substr(command.size()));
-    }
-    ASSERT_GE(examples.size(), 4u) << help.out;
-    for (const std::string& example : examples) {
-        const Result r = RunCalc(example, folder);
-        EXPECT_EQ(r.status, 0) << example << "\n" << r.err;
-        EXPECT_EQ(r.err, "") << example;
+    for (const auto& [subcommand, least] : {std::pair{"night", 4u}, std::pair{"nights", 3u}}) {
+        const Result help = RunCalc(std::string(subcommand) + " --help");
+        ASSERT_EQ(help.status, 0) << subcommand;
+        std::vector<std::string> examples;
+        for (const std::string& line : Lines(help.out)) {
+            if (line.rfind(command, 0) == 0) examples.push_back(line.substr(command.size()));
+        }
+        ASSERT_GE(examples.size(), least) << help.out;
+        for (const std::string& example : examples) {
+            const Result r = RunCalc(example, folder);
+            EXPECT_EQ(r.status, 0) << example << "\n" << r.err;
+            EXPECT_EQ(r.err, "") << example;
+        }
     }
 }
 
@@ -588,7 +590,8 @@ TEST(OrrivaneCalc, TimeWithoutDateKeepsTheTypedTime) {
 // Output that cannot be written is a failure with a message, never a
 // silent success.
 TEST(OrrivaneCalc, OutputThatCannotBeWrittenFails) {
-    for (const std::string arguments : {"--fields", "--json", "", "--help"}) {
+    for (const std::string arguments :
+         {"--fields", "--json", "", "--help", "nights --longitude 1 --latitude 50 --month 2024.03 --ra 5 --dec 5"}) {
         const std::string command = "'" ORRIVANE_CALC "' " + arguments + " >/dev/full 2>&1";
         const int status = std::system(command.c_str());
         EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1) << arguments;
