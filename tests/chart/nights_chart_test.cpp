@@ -3,6 +3,8 @@
 // with a step at a clock change; painted offscreen, its pixels show them.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <QColor>
 #include <QGuiApplication>
 #include <QImage>
@@ -10,6 +12,7 @@
 
 #include "chart/nights_chart.hpp"
 #include "chart/nights_chart_columns.hpp"
+#include "night/instant_text.hpp"
 #include "night/night_calendar.hpp"
 
 namespace orrivane::chart {
@@ -84,6 +87,42 @@ TEST(NightsChartColumns, TheClockChangeIsAStep) {
     // The night of the change: its dark hours are an hour shorter in real
     // time than on the clock, drawn without a gap.
     EXPECT_NEAR(nightLength, March2024()[8].darkHours + 1.0, 0.1);
+}
+
+// Hours of the night band that the Moon's veil covers.
+double MoonUpInTheNight(const NightsChartColumn& column) {
+    const SunBand& night = column.sun[4];
+    double hours = 0.0;
+    for (const ClockSpan& up : column.moonUp)
+        hours += std::max(0.0, std::min(up.toHours, night.toHours) - std::max(up.fromHours, night.fromHours));
+    return hours;
+}
+
+// The Moon's veil runs from each rise to the next set: the full Moon of
+// 25 March 2024 is up through the whole dark night, the new Moon of 10
+// March through none of it, and the veil's edges are the Moon's events.
+TEST(NightsChartColumns, TheMoonsVeilRunsFromItsRisesToItsSets) {
+    const NightsChartColumn full = NightsChartColumnOf(March2024()[24]);
+    const NightsChartColumn fresh = NightsChartColumnOf(March2024()[9]);
+    ASSERT_EQ(full.sun[4].state, SunState::kNight);
+    ASSERT_EQ(fresh.sun[4].state, SunState::kNight);
+    EXPECT_DOUBLE_EQ(MoonUpInTheNight(full), full.sun[4].toHours - full.sun[4].fromHours);
+    EXPECT_EQ(MoonUpInTheNight(fresh), 0.0);
+    for (const CalendarNight& night : March2024()) {
+        const NightsChartColumn column = NightsChartColumnOf(night);
+        for (const ClockSpan& up : column.moonUp) {
+            const auto isEvent = [&](double hours, night::MoonEventKind kind) {
+                return std::ranges::any_of(night.plan.moon.events, [&](const night::MoonEvent& event) {
+                    return event.kind == kind && ClockHoursSinceEveningNoon(night.plan.night.date, event.when) == hours;
+                });
+            };
+            EXPECT_TRUE(up.fromHours == column.sun.front().fromHours ||
+                        isEvent(up.fromHours, night::MoonEventKind::kRise))
+                << night::DateText(column.date);
+            EXPECT_TRUE(up.toHours == column.sun.back().toHours || isEvent(up.toHours, night::MoonEventKind::kSet))
+                << night::DateText(column.date);
+        }
+    }
 }
 
 // Polar day at latitude 69: one band of day through the whole span.
