@@ -3,6 +3,7 @@
 // planner held to the CSV of the collected night.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -61,7 +62,24 @@ std::vector<NamedRequest> EdgeRequests() {
     NightRequest noTargets = PalomarRequest();
     noTargets.targets.clear();
     noTargets.stepMinutes = 120.0;
-    return {{"names", names}, {"old year", oldYear}, {"local time twice", twiceLocal}, {"no targets", noTargets}};
+    // A thousand targets over the sky Palomar sees, on a grid of whole
+    // minutes of RA and Dec, some never rising and some never setting.
+    NightRequest thousand = PalomarRequest();
+    thousand.targets.clear();
+    for (int i = 0; i < 1000; ++i) {
+        const int raMinutes = i * 37 % 1440;
+        const int decMinutes = i * 8311 % 8340 - 3000;  // -50 to +89 degrees
+        const int decWhole = std::abs(decMinutes) / 60;
+        const std::string decSign = decMinutes < 0 ? "-" : "";
+        const auto two = [](int value) { return (value < 10 ? "0" : "") + std::to_string(value); };
+        thousand.targets.push_back({"t" + std::to_string(i), std::to_string(raMinutes / 60) + "." + two(raMinutes % 60),
+                                    decSign + std::to_string(decWhole) + "." + two(std::abs(decMinutes) % 60), "2000"});
+    }
+    return {{"names", names},
+            {"old year", oldYear},
+            {"local time twice", twiceLocal},
+            {"no targets", noTargets},
+            {"a thousand targets", thousand}};
 }
 
 TEST(NightJsonStream, IsTheDocumentWritersOutputByteForByte) {
