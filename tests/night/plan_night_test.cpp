@@ -177,6 +177,10 @@ TEST(PlanNight, ATargetBelowTheHorizonInDarknessHasNoBestTime) {
     EXPECT_EQ(plan.targets[0].best.state, BestState::kNotAboveHorizonInDarkness);
     EXPECT_FALSE(plan.targets[0].best.airmass.has_value());
     EXPECT_EQ(plan.targets[0].darkHoursAboveLimit, 0.0);
+    // Never above the limit in the dark: no Moon-free hours and no closest
+    // approach to the Moon (null in the JSON), however close the Moon is.
+    EXPECT_EQ(plan.targets[0].moonFreeDarkHours, 0.0);
+    EXPECT_FALSE(plan.targets[0].minMoonSeparationDarkDeg.has_value());
 }
 
 // Packed H.MMSS text of decimal hours in [0, 24).
