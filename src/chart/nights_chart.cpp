@@ -8,6 +8,7 @@
 #include <QFont>
 #include <QFontMetricsF>
 #include <QImage>
+#include <QLineF>
 #include <QPainter>
 #include <QSvgGenerator>
 
@@ -37,6 +38,12 @@ constexpr std::array<QRgb, 6> kTargetColours{qRgb(214, 72, 0),  qRgb(0, 170, 110
 // two ways and cross-hatched, the band showing between the lines.
 constexpr std::array<Qt::BrushStyle, 4> kTargetFills{Qt::SolidPattern, Qt::BDiagPattern, Qt::FDiagPattern,
                                                      Qt::DiagCrossPattern};
+// The twilight altitude's dusk and dawn: a dark dotted line on a light
+// edge, seen on every band.
+constexpr QRgb kTwilightLineColour = qRgb(20, 20, 20);
+constexpr QRgb kTwilightEdgeColour = qRgb(255, 255, 255);
+constexpr double kTwilightLinePx = 1.5;
+constexpr double kTwilightEdgePx = 3.5;
 constexpr QRgb kFrameColour = qRgb(90, 90, 90);
 constexpr QRgb kTextColour = qRgb(20, 20, 20);
 
@@ -86,6 +93,14 @@ void PaintColumn(QPainter& painter, const NightsChartFrame& frame, const NightsC
     }
     for (const ClockSpan& span : column.moonUp) {
         painter.fillRect(SpanRect(frame, x0, x1, span.fromHours, span.toHours), QColor::fromRgba(kMoonVeil));
+    }
+    // The twilight altitude, over the bands and under the bars.
+    for (const double hours : column.twilight) {
+        const QLineF line(x0, YOf(frame, hours), x1, YOf(frame, hours));
+        painter.setPen(QPen(QColor(kTwilightEdgeColour), kTwilightEdgePx));
+        painter.drawLine(line);
+        painter.setPen(QPen(QColor(kTwilightLineColour), kTwilightLinePx, Qt::DotLine));
+        painter.drawLine(line);
     }
     const std::size_t targets = column.targets.size();
     if (targets == 0) return;
@@ -174,6 +189,10 @@ std::vector<LegendItem> LegendItems(const night::CalendarSettings& settings) {
     for (int s = 0; s < kSunStateCount; ++s)
         items.push_back({QColor(kSunColours[static_cast<std::size_t>(s)]), kSunNames[static_cast<std::size_t>(s)]});
     items.push_back({OverNight(kMoonVeil), QStringLiteral("Moon up (over night)")});
+    items.push_back({QBrush(QColor(kTwilightLineColour), Qt::Dense6Pattern),
+                     QStringLiteral("sun at %1°, the dark hours' edge")
+                         .arg(QString::fromStdString(PlainNumberText(settings.twilightAltitudeDeg)))
+                         .replace(QLatin1Char('-'), QChar(0x2212))});
     const QString limit = QString::fromStdString(PlainNumberText(settings.minAltitudeDeg)) + QStringLiteral("°");
     for (std::size_t t = 0; t < settings.targetNames.size(); ++t) {
         items.push_back(

@@ -85,6 +85,11 @@ NightsChartColumn NightsChartColumnOf(const night::CalendarNight& night) {
         }
     }
 
+    for (const night::NightEvent* crossing : {&sun.twilightDusk, &sun.twilightDawn}) {
+        if (crossing->state == night::EventState::kInstant)
+            column.twilight.push_back(ClockHoursSinceEveningNoon(evening, crossing->when));
+    }
+
     const night::MoonReport& moon = plan.moon;
     bool up = moon.events.empty() ? moon.state == night::EventState::kAlwaysAbove
                                   : moon.events.front().kind == night::MoonEventKind::kSet;

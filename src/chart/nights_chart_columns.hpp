@@ -24,6 +24,7 @@ struct NightsChartColumn {
     night::NightDate date;
     std::vector<SunBand> sun;  // from the span's start to its end, in time order, on the local clock
     std::vector<ClockSpan> moonUp;
+    std::vector<double> twilight;  // the sun at the twilight altitude: its dusk, then its dawn, where it crosses
     std::vector<std::vector<ClockSpan>> targets;   // above the limit, in the order of the targets
     std::vector<std::vector<ClockSpan>> moonFree;  // Moon-free and dark above the limit, likewise
 };
@@ -33,7 +34,8 @@ double ClockHoursSinceEveningNoon(const night::NightDate& evening, const night::
 
 // The column of one night: the sun's state between its events (day, civil,
 // nautical and astronomical twilight, night, each level's dusk and dawn or
-// its state), the Moon's spans above the horizon from its rises and sets,
+// its state), the dusk and dawn of the request's twilight altitude, which
+// bound the dark hours, the Moon's spans above the horizon from its rises and sets,
 // and the targets' spans above the limit and Moon-free in the dark.
 NightsChartColumn NightsChartColumnOf(const night::CalendarNight& night);
 

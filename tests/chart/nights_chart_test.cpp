@@ -74,6 +74,29 @@ TEST(NightsChartColumns, SunBandsRunBetweenTheSunsEvents) {
     }
 }
 
+// The twilight altitude asked for, -10 here, marks the dark hours' dusk and
+// dawn, between the nautical and the astronomical ones; a polar day has none.
+TEST(NightsChartColumns, TheTwilightAltitudeMarksTheDarkHours) {
+    night::NightRequest request = Palomar();
+    request.twilight = "-10";
+    const CalendarNight night = NightsOf(night::NightCalendar(request, {2024, 3, 5}, {2024, 3, 5}))[0];
+    const NightsChartColumn column = NightsChartColumnOf(night);
+    const auto at = [&](const night::NightEvent& event) {
+        return ClockHoursSinceEveningNoon(night.plan.night.date, event.when);
+    };
+    ASSERT_EQ(column.twilight.size(), 2u);
+    EXPECT_DOUBLE_EQ(column.twilight[0], at(night.plan.sun.twilightDusk));
+    EXPECT_DOUBLE_EQ(column.twilight[1], at(night.plan.sun.twilightDawn));
+    EXPECT_GT(column.twilight[0], at(night.plan.sun.civilDusk));
+    EXPECT_LT(column.twilight[0], at(night.plan.sun.astronomicalDusk));
+    EXPECT_NEAR(column.twilight[1] - column.twilight[0], night.darkHours, 1.0 / 3600.0);  // clock to the second
+    request.latitude = "69.3858";
+    request.longitude = "-18.5718";
+    request.tzName = "Europe/Oslo";
+    const CalendarNight polar = NightsOf(night::NightCalendar(request, {2024, 6, 21}, {2024, 6, 21}))[0];
+    EXPECT_TRUE(NightsChartColumnOf(polar).twilight.empty());
+}
+
 // Los Angeles went to daylight time on the morning of 10 March 2024: the
 // next evening's sunset stands an hour later on the clock, a step between
 // two columns that each run unbroken.
