@@ -22,10 +22,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Set when a run of the tool does not succeed, so that the benchmark program
-// fails too instead of reporting figures of a broken run.
-bool toolFailed = false;
-
 // Row i of the batch: one site over a year of nights, the target sweeping
 // the sky, so that every row is a different run.
 void WriteBatchFile(const fs::path& file, long rows) {
@@ -60,12 +56,8 @@ void BM_Batch(benchmark::State& state) {
     const fs::path file = fs::temp_directory_path() / ("orrivane-batch-bench-" + std::to_string(getpid()) + ".csv");
     WriteBatchFile(file, rows);
     const double inputMiB = static_cast<double>(fs::file_size(file)) / (1024.0 * 1024.0);
-    const long peakKiB =
-        orrivane::bench::TimeChildRuns(state, ToolArguments(file, jobs), "orrivane-calc --batch did not succeed");
-    if (peakKiB < 0) toolFailed = true;
+    orrivane::bench::TimeChildRuns(state, ToolArguments(file, jobs), "orrivane-calc --batch did not succeed", rows);
     fs::remove(file);
-    state.SetItemsProcessed(state.iterations() * rows);
-    state.counters["peak_RSS_MiB"] = static_cast<double>(peakKiB) / 1024.0;
     state.counters["input_MiB"] = inputMiB;
     state.counters["jobs"] = static_cast<double>(jobs > 0 ? jobs : static_cast<long>(orrivane::UsableCpuCount()));
 }
@@ -77,10 +69,4 @@ BENCHMARK(BM_Batch)
 
 }  // namespace
 
-int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return toolFailed ? 1 : 0;
-}
+int main(int argc, char** argv) { return orrivane::bench::RunChildBenchmarks(argc, argv); }

@@ -49,22 +49,42 @@ inline ChildRun RunChild(const std::vector<std::string>& arguments) {
     return run;
 }
 
+// Whether a timed run of a child has failed in this benchmark program, so
+// that the program fails too instead of reporting figures of a broken run.
+inline bool& ChildRunFailed() {
+    static bool failed = false;
+    return failed;
+}
+
 // Times one run of `arguments` per iteration of `state`, each run's wall
-// time the iteration's; ends the benchmark with `failure` at a run that
-// does not succeed.  Returns the largest peak resident memory (KiB) of the
-// runs, or -1 after a failed run.
-inline long TimeChildRuns(benchmark::State& state, const std::vector<std::string>& arguments, const char* failure) {
+// time the iteration's, `items` items a run; reports the largest peak
+// resident memory of the runs as the counter peak_RSS_MiB.  A run that does
+// not succeed ends the benchmark with `failure` and marks ChildRunFailed.
+inline void TimeChildRuns(benchmark::State& state, const std::vector<std::string>& arguments, const char* failure,
+                          long items) {
     long peakKiB = 0;
     for (auto _ : state) {
         const ChildRun run = RunChild(arguments);
         if (!run.succeeded()) {
             state.SkipWithError(failure);
-            return -1;
+            ChildRunFailed() = true;
+            break;
         }
         state.SetIterationTime(run.seconds);
         peakKiB = std::max(peakKiB, run.peakKiB);
     }
-    return peakKiB;
+    state.SetItemsProcessed(state.iterations() * items);
+    state.counters["peak_RSS_MiB"] = static_cast<double>(peakKiB) / 1024.0;
+}
+
+// The main of a benchmark program of child runs: runs the benchmarks asked
+// for; 1 when a child run failed or an argument is unknown, else 0.
+inline int RunChildBenchmarks(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return ChildRunFailed() ? 1 : 0;
 }
 
 }  // namespace orrivane::bench

@@ -22,10 +22,6 @@ namespace fs = std::filesystem;
 
 constexpr unsigned kTargetSeed = 20240305;
 
-// Set when a run of the tool does not succeed, so that the benchmark program
-// fails too instead of reporting figures of a broken run.
-bool toolFailed = false;
-
 // A targets file of `rows` targets spread over the sky that Palomar sees,
 // from a fixed seed, in packed hours and degrees.
 void WriteTargetsFile(const fs::path& file, long rows) {
@@ -50,11 +46,8 @@ void BM_NightJsonTool(benchmark::State& state) {
     const std::vector<std::string> arguments{ORRIVANE_CALC, "night", "--longitude",         "116.5154",    "--latitude",
                                              "33.2123",     "--tz",  "America/Los_Angeles", "--date",      "2024.0305",
                                              "--time",      "22",    "--targets",           file.string(), "--json"};
-    const long peakKiB = orrivane::bench::TimeChildRuns(state, arguments, "orrivane-calc night --json did not succeed");
-    if (peakKiB < 0) toolFailed = true;
+    orrivane::bench::TimeChildRuns(state, arguments, "orrivane-calc night --json did not succeed", rows);
     fs::remove(file);
-    state.SetItemsProcessed(state.iterations() * rows);
-    state.counters["peak_RSS_MiB"] = static_cast<double>(peakKiB) / 1024.0;
 }
 BENCHMARK(BM_NightJsonTool)
     ->ArgName("targets")
@@ -66,10 +59,4 @@ BENCHMARK(BM_NightJsonTool)
 
 }  // namespace
 
-int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return toolFailed ? 1 : 0;
-}
+int main(int argc, char** argv) { return orrivane::bench::RunChildBenchmarks(argc, argv); }
