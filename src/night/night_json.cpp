@@ -27,12 +27,7 @@ void PlaceMembers(JsonStream& json, const TargetPlace& place) {
     json.Member("alt_deg", place.altDeg, kAngleDecimals);
     json.Member("apparent_alt_deg", place.apparentAltDeg, kAngleDecimals);
     json.Member("az_deg", place.azDeg, kAngleDecimals);
-    json.Key("airmass");
-    if (place.airmass) {
-        json.Number(*place.airmass, kAirmassDecimals);
-    } else {
-        json.Null();
-    }
+    json.Member("airmass", place.airmass, kAirmassDecimals);
     json.Member("hour_angle_hours", place.hourAngleHours, kHourDecimals);
     json.Member("parallactic_deg", place.parallacticDeg, kAngleDecimals);
     json.Member("moon_separation_deg", place.moonSeparationDeg, kAngleDecimals);
@@ -130,12 +125,7 @@ void WriteTarget(JsonStream& json, const TargetReport& target) {
     WriteTargetEvent(json, target.set, false);
     json.Member("dark_hours_above_limit", target.darkHoursAboveLimit, kHourDecimals);
     json.Member("moon_free_dark_hours", target.moonFreeDarkHours, kHourDecimals);
-    json.Key("min_moon_separation_dark_deg");
-    if (target.minMoonSeparationDarkDeg) {
-        json.Number(*target.minMoonSeparationDarkDeg, kAngleDecimals);
-    } else {
-        json.Null();
-    }
+    json.Member("min_moon_separation_dark_deg", target.minMoonSeparationDarkDeg, kAngleDecimals);
     json.Key("best");
     WriteBest(json, target.best);
     json.Key("at_time");

@@ -219,6 +219,15 @@ void JsonStream::Member(std::string_view key, double value, int decimals) {
     Number(value, decimals);
 }
 
+void JsonStream::Member(std::string_view key, std::optional<double> value, int decimals) {
+    Key(key);
+    if (value) {
+        Number(*value, decimals);
+    } else {
+        Null();
+    }
+}
+
 void JsonStream::Flush() {
     out_.write(buffer_.data(), static_cast<std::streamsize>(used_));
     used_ = 0;

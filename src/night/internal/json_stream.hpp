@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <cstring>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <string_view>
@@ -49,6 +50,8 @@ public:
     void Member(std::string_view key, std::string_view text);
     void Member(std::string_view key, double value);
     void Member(std::string_view key, double value, int decimals);
+    // The value rounded as Number(value, decimals), or null when there is none.
+    void Member(std::string_view key, std::optional<double> value, int decimals);
 
     // Hands what is buffered to the stream.
     void Flush();
