@@ -43,6 +43,8 @@ INSTANTIATE_TEST_SUITE_P(
         NameCase{"M 40", "M 40"},
         // Other catalogues' numbers among the cross-identifiers.
         NameCase{"UGC 454", "M 31"}, NameCase{"PGC 2557", "M 31"}, NameCase{"C 20", "NGC 7000"},
+        // The source glues two identifiers of IC 1166 NED01 for want of a comma.
+        NameCase{"PGC 56771", "IC 1166 NED01"},
         // Common names: whole, without case, by their start, by a part.
         NameCase{"Andromeda Galaxy", "M 31"}, NameCase{"andromeda galaxy", "M 31"}, NameCase{"orion neb", "M 42"},
         NameCase{"North America", "NGC 7000"}, NameCase{"whirlpool", "M 51"},
