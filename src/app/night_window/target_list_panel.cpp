@@ -65,10 +65,7 @@ TargetListPanel::TargetListPanel(QWidget* parent) : QWidget(parent), list_(night
     list_.setCharted(0, stored.mainCharted);
     for (const StoredRow& kept : stored.rows) {
         try {
-            night::TargetsList row;
-            row.rows.push_back(kept.row);
-            list_.append(row);
-            list_.setCatalogueFacts(list_.entries().size() - 1, kept.object);
+            list_.restore(kept.row, kept.object);
         } catch (const night::NightInputError&) {
             // A row kept by another version that this one cannot read is dropped.
         }
