@@ -187,7 +187,7 @@ void NightWindow::buildControls() {
     events_->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
     events_->horizontalHeader()->setSectionResizeMode(1, QHeaderView::ResizeToContents);
     events_->setFixedWidth(kTableWidth);
-    list_ = new TargetListPanel(this);
+    list_ = new TargetListPanel(host_.catalogue, this);
     saveReport_ = new QPushButton(QStringLiteral("Save &Report…"), this);
     saveReport_->setObjectName(QStringLiteral("cmdSaveReport"));
     planning_ = new QProgressBar(this);

@@ -59,7 +59,8 @@ QString TypedRefusal(const night::NightInputError& refusal) {
 
 }  // namespace
 
-TargetListPanel::TargetListPanel(QWidget* parent) : QWidget(parent), list_(night::TargetText{}) {
+TargetListPanel::TargetListPanel(CatalogueSource catalogue, QWidget* parent)
+    : QWidget(parent), list_(night::TargetText{}), catalogueSource_(std::move(catalogue)) {
     buildControls();
     const StoredList stored = StoredObservingList();
     list_.setCharted(0, stored.mainCharted);
@@ -130,7 +131,7 @@ void TargetListPanel::buildControls() {
     connect(addBox_, &QLineEdit::returnPressed, add_, &QPushButton::click);
     // The first key typed reads the catalogue, for the completion's names.
     connect(addBox_, &QLineEdit::textEdited, this, [this] {
-        if (!catalogue_) objects();
+        if (catalogue_ == nullptr) objects();
     });
     connect(load_, &QPushButton::clicked, this, &TargetListPanel::chooseListFile);
     connect(save_, &QPushButton::clicked, this, &TargetListPanel::chooseSaveFile);
@@ -285,8 +286,8 @@ bool TargetListPanel::added(const Addition& addition, const QString& typed) {
 }
 
 const catalogue::Catalogue& TargetListPanel::objects() {
-    if (catalogue_) return *catalogue_;
-    catalogue_.emplace(catalogue::LoadCatalogue());
+    if (catalogue_ != nullptr) return *catalogue_;
+    catalogue_ = &catalogueSource_();
     QStringList names;
     for (const night::Body body : night::kAllBodies) {
         const std::string_view name = night::BodyName(body);

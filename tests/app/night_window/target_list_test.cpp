@@ -28,6 +28,7 @@
 #include "app/night_window/target_list_panel.hpp"
 #include "chart/hour_ticks.hpp"
 #include "chart/night_chart.hpp"
+#include "loaded_catalogue.hpp"
 #include "night/targets_file.hpp"
 #include "support/settings_apart.hpp"
 #include "winter_fields.hpp"
@@ -384,8 +385,8 @@ private slots:
 
 private:
     void open() {
-        window_ =
-            std::make_unique<NightWindow>(NightWindowHost{[this] { return fields_; }, &clock_, nullptr, {}}, nullptr);
+        window_ = std::make_unique<NightWindow>(
+            NightWindowHost{[this] { return fields_; }, &clock_, nullptr, {}, LoadedCatalogue}, nullptr);
         window_->readMainWindow();
     }
 
