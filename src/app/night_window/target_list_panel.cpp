@@ -172,6 +172,7 @@ std::size_t TargetListPanel::selectedRow() const {
 }
 
 void TargetListPanel::fillTable() {
+    ++fills_;
     const std::size_t selected = selectedRow();
     const std::vector<ListEntry>& entries = list_.entries();
     order_.resize(entries.size());
@@ -348,9 +349,7 @@ bool TargetListPanel::loadList(const QString& path) {
         for (const std::string& warning : warnings) lines << QStringLiteral("Warning: ") + ToQString(warning);
         showNote(lines.join(QLatin1Char('\n')));
         keepList();
-        cells_.clear();
-        fillTable();
-        emit listChanged();
+        planRowsAgain();
         return true;
     } catch (const night::NightInputError& refusal) {
         showNote(QStringLiteral("The list was not loaded: %1").arg(ToQString(refusal.reason())));
@@ -373,9 +372,14 @@ bool TargetListPanel::saveList(const QString& path) {
 void TargetListPanel::removeSelected() {
     if (!list_.remove(selectedRow())) return;
     keepList();
+    planRowsAgain();
+}
+
+void TargetListPanel::planRowsAgain() {
     cells_.clear();
-    fillTable();
+    const int fillsBefore = fills_;
     emit listChanged();
+    if (fills_ == fillsBefore) fillTable();
 }
 
 void TargetListPanel::sortBy(ListColumn column, bool descending) {

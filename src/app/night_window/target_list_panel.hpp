@@ -93,6 +93,10 @@ private:
     // After an addition: keeps the list and plans it again when a row was
     // added, says so when the object was listed already, and selects its row.
     bool added(const Addition& addition, const QString& typed);
+    // After rows were removed or loaded: plans the list again, which fills
+    // the table; when no plan filled it (a long list planned aside), the
+    // table shows the rows without a plan's cells meanwhile.
+    void planRowsAgain();
     // The catalogue, asked for on the first lookup or the first key typed,
     // when it also fills the completion's names.
     const catalogue::Catalogue& objects();
@@ -107,6 +111,7 @@ private:
     std::string defaultEpoch_;
     std::vector<std::vector<ListCell>> cells_;  // per list row; empty before a plan of this list
     std::vector<std::size_t> order_;            // list rows in the table's order
+    int fills_ = 0;                             // the table's fills so far
     std::optional<ListColumn> sortColumn_;
     bool sortDescending_ = false;
     QTableWidget* table_ = nullptr;

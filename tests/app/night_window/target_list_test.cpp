@@ -327,13 +327,17 @@ private slots:
 
     // A list longer than the window plans at once is planned on a worker
     // thread, the window answering meanwhile; the plan covers every row.
-    // Until it is in, the saves wait for it: no report of the shorter night
-    // planned before, whose rows are not the list's.
+    // Until it is in, the table shows the rows loaded without their cells,
+    // and the saves wait for it: no report of the shorter night planned
+    // before, whose rows are not the list's.
     void aLongListIsPlannedAside() {
         QTemporaryDir folder;
         const QString path = folder.filePath(QStringLiteral("thousand.csv"));
         WriteText(path, LongListText());
         QVERIFY(panel().loadList(path));
+        QCOMPARE(table()->rowCount(), 1001);
+        QCOMPARE(table()->item(1000, 0)->text(), QStringLiteral("star 999"));
+        QVERIFY(table()->item(1000, 1)->text().isEmpty());
         for (const char* save : {"cmdSaveChart", "cmdSaveTable", "cmdSaveReport"}) {
             QVERIFY2(!button(save)->isEnabled(), save);
         }
