@@ -29,6 +29,7 @@
 #include "app/night_window/night_window_store.hpp"
 #include "app/night_window/nights_page.hpp"
 #include "app/night_window/target_list_panel.hpp"
+#include "app/night_window/window_notes.hpp"
 #include "chart/atomic_save.hpp"
 #include "chart/chart_file.hpp"
 #include "chart/night_chart.hpp"
@@ -86,14 +87,6 @@ QDoubleSpinBox* AddNumberBox(QWidget* parent, const char* name, double low, doub
     box->setSuffix(suffix);
     box->setKeyboardTracking(false);
     return box;
-}
-
-// True when a save succeeded, its failure reason being empty; otherwise
-// shows why the file at path could not be written and gives false.
-bool ReportSaved(QWidget* parent, const QString& path, const QString& reason) {
-    if (reason.isEmpty()) return true;
-    ShowMessage(parent, chart::CannotWriteMessage(path, reason));
-    return false;
 }
 
 // A label before a control, its access key giving the control the focus.
@@ -541,11 +534,7 @@ bool NightWindow::saveTable(const QString& path, Table table) {
             WriteCsvRecord(csv, {row.event, row.value});
         }
     }
-    const std::string text = csv.str();
-    return ReportSaved(this, path, chart::SaveAtomically(path, [&text](QIODevice& device) {
-                           return device.write(text.data(), static_cast<qint64>(text.size())) ==
-                                  static_cast<qint64>(text.size());
-                       }));
+    return ReportSaved(this, path, chart::SaveTextAtomically(path, csv.str()));
 }
 
 bool NightWindow::saveReport(const QString& path) {

@@ -18,6 +18,7 @@
 #include "app/form_style.hpp"
 #include "app/night_window/night_inputs.hpp"
 #include "app/night_window/night_window_store.hpp"
+#include "app/night_window/window_notes.hpp"
 #include "app/run/target_place_texts.hpp"
 #include "catalogue/object_lookup.hpp"
 #include "chart/atomic_save.hpp"
@@ -360,13 +361,7 @@ bool TargetListPanel::loadList(const QString& path) {
 bool TargetListPanel::saveList(const QString& path) {
     std::ostringstream out;
     night::WriteTargets(out, list_.fileRows());
-    const std::string text = out.str();
-    const QString reason = chart::SaveAtomically(path, [&text](QIODevice& device) {
-        return device.write(text.data(), static_cast<qint64>(text.size())) == static_cast<qint64>(text.size());
-    });
-    if (reason.isEmpty()) return true;
-    ShowMessage(this, chart::CannotWriteMessage(path, reason));
-    return false;
+    return ReportSaved(this, path, chart::SaveTextAtomically(path, out.str()));
 }
 
 void TargetListPanel::removeSelected() {
