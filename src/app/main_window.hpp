@@ -90,9 +90,6 @@ public slots:
     // empty.  The night window names its target so.
     std::string targetName() const;
 
-    // The finder once made, else null.
-    FindObjectWindow* findObjectWindow() const { return finder_; }
-
 protected:
     // "Exit" and the window's close box both end the program here.
     void closeEvent(QCloseEvent* event) override;
