@@ -68,7 +68,6 @@ constexpr const char* kMainWindowTarget = "From the main window";
 constexpr int kZoneBoxCharacters = 32;
 constexpr int kControlGap = 12;  // pixels between a box and the next label
 constexpr QRgb kProblemColour = qRgb(176, 0, 0);
-constexpr QRgb kWarningColour = qRgb(140, 80, 0);
 constexpr const char* kSamplesFilter = "Samples as CSV (*.csv)";
 constexpr const char* kEventsFilter = "Events table as CSV (*.csv)";
 // The problem line while a fault of the program, reported in a message box
@@ -137,8 +136,7 @@ void NightWindow::buildControls() {
     target_->setObjectName(QStringLiteral("cboTarget"));
     target_->addItem(QString::fromLatin1(kMainWindowTarget));
     for (const night::Body body : night::kAllBodies) {
-        const std::string_view name = night::BodyName(body);
-        target_->addItem(QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size())));
+        target_->addItem(ToQString(night::BodyName(body)));
     }
     moonSeparation_ = AddNumberBox(this, "txtMoonSeparation", kLowestLimitDeg, kHighestSeparationDeg, 0.0,
                                    QStringLiteral("°"), kSeparationDecimals);
@@ -159,7 +157,7 @@ void NightWindow::buildControls() {
     warnings_->setObjectName(QStringLiteral("lblWarnings"));
     warnings_->setTextFormat(Qt::PlainText);
     warnings_->setWordWrap(true);
-    SetTextColour(warnings_, QColor(kWarningColour));
+    SetTextColour(warnings_, QColor(kNoteColour));
     warnings_->hide();
     zoneInUse_ = new QLabel(this);
     zoneInUse_->setObjectName(QStringLiteral("lblZoneInUse"));
@@ -450,9 +448,8 @@ const night::NightPlan* NightWindow::listPlan() const { return plan_ && !plannin
 void NightWindow::showPlan(const night::NightPlan& plan) {
     showPlanning(false);
     showReadingDifferences();
-    QStringList warnings;
-    for (const std::string& warning : plan.warnings) warnings << QStringLiteral("Warning: ") + ToQString(warning);
-    warnings_->setText(warnings.join(QLatin1Char('\n')));
+    const QString warnings = WarningLines(plan.warnings);
+    warnings_->setText(warnings);
     warnings_->setVisible(!warnings.isEmpty());
     zoneInUse_->setText(QStringLiteral("Times in %1").arg(ToQString(plan.site.timeZone)));
     if (monthFollowsNight_) {

@@ -32,7 +32,6 @@ namespace {
 
 // The widest a name column grows before names are elided with "…".
 constexpr int kNameColumnPx = 170;
-constexpr QRgb kNoteColour = qRgb(140, 80, 0);
 constexpr const char* kListFilter = "Targets list (*.csv)";
 // The place in list().entries() of the row an item stands in.
 constexpr int kListRowRole = Qt::UserRole;
@@ -292,8 +291,7 @@ const catalogue::Catalogue& TargetListPanel::objects() {
     catalogue_ = &catalogueSource_();
     QStringList names;
     for (const night::Body body : night::kAllBodies) {
-        const std::string_view name = night::BodyName(body);
-        names << QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size()));
+        names << ToQString(night::BodyName(body));
     }
     for (const catalogue::CatalogueObject& object : catalogue_->objects) {
         for (const std::string& name : object.names) names << ToQString(name);
@@ -346,9 +344,7 @@ bool TargetListPanel::loadList(const QString& path) {
                 list_.setCatalogueFacts(row, object->second.second);
             }
         }
-        QStringList lines;
-        for (const std::string& warning : warnings) lines << QStringLiteral("Warning: ") + ToQString(warning);
-        showNote(lines.join(QLatin1Char('\n')));
+        showNote(WarningLines(warnings));
         keepList();
         planRowsAgain();
         return true;
