@@ -28,11 +28,12 @@ constexpr int kMagnitudeDecimals = 2;
 
 }  // namespace
 
-FindObjectWindow::FindObjectWindow(const BoundaryTable& boundaries, InstantSource runInstant, QWidget* owner)
+FindObjectWindow::FindObjectWindow(const catalogue::Catalogue& catalogue, const BoundaryTable& boundaries,
+                                   InstantSource runInstant, QWidget* owner)
     : QWidget(owner, Qt::Window),
+      catalogue_(catalogue),
       boundaries_(boundaries),
       runInstant_(std::move(runInstant)),
-      catalogue_(catalogue::LoadCatalogue()),
       text_(new QLineEdit(this)),
       list_(new QTreeWidget(this)),
       status_(new QLabel(this)) {

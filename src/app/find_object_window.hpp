@@ -20,9 +20,9 @@ class QTreeWidget;
 
 namespace orrivane {
 
-// frmFindObject: made on the first use of "Find Object", when it reads the
-// catalogue (never at the program's start-up), and afterwards shown and
-// hidden.  Every change of txtObject lists the objects the text stands for
+// frmFindObject: made on the first use of "Find Object", when the main
+// window reads the catalogue (never at the program's start-up), and
+// afterwards shown and hidden.  Every change of txtObject lists the objects the text stands for
 // in lstObjects (name, type, magnitude, constellation), brightest first,
 // after the body it names (type "moon" or "planet"); a text that finds
 // nothing lists nothing and names the nearest names below.  While a body
@@ -38,12 +38,14 @@ public:
     // The instant the main window's fields observe; none when they refuse.
     using InstantSource = std::function<std::optional<night::NightInstant>()>;
 
-    // The window reads the boundary table, which must outlive it, for the
-    // constellations it lists, and asks runInstant for a body's instant.
-    FindObjectWindow(const BoundaryTable& boundaries, InstantSource runInstant, QWidget* owner);
+    // The window looks names up in the catalogue and reads the boundary
+    // table for the constellations it lists, both of which must outlive it,
+    // and asks runInstant for a body's instant.
+    FindObjectWindow(const catalogue::Catalogue& catalogue, const BoundaryTable& boundaries, InstantSource runInstant,
+                     QWidget* owner);
 
 signals:
-    // An object was chosen; it lives as long as the window.
+    // An object was chosen; it lives as long as the catalogue.
     void objectChosen(const orrivane::catalogue::CatalogueObject& object);
     // The Moon or a planet was chosen.
     void bodyChosen(orrivane::night::Body body);
@@ -56,9 +58,9 @@ private:
     // The line below the list for the selected entry.
     void showSelectedStatus();
 
+    const catalogue::Catalogue& catalogue_;
     const BoundaryTable& boundaries_;
     InstantSource runInstant_;
-    catalogue::Catalogue catalogue_;
     std::optional<night::Body> listedBody_;                  // the list's first entry, when the text names a body
     std::vector<const catalogue::CatalogueObject*> listed_;  // the list's catalogue entries, in order
     QString listingStatus_;                                  // the line below for the listing

@@ -287,14 +287,20 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
     return QMainWindow::eventFilter(watched, event);
 }
 
+const catalogue::Catalogue& MainWindow::objects() {
+    if (!catalogue_) catalogue_.emplace(catalogue::LoadCatalogue());
+    return *catalogue_;
+}
+
 void MainWindow::showNight() {
-    night_.show({[this] { return fieldTexts(); }, &clock_, calculate_, [this] { return targetName(); }});
+    night_.show({[this] { return fieldTexts(); }, &clock_, calculate_, [this] { return targetName(); },
+                 [this]() -> const catalogue::Catalogue& { return objects(); }});
 }
 
 void MainWindow::findObject() {
     if (finder_ == nullptr) {
         finder_ = new FindObjectWindow(
-            state_.boundaries, [this] { return RunInstantOf(fieldTexts(), clock_); }, this);
+            objects(), state_.boundaries, [this] { return RunInstantOf(fieldTexts(), clock_); }, this);
         connect(finder_, &FindObjectWindow::objectChosen, this, &MainWindow::setObject);
         connect(finder_, &FindObjectWindow::bodyChosen, this, &MainWindow::setBody);
     }

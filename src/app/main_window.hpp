@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
 
 #include <QMainWindow>
@@ -13,7 +14,7 @@
 #include "app/program_state.hpp"
 #include "app/run/field_texts.hpp"
 #include "app/settings_file.hpp"
-#include "catalogue/catalogue_object.hpp"
+#include "catalogue/catalogue.hpp"
 #include "clock/clock.hpp"
 #include "night/solar_system_bodies.hpp"
 
@@ -89,9 +90,6 @@ public slots:
     // empty.  The night window names its target so.
     std::string targetName() const;
 
-    // The finder once made, else null.
-    FindObjectWindow* findObjectWindow() const { return finder_; }
-
 protected:
     // "Exit" and the window's close box both end the program here.
     void closeEvent(QCloseEvent* event) override;
@@ -126,6 +124,11 @@ private:
 
     QLineEdit* field(int field) const;
 
+    // The catalogue, read on the first call: by "Find Object" when it first
+    // makes the finder, or by the night window on its first lookup of a
+    // name; the two share it.
+    const catalogue::Catalogue& objects();
+
     // The end of the program: the settings file is written into the current
     // folder (a failure is reported, and the program ends all the same), and
     // every other window closes with the main one.
@@ -141,6 +144,7 @@ private:
     OpenWindow* open_ = nullptr;
     SelectLocationWindow* chooser_ = nullptr;
     FindObjectWindow* finder_ = nullptr;
+    std::optional<catalogue::Catalogue> catalogue_;
     // The last object the finder copied, with the target texts it wrote:
     // the night window names it while the fields still hold them.
     std::string chosenName_;

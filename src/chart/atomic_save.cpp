@@ -107,6 +107,12 @@ QString SaveAtomically(const QString& path, const std::function<bool(QIODevice&)
     return WriteInPlace(path, write);
 }
 
+QString SaveTextAtomically(const QString& path, const std::string& text) {
+    return SaveAtomically(path, [&text](QIODevice& device) {
+        return device.write(text.data(), static_cast<qint64>(text.size())) == static_cast<qint64>(text.size());
+    });
+}
+
 QString CannotWriteMessage(const QString& path, const QString& reason) {
     return QStringLiteral("Cannot write %1: %2").arg(path, reason);
 }

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 
 #include <QString>
 
@@ -30,6 +31,10 @@ namespace orrivane::chart {
 //   reported;
 // - a folder: refused.
 QString SaveAtomically(const QString& path, const std::function<bool(QIODevice&)>& write);
+
+// Writes text, its bytes as they are, as the file at path, the same way.
+// Returns an empty text on success, or the reason it could not be written.
+QString SaveTextAtomically(const QString& path, const std::string& text);
 
 // The message for a file that could not be written, naming it and the
 // reason: "Cannot write /tmp/x/night.png: Permission denied".

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cmath>
+#include <cstdint>
 #include <stdexcept>
 
 #include <QAreaSeries>
@@ -19,6 +20,7 @@
 #include "chart/sun_bands.hpp"
 #include "night/instant_text.hpp"
 #include "numeric/number_text.hpp"
+#include "numeric/rounded_sexagesimal.hpp"
 #include "numeric/time_units.hpp"
 
 namespace orrivane::chart {
@@ -68,16 +70,13 @@ constexpr QRgb kObservationColour = qRgb(255, 102, 255);
 
 // "12h34m00s" of hours or "+56°28′00″" of degrees, to the nearest second.
 QString SexagesimalText(double value, bool hours) {
-    const long total = std::lround(std::fabs(value) * kSecondsPerHour);
-    const long whole = total / kWholeSecondsPerHour;
-    const long minutes = total / kWholeSecondsPerMinute % kWholeMinutesPerHour;
-    const long seconds = total % kWholeSecondsPerMinute;
-    const auto two = [](long part) { return QStringLiteral("%1").arg(part, 2, 10, QLatin1Char('0')); };
-    if (hours) return QStringLiteral("%1h%2m%3s").arg(whole).arg(two(minutes), two(seconds));
+    const RoundedSexagesimal parts = RoundSexagesimal(value, 0);
+    const auto two = [](std::int64_t part) { return QStringLiteral("%1").arg(part, 2, 10, QLatin1Char('0')); };
+    if (hours) return QStringLiteral("%1h%2m%3s").arg(parts.whole).arg(two(parts.minutes), two(parts.seconds));
     return QStringLiteral("%1%2°%3′%4″")
         .arg(value < 0.0 ? QStringLiteral("−") : QStringLiteral("+"))
-        .arg(whole)
-        .arg(two(minutes), two(seconds));
+        .arg(parts.whole)
+        .arg(two(parts.minutes), two(parts.seconds));
 }
 
 // A Julian epoch in years with at least one decimal, as astronomers write

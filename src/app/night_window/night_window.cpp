@@ -29,6 +29,7 @@
 #include "app/night_window/night_window_store.hpp"
 #include "app/night_window/nights_page.hpp"
 #include "app/night_window/target_list_panel.hpp"
+#include "app/night_window/window_notes.hpp"
 #include "chart/atomic_save.hpp"
 #include "chart/chart_file.hpp"
 #include "chart/night_chart.hpp"
@@ -67,7 +68,6 @@ constexpr const char* kMainWindowTarget = "From the main window";
 constexpr int kZoneBoxCharacters = 32;
 constexpr int kControlGap = 12;  // pixels between a box and the next label
 constexpr QRgb kProblemColour = qRgb(176, 0, 0);
-constexpr QRgb kWarningColour = qRgb(140, 80, 0);
 constexpr const char* kSamplesFilter = "Samples as CSV (*.csv)";
 constexpr const char* kEventsFilter = "Events table as CSV (*.csv)";
 // The problem line while a fault of the program, reported in a message box
@@ -86,14 +86,6 @@ QDoubleSpinBox* AddNumberBox(QWidget* parent, const char* name, double low, doub
     box->setSuffix(suffix);
     box->setKeyboardTracking(false);
     return box;
-}
-
-// True when a save succeeded, its failure reason being empty; otherwise
-// shows why the file at path could not be written and gives false.
-bool ReportSaved(QWidget* parent, const QString& path, const QString& reason) {
-    if (reason.isEmpty()) return true;
-    ShowMessage(parent, chart::CannotWriteMessage(path, reason));
-    return false;
 }
 
 // A label before a control, its access key giving the control the focus.
@@ -144,8 +136,7 @@ void NightWindow::buildControls() {
     target_->setObjectName(QStringLiteral("cboTarget"));
     target_->addItem(QString::fromLatin1(kMainWindowTarget));
     for (const night::Body body : night::kAllBodies) {
-        const std::string_view name = night::BodyName(body);
-        target_->addItem(QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size())));
+        target_->addItem(ToQString(night::BodyName(body)));
     }
     moonSeparation_ = AddNumberBox(this, "txtMoonSeparation", kLowestLimitDeg, kHighestSeparationDeg, 0.0,
                                    QStringLiteral("°"), kSeparationDecimals);
@@ -166,7 +157,7 @@ void NightWindow::buildControls() {
     warnings_->setObjectName(QStringLiteral("lblWarnings"));
     warnings_->setTextFormat(Qt::PlainText);
     warnings_->setWordWrap(true);
-    SetTextColour(warnings_, QColor(kWarningColour));
+    SetTextColour(warnings_, QColor(kNoteColour));
     warnings_->hide();
     zoneInUse_ = new QLabel(this);
     zoneInUse_->setObjectName(QStringLiteral("lblZoneInUse"));
@@ -187,7 +178,7 @@ void NightWindow::buildControls() {
     events_->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
     events_->horizontalHeader()->setSectionResizeMode(1, QHeaderView::ResizeToContents);
     events_->setFixedWidth(kTableWidth);
-    list_ = new TargetListPanel(this);
+    list_ = new TargetListPanel(host_.catalogue, this);
     saveReport_ = new QPushButton(QStringLiteral("Save &Report…"), this);
     saveReport_->setObjectName(QStringLiteral("cmdSaveReport"));
     planning_ = new QProgressBar(this);
@@ -457,9 +448,8 @@ const night::NightPlan* NightWindow::listPlan() const { return plan_ && !plannin
 void NightWindow::showPlan(const night::NightPlan& plan) {
     showPlanning(false);
     showReadingDifferences();
-    QStringList warnings;
-    for (const std::string& warning : plan.warnings) warnings << QStringLiteral("Warning: ") + ToQString(warning);
-    warnings_->setText(warnings.join(QLatin1Char('\n')));
+    const QString warnings = WarningLines(plan.warnings);
+    warnings_->setText(warnings);
     warnings_->setVisible(!warnings.isEmpty());
     zoneInUse_->setText(QStringLiteral("Times in %1").arg(ToQString(plan.site.timeZone)));
     if (monthFollowsNight_) {
@@ -541,11 +531,7 @@ bool NightWindow::saveTable(const QString& path, Table table) {
             WriteCsvRecord(csv, {row.event, row.value});
         }
     }
-    const std::string text = csv.str();
-    return ReportSaved(this, path, chart::SaveAtomically(path, [&text](QIODevice& device) {
-                           return device.write(text.data(), static_cast<qint64>(text.size())) ==
-                                  static_cast<qint64>(text.size());
-                       }));
+    return ReportSaved(this, path, chart::SaveTextAtomically(path, csv.str()));
 }
 
 bool NightWindow::saveReport(const QString& path) {

@@ -10,6 +10,7 @@
 #include <QtPlugin>
 
 #include "app/run/field_texts.hpp"
+#include "catalogue/catalogue.hpp"
 #include "clock/clock.hpp"
 
 class QAbstractButton;
@@ -26,6 +27,11 @@ struct NightWindowHost {
     // The name of the catalogue object whose place the target fields hold
     // (chosen by "Find Object"), empty when they hold none; may be empty.
     std::function<std::string()> targetName;
+    // The catalogue, which the observing list looks names up in: read on
+    // the first call, the one the main window's "Find Object" reads too, so
+    // that the module holds no tables of its own; required for a name to
+    // be looked up.
+    std::function<const catalogue::Catalogue&()> catalogue;
 };
 
 class NightWindowFactory {
@@ -40,5 +46,5 @@ public:
 
 }  // namespace orrivane
 
-#define ORRIVANE_NIGHT_WINDOW_FACTORY_IID "org.orrivane.NightWindowFactory/1.1"
+#define ORRIVANE_NIGHT_WINDOW_FACTORY_IID "org.orrivane.NightWindowFactory/1.2"
 Q_DECLARE_INTERFACE(orrivane::NightWindowFactory, ORRIVANE_NIGHT_WINDOW_FACTORY_IID)

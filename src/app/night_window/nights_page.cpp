@@ -11,11 +11,11 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QShowEvent>
-#include <QStringList>
 #include <QVBoxLayout>
 
 #include "app/form_style.hpp"
 #include "app/night_window/night_inputs.hpp"
+#include "app/night_window/window_notes.hpp"
 #include "clock/clock.hpp"
 
 namespace orrivane {
@@ -29,7 +29,6 @@ constexpr std::array<const char*, kMonthsPerYear> kMonthNames{"January",   "Febr
 constexpr QSize kChartMinimum(640, 420);
 constexpr double kTitleScale = 1.25;  // the month's name, against the window's font
 constexpr int kTitleCharacters = 16;  // wide enough for "September 2024"
-constexpr QRgb kNoteColour = qRgb(140, 80, 0);
 constexpr QRgb kHintColour = qRgb(90, 90, 90);
 // The note while a fault of the program, reported in a message box of its
 // own, keeps the page from showing the month.
@@ -44,13 +43,11 @@ std::vector<night::CalendarNight> NightsOf(const night::NightCalendar& calendar)
 }
 
 // The nights' warnings, each once, one a line.
-QString WarningLines(const std::vector<night::CalendarNight>& nights) {
+QString MonthWarningLines(const std::vector<night::CalendarNight>& nights) {
     std::set<std::string> warnings;
     for (const night::CalendarNight& night : nights)
         warnings.insert(night.plan.warnings.begin(), night.plan.warnings.end());
-    QStringList lines;
-    for (const std::string& warning : warnings) lines << QStringLiteral("Warning: ") + ToQString(warning);
-    return lines.join(QLatin1Char('\n'));
+    return WarningLines({warnings.begin(), warnings.end()});
 }
 
 // Why the month was refused: the range's refusal is the page's own, any
@@ -209,7 +206,7 @@ void NightsPage::planMonth() {
     try {
         const night::NightCalendar calendar(request_(), first, last);
         std::vector<night::CalendarNight> nights = NightsOf(calendar);
-        showNote(WarningLines(nights));
+        showNote(MonthWarningLines(nights));
         chart_->showNights(calendar.Settings(), std::move(nights));
     } catch (const night::NightInputError& refusal) {
         showNote(MonthRefusalLine(refusal));

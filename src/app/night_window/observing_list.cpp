@@ -24,6 +24,14 @@ std::vector<std::string> FoldedNames(const ListEntry& entry) {
     return names;
 }
 
+// The names a row at a place in the list is compared by: its folded names,
+// but none for the first row of a place the main window names no object
+// for, which is called kUnnamedTarget, no object's name.
+std::vector<std::string> ComparedNames(const ListEntry& entry, std::size_t row) {
+    if (row == 0 && entry.target.name == kUnnamedTarget) return {};
+    return FoldedNames(entry);
+}
+
 // The main window's entry, whose texts may not be readable.
 ListEntry MainEntryOf(const night::TargetText& target, bool charted) {
     try {
@@ -35,25 +43,26 @@ ListEntry MainEntryOf(const night::TargetText& target, bool charted) {
 
 }  // namespace
 
-ObservingList::ObservingList(const night::TargetText& mainTarget) { entries_.push_back(MainEntryOf(mainTarget, true)); }
+ObservingList::ObservingList(const night::TargetText& mainTarget) { push(MainEntryOf(mainTarget, true)); }
+
+void ObservingList::push(ListEntry entry) {
+    comparedNames_.push_back(ComparedNames(entry, entries_.size()));
+    entries_.push_back(std::move(entry));
+}
 
 void ObservingList::setMainTarget(const night::TargetText& target) {
     entries_.front() = MainEntryOf(target, entries_.front().charted);
+    comparedNames_.front() = ComparedNames(entries_.front(), 0);
 }
 
 std::optional<std::size_t> ObservingList::rowOf(const ListEntry& coming) const {
     const std::vector<std::string> names = FoldedNames(coming);
+    const auto named = [&names](const std::string& name) {
+        return std::find(names.begin(), names.end(), name) != names.end();
+    };
     for (std::size_t row = 0; row < entries_.size(); ++row) {
         const ListEntry& entry = entries_[row];
-        // The first row of a place the main window names no object for
-        // is called kUnnamedTarget, which is no object's name.
-        const bool unnamedPlace = row == 0 && entry.target.name == kUnnamedTarget;
-        bool sameName = false;
-        if (!unnamedPlace) {
-            for (const std::string& name : FoldedNames(entry)) {
-                sameName = sameName || std::find(names.begin(), names.end(), name) != names.end();
-            }
-        }
+        const bool sameName = std::any_of(comparedNames_[row].begin(), comparedNames_[row].end(), named);
         if (sameName || (entry.place && coming.place && night::SamePlace(*entry.place, *coming.place))) return row;
     }
     return std::nullopt;
@@ -63,7 +72,7 @@ Addition ObservingList::add(const night::TargetText& target, const std::optional
     ListEntry entry = EntryOf(target, true);
     entry.object = object;
     if (const std::optional<std::size_t> known = rowOf(entry)) return {*known, false};
-    entries_.push_back(std::move(entry));
+    push(std::move(entry));
     return {entries_.size() - 1, true};
 }
 
@@ -79,13 +88,20 @@ std::vector<std::string> ObservingList::append(const night::TargetsList& file) {
         }
     }
     if (!repeated.empty()) warnings.push_back("rows " + repeated + " of the file were already in the list; kept twice");
-    entries_.insert(entries_.end(), coming.begin(), coming.end());
+    for (ListEntry& entry : coming) push(std::move(entry));
     return warnings;
+}
+
+void ObservingList::restore(const night::TargetsRow& row, const std::optional<CatalogueFacts>& object) {
+    ListEntry entry = EntryOf(row.target, row.charted);
+    entry.object = object;
+    push(std::move(entry));
 }
 
 bool ObservingList::remove(std::size_t row) {
     if (row == 0 || row >= entries_.size()) return false;
     entries_.erase(entries_.begin() + static_cast<std::ptrdiff_t>(row));
+    comparedNames_.erase(comparedNames_.begin() + static_cast<std::ptrdiff_t>(row));
     return true;
 }
 
@@ -94,7 +110,9 @@ void ObservingList::setCharted(std::size_t row, bool charted) {
 }
 
 void ObservingList::setCatalogueFacts(std::size_t row, const std::optional<CatalogueFacts>& object) {
-    if (row < entries_.size()) entries_[row].object = object;
+    if (row >= entries_.size()) return;
+    entries_[row].object = object;
+    comparedNames_[row] = ComparedNames(entries_[row], row);
 }
 
 std::vector<night::TargetsRow> ObservingList::fileRows() const {

@@ -50,6 +50,12 @@ public:
     // objects already listed.
     std::vector<std::string> append(const night::TargetsList& file);
 
+    // Appends a row kept from an earlier run, with what the catalogue said
+    // of its object, without looking for the object among the rows: the
+    // rows were kept from a list that already holds each object once.
+    // Throws NightInputError when the texts cannot be read.
+    void restore(const night::TargetsRow& row, const std::optional<CatalogueFacts>& object);
+
     // Removes a row; the first row cannot be removed.  False when nothing
     // was removed.
     bool remove(std::size_t row);
@@ -68,8 +74,13 @@ public:
 
 private:
     std::optional<std::size_t> rowOf(const ListEntry& entry) const;
+    // Appends an entry with the names it is compared by.
+    void push(ListEntry entry);
 
     std::vector<ListEntry> entries_;
+    // Per row, the names its object is compared by, folded to lower case:
+    // kept so that a look for an object does not fold every row's names again.
+    std::vector<std::vector<std::string>> comparedNames_;
 };
 
 }  // namespace orrivane

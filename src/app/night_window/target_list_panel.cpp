@@ -18,6 +18,7 @@
 #include "app/form_style.hpp"
 #include "app/night_window/night_inputs.hpp"
 #include "app/night_window/night_window_store.hpp"
+#include "app/night_window/window_notes.hpp"
 #include "app/run/target_place_texts.hpp"
 #include "catalogue/object_lookup.hpp"
 #include "chart/atomic_save.hpp"
@@ -31,7 +32,6 @@ namespace {
 
 // The widest a name column grows before names are elided with "…".
 constexpr int kNameColumnPx = 170;
-constexpr QRgb kNoteColour = qRgb(140, 80, 0);
 constexpr const char* kListFilter = "Targets list (*.csv)";
 // The place in list().entries() of the row an item stands in.
 constexpr int kListRowRole = Qt::UserRole;
@@ -59,16 +59,14 @@ QString TypedRefusal(const night::NightInputError& refusal) {
 
 }  // namespace
 
-TargetListPanel::TargetListPanel(QWidget* parent) : QWidget(parent), list_(night::TargetText{}) {
+TargetListPanel::TargetListPanel(CatalogueSource catalogue, QWidget* parent)
+    : QWidget(parent), list_(night::TargetText{}), catalogueSource_(std::move(catalogue)) {
     buildControls();
     const StoredList stored = StoredObservingList();
     list_.setCharted(0, stored.mainCharted);
     for (const StoredRow& kept : stored.rows) {
         try {
-            night::TargetsList row;
-            row.rows.push_back(kept.row);
-            list_.append(row);
-            list_.setCatalogueFacts(list_.entries().size() - 1, kept.object);
+            list_.restore(kept.row, kept.object);
         } catch (const night::NightInputError&) {
             // A row kept by another version that this one cannot read is dropped.
         }
@@ -133,7 +131,7 @@ void TargetListPanel::buildControls() {
     connect(addBox_, &QLineEdit::returnPressed, add_, &QPushButton::click);
     // The first key typed reads the catalogue, for the completion's names.
     connect(addBox_, &QLineEdit::textEdited, this, [this] {
-        if (!catalogue_) objects();
+        if (catalogue_ == nullptr) objects();
     });
     connect(load_, &QPushButton::clicked, this, &TargetListPanel::chooseListFile);
     connect(save_, &QPushButton::clicked, this, &TargetListPanel::chooseSaveFile);
@@ -174,6 +172,7 @@ std::size_t TargetListPanel::selectedRow() const {
 }
 
 void TargetListPanel::fillTable() {
+    ++fills_;
     const std::size_t selected = selectedRow();
     const std::vector<ListEntry>& entries = list_.entries();
     order_.resize(entries.size());
@@ -288,12 +287,11 @@ bool TargetListPanel::added(const Addition& addition, const QString& typed) {
 }
 
 const catalogue::Catalogue& TargetListPanel::objects() {
-    if (catalogue_) return *catalogue_;
-    catalogue_.emplace(catalogue::LoadCatalogue());
+    if (catalogue_ != nullptr) return *catalogue_;
+    catalogue_ = &catalogueSource_();
     QStringList names;
     for (const night::Body body : night::kAllBodies) {
-        const std::string_view name = night::BodyName(body);
-        names << QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size()));
+        names << ToQString(night::BodyName(body));
     }
     for (const catalogue::CatalogueObject& object : catalogue_->objects) {
         for (const std::string& name : object.names) names << ToQString(name);
@@ -346,13 +344,9 @@ bool TargetListPanel::loadList(const QString& path) {
                 list_.setCatalogueFacts(row, object->second.second);
             }
         }
-        QStringList lines;
-        for (const std::string& warning : warnings) lines << QStringLiteral("Warning: ") + ToQString(warning);
-        showNote(lines.join(QLatin1Char('\n')));
+        showNote(WarningLines(warnings));
         keepList();
-        cells_.clear();
-        fillTable();
-        emit listChanged();
+        planRowsAgain();
         return true;
     } catch (const night::NightInputError& refusal) {
         showNote(QStringLiteral("The list was not loaded: %1").arg(ToQString(refusal.reason())));
@@ -363,21 +357,20 @@ bool TargetListPanel::loadList(const QString& path) {
 bool TargetListPanel::saveList(const QString& path) {
     std::ostringstream out;
     night::WriteTargets(out, list_.fileRows());
-    const std::string text = out.str();
-    const QString reason = chart::SaveAtomically(path, [&text](QIODevice& device) {
-        return device.write(text.data(), static_cast<qint64>(text.size())) == static_cast<qint64>(text.size());
-    });
-    if (reason.isEmpty()) return true;
-    ShowMessage(this, chart::CannotWriteMessage(path, reason));
-    return false;
+    return ReportSaved(this, path, chart::SaveTextAtomically(path, out.str()));
 }
 
 void TargetListPanel::removeSelected() {
     if (!list_.remove(selectedRow())) return;
     keepList();
+    planRowsAgain();
+}
+
+void TargetListPanel::planRowsAgain() {
     cells_.clear();
-    fillTable();
+    const int fillsBefore = fills_;
     emit listChanged();
+    if (fills_ == fillsBefore) fillTable();
 }
 
 void TargetListPanel::sortBy(ListColumn column, bool descending) {

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <optional>
 #include <string>
 #include <utility>
@@ -29,8 +30,12 @@ class TargetListPanel : public QWidget {
     Q_OBJECT
 
 public:
-    // The list as last kept, after the main window's target.
-    explicit TargetListPanel(QWidget* parent);
+    // The catalogue names are looked up in, read on its first call.
+    using CatalogueSource = std::function<const catalogue::Catalogue&()>;
+
+    // The list as last kept, after the main window's target; catalogue is
+    // called on the first lookup of a name or the first key typed.
+    TargetListPanel(CatalogueSource catalogue, QWidget* parent);
 
     const ObservingList& list() const { return list_; }
 
@@ -88,8 +93,12 @@ private:
     // After an addition: keeps the list and plans it again when a row was
     // added, says so when the object was listed already, and selects its row.
     bool added(const Addition& addition, const QString& typed);
-    // The catalogue, read on the first lookup or the first key typed, when
-    // it also fills the completion's names.
+    // After rows were removed or loaded: plans the list again, which fills
+    // the table; when no plan filled it (a long list planned aside), the
+    // table shows the rows without a plan's cells meanwhile.
+    void planRowsAgain();
+    // The catalogue, asked for on the first lookup or the first key typed,
+    // when it also fills the completion's names.
     const catalogue::Catalogue& objects();
     // A catalogue object's name as a target and what the catalogue says of
     // it.  Throws NightInputError(kTargets) saying so, with the names it is
@@ -97,10 +106,12 @@ private:
     std::pair<night::TargetText, CatalogueFacts> catalogueTarget(const std::string& name);
 
     ObservingList list_;
-    std::optional<catalogue::Catalogue> catalogue_;
+    CatalogueSource catalogueSource_;
+    const catalogue::Catalogue* catalogue_ = nullptr;  // once asked for
     std::string defaultEpoch_;
     std::vector<std::vector<ListCell>> cells_;  // per list row; empty before a plan of this list
     std::vector<std::size_t> order_;            // list rows in the table's order
+    int fills_ = 0;                             // the table's fills so far
     std::optional<ListColumn> sortColumn_;
     bool sortDescending_ = false;
     QTableWidget* table_ = nullptr;

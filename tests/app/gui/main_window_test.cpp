@@ -10,6 +10,7 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTableWidget>
 #include <QTimer>
 #include <QtTest>
 
@@ -392,6 +393,20 @@ private slots:
         QCOMPARE(window_->findChild<QWidget*>(QStringLiteral("frmNight")), first);
         QCOMPARE(OpenWindowsNamed(QStringLiteral("frmNight")), 1);
         QVERIFY(window_->fieldTexts() == before);
+    }
+
+    // The night window looks names up in the catalogue that the main window
+    // reads for "Find Object": a name alone adds its object to the list.
+    void nightWindowLooksNamesUpInTheCatalogue() {
+        menuItem("mnuNight")->trigger();
+        auto* night = window_->findChild<QWidget*>(QStringLiteral("frmNight"));
+        QVERIFY(night);
+        auto* table = night->findChild<QTableWidget*>(QStringLiteral("tblTargets"));
+        const int rows = table->rowCount();
+        night->findChild<QLineEdit*>(QStringLiteral("txtAddTarget"))->setText(QStringLiteral("M42"));
+        night->findChild<QPushButton*>(QStringLiteral("cmdAddTarget"))->click();
+        QCOMPARE(table->rowCount(), rows + 1);
+        QCOMPARE(table->item(rows, 0)->text(), QStringLiteral("M42"));
     }
 
     void exitEndsTheProgram() {

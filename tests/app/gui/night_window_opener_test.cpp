@@ -27,7 +27,7 @@ private slots:
         QWidget owner;
         QPushButton calculate(&owner);
         const FixedClock clock({2024, 3, 5, 21, 5, 34});
-        const NightWindowHost host{[] { return DefaultFieldTexts(); }, &clock, &calculate, {}};
+        const NightWindowHost host{[] { return DefaultFieldTexts(); }, &clock, &calculate, {}, {}};
         NightWindowOpener opener(&owner);
         {
             const MessageCatcher catcher;

@@ -21,6 +21,7 @@
 #include "app/night_window/night_window.hpp"
 #include "app/night_window/night_window_store.hpp"
 #include "app/night_window/target_list_panel.hpp"
+#include "loaded_catalogue.hpp"
 
 namespace {
 
@@ -121,7 +122,8 @@ int main(int argc, char* argv[]) {
     for (const Scene& scene : kScenes) {
         QFile::remove(orrivane::NightWindowStorePath());
         const orrivane::FieldTexts fields = SceneFields(scene);
-        orrivane::NightWindow window({[&fields] { return fields; }, &clock, nullptr, {}}, nullptr);
+        orrivane::NightWindow window({[&fields] { return fields; }, &clock, nullptr, {}, orrivane::LoadedCatalogue},
+                                     nullptr);
         window.resize(kWindowSize);
         window.move(0, 0);
         window.show();

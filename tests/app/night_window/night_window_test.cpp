@@ -38,6 +38,7 @@
 #include "app/night_window/nights_page.hpp"
 #include "app/night_window/target_list_panel.hpp"
 #include "chart/night_chart.hpp"
+#include "loaded_catalogue.hpp"
 #include "night/instant_text.hpp"
 #include "night/night_csv.hpp"
 #include "numeric/time_units.hpp"
@@ -82,7 +83,7 @@ private slots:
         fields_ = WinterFields();
         calculate_ = std::make_unique<QPushButton>();
         window_ = std::make_unique<NightWindow>(
-            NightWindowHost{[this] { return fields_; }, &clock_, calculate_.get(), {}}, nullptr);
+            NightWindowHost{[this] { return fields_; }, &clock_, calculate_.get(), {}, LoadedCatalogue}, nullptr);
         window_->show();
         QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
     }
@@ -135,8 +136,9 @@ private slots:
         QCOMPARE(series(chart::kTargetSeriesName)->name(), QStringLiteral("Target"));
         QCOMPARE(window_->windowTitle(), QStringLiteral("Night"));
         std::string name = "M 42";
-        NightWindow named(NightWindowHost{[this] { return fields_; }, &clock_, nullptr, [&name] { return name; }},
-                          nullptr);
+        NightWindow named(
+            NightWindowHost{[this] { return fields_; }, &clock_, nullptr, [&name] { return name; }, LoadedCatalogue},
+            nullptr);
         named.readMainWindow();
         QCOMPARE(named.windowTitle(), QStringLiteral("Night — M 42"));
         auto* chartView = named.findChild<QChartView*>();
@@ -280,7 +282,7 @@ private slots:
     void aDateOfZeroPlansThePresentInstant() {
         const FixedClock clock({2024, 3, 6, 6, 10, 0});
         fields_[kDateField] = "0";
-        NightWindow window(NightWindowHost{[this] { return fields_; }, &clock, nullptr, {}}, nullptr);
+        NightWindow window(NightWindowHost{[this] { return fields_; }, &clock, nullptr, {}, LoadedCatalogue}, nullptr);
         window.readMainWindow();
         QVERIFY(window.plan().has_value());
         QVERIFY(window.plan()->observationIsPresent);
@@ -361,7 +363,8 @@ private slots:
             // Each window starts from no kept height: the last one kept 2000 m.
             QFile::remove(NightWindowStorePath());
             FaultyClock clock;
-            NightWindow window(NightWindowHost{[this] { return fields_; }, &clock, nullptr, {}}, nullptr);
+            NightWindow window(NightWindowHost{[this] { return fields_; }, &clock, nullptr, {}, LoadedCatalogue},
+                               nullptr);
             window.readMainWindow();
             QVERIFY2(window.plan().has_value(), what);
 

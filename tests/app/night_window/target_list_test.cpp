@@ -28,6 +28,7 @@
 #include "app/night_window/target_list_panel.hpp"
 #include "chart/hour_ticks.hpp"
 #include "chart/night_chart.hpp"
+#include "loaded_catalogue.hpp"
 #include "night/targets_file.hpp"
 #include "support/settings_apart.hpp"
 #include "winter_fields.hpp"
@@ -326,13 +327,17 @@ private slots:
 
     // A list longer than the window plans at once is planned on a worker
     // thread, the window answering meanwhile; the plan covers every row.
-    // Until it is in, the saves wait for it: no report of the shorter night
-    // planned before, whose rows are not the list's.
+    // Until it is in, the table shows the rows loaded without their cells,
+    // and the saves wait for it: no report of the shorter night planned
+    // before, whose rows are not the list's.
     void aLongListIsPlannedAside() {
         QTemporaryDir folder;
         const QString path = folder.filePath(QStringLiteral("thousand.csv"));
         WriteText(path, LongListText());
         QVERIFY(panel().loadList(path));
+        QCOMPARE(table()->rowCount(), 1001);
+        QCOMPARE(table()->item(1000, 0)->text(), QStringLiteral("star 999"));
+        QVERIFY(table()->item(1000, 1)->text().isEmpty());
         for (const char* save : {"cmdSaveChart", "cmdSaveTable", "cmdSaveReport"}) {
             QVERIFY2(!button(save)->isEnabled(), save);
         }
@@ -384,8 +389,8 @@ private slots:
 
 private:
     void open() {
-        window_ =
-            std::make_unique<NightWindow>(NightWindowHost{[this] { return fields_; }, &clock_, nullptr, {}}, nullptr);
+        window_ = std::make_unique<NightWindow>(
+            NightWindowHost{[this] { return fields_; }, &clock_, nullptr, {}, LoadedCatalogue}, nullptr);
         window_->readMainWindow();
     }
 
