@@ -257,8 +257,9 @@ void WriteHourlyTable(std::ostream& out, const NightPlanner& planner) {
             << RightAligned("airmass", kColumnWidth);
     }
     out << '\n';
+    const std::vector<std::size_t> every = EveryTarget(planner);
     for (std::size_t i = 0; i < rows.size(); ++i) {
-        const NightSample sample = planner.SampleAt(rows[i], planner.TargetCount());
+        const NightSample sample = planner.SampleAt(rows[i], every);
         out << "  " << Padded(locals[i], localColumns + 2)
             << RightAligned(FixedPointText(sample.sunAltDeg, 1), kColumnWidth)
             << RightAligned(FixedPointText(sample.moonAltDeg, 1), kColumnWidth);

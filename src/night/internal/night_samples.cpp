@@ -34,7 +34,8 @@ std::vector<double> SampleInstants(const NightScene& scene, const SunEvents& sun
     return instants;
 }
 
-NightSample SampleAt(const NightScene& scene, double jd, std::span<const TargetSky> targets) {
+NightSample SampleAt(const NightScene& scene, double jd, std::span<const TargetSky> targets,
+                     std::span<const std::size_t> indices) {
     const eraASTROM frame = FrameAt(scene.sky, jd);
     const CirsPlace moon = MoonCirs(scene.sky, frame, jd);
     NightSample sample;
@@ -42,9 +43,9 @@ NightSample SampleAt(const NightScene& scene, double jd, std::span<const TargetS
     sample.lastHours = ApparentSiderealHours(scene.sky, jd);
     sample.sunAltDeg = AltitudeDeg(frame, SunCirs(scene.sky, frame, jd).topocentric);
     sample.moonAltDeg = AltitudeDeg(frame, moon.topocentric);
-    sample.targets.reserve(targets.size());
-    for (const TargetSky& target : targets)
-        sample.targets.push_back(PlaceOf(scene, frame, target, jd, moon.topocentric));
+    sample.targets.reserve(indices.size());
+    for (const std::size_t index : indices)
+        sample.targets.push_back(PlaceOf(scene, frame, targets[index], jd, moon.topocentric));
     return sample;
 }
 
