@@ -29,7 +29,20 @@ const char* EventStateName(EventState state) {
     return "";
 }
 
-NightPlanner::NightPlanner(const NightRequest& request) : sky_(PlanSky(ReadNightInput(request), nullptr)) {}
+namespace {
+
+// The request's night planned, with the instants of its samples, which the
+// night planner alone hands on.
+std::unique_ptr<const PlannedSky> PlannedNight(const NightRequest& request) {
+    std::unique_ptr<PlannedSky> sky = PlanSky(ReadNightInput(request), nullptr);
+    for (const double jd : SampleInstants(sky->scene, sky->outline.sun))
+        sky->sampleInstants.push_back(InstantOf(sky->scene, jd));
+    return sky;
+}
+
+}  // namespace
+
+NightPlanner::NightPlanner(const NightRequest& request) : sky_(PlannedNight(request)) {}
 
 NightPlanner::~NightPlanner() = default;
 NightPlanner::NightPlanner(NightPlanner&&) noexcept = default;
