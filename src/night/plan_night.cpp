@@ -63,7 +63,7 @@ TargetReport NightPlanner::PlanTarget(std::size_t index) const {
 const std::vector<NightInstant>& NightPlanner::SampleInstants() const { return sky_->sampleInstants; }
 
 NightSample NightPlanner::SampleAt(const NightInstant& when, std::span<const std::size_t> indices) const {
-    return night::SampleAt(sky_->scene, when.jd, sky_->targets, indices);
+    return night::SampleAt(sky_->scene, when, sky_->targets, indices);
 }
 
 std::vector<std::size_t> EveryTarget(const NightPlanner& planner) {
