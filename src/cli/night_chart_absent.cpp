@@ -7,7 +7,7 @@ void AddNightChartOptions(CLI::App&, NightChartOptions&) {}
 
 std::string NightChartExamples() { return ""; }
 
-void DrawNightChartIfAsked(const NightChartOptions&, const night::NightRequest&, const std::vector<std::size_t>&,
+void DrawNightChartIfAsked(const NightChartOptions&, const night::NightPlanner&, const std::vector<std::size_t>&,
                            const std::filesystem::path&) {}
 
 void DrawNightsChart(const NightChartOptions&, const std::vector<night::CalendarNight>&, const night::CalendarSettings&,

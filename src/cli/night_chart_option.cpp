@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cctype>
 #include <charconv>
+#include <numeric>
 #include <string>
 #include <vector>
 
@@ -102,17 +103,14 @@ std::string NightChartExamples() {
            "--ra 5.3517 --dec -5.2328 --chart night.svg --chart-size 1600x900\n";
 }
 
-void DrawNightChartIfAsked(const NightChartOptions& options, const night::NightRequest& request,
+void DrawNightChartIfAsked(const NightChartOptions& options, const night::NightPlanner& planner,
                            const std::vector<std::size_t>& chosen, const std::filesystem::path& executableDir) {
     if (!options.path) return;
-    night::NightRequest charted = request;
-    charted.targets.clear();
-    std::vector<std::size_t> drawn;
-    for (const std::size_t index : chart::ChartedTargets(chosen)) {
-        drawn.push_back(charted.targets.size());
-        charted.targets.push_back(request.targets[index]);
-    }
-    const night::NightPlan plan = night::PlanNight(charted);
+    const std::vector<std::size_t> charted = chart::ChartedTargets(chosen);
+    const night::NightPlan plan = night::CollectNight(planner, charted);
+    // The plan holds the charted targets alone, in drawing order.
+    std::vector<std::size_t> drawn(charted.size());
+    std::iota(drawn.begin(), drawn.end(), std::size_t{0});
     const ChartSize size = SizeOf(options);
     WriteChart<chart::WriteNightChartFunction>(
         chart::kWriteNightChartSymbol, chart::NightChartJob{&plan, drawn, *options.path, size.width, size.height},

@@ -34,11 +34,11 @@ void AddNightChartOptions(CLI::App& night, NightChartOptions& options);
 // and a command line, ending in a line break; none in builds without Qt.
 std::string NightChartExamples();
 
-// When --chart was given, plans the night again for the first ten of the
-// chosen targets (places in request.targets), the only ones whose samples
-// it collects, draws their chart and writes it.  Throws ChartWriteError
-// when it cannot.
-void DrawNightChartIfAsked(const NightChartOptions& options, const night::NightRequest& request,
+// When --chart was given, collects from the planner the reports and
+// samples of the first ten of the chosen targets (places in the request's
+// targets), draws their chart and writes it.  Throws ChartWriteError when
+// it cannot.
+void DrawNightChartIfAsked(const NightChartOptions& options, const night::NightPlanner& planner,
                            const std::vector<std::size_t>& chosen, const std::filesystem::path& executableDir);
 
 // When --chart was given, draws the observability chart of a calendar's

@@ -117,7 +117,7 @@ int RunNightCommand(const NightOptions& options, const std::filesystem::path& ex
                                        " of " + std::to_string(chosen.size()) + " targets");
         }
         const night::NightPlanner planner(request);
-        DrawNightChartIfAsked(options.chart, request, chosen, executableDir);
+        DrawNightChartIfAsked(options.chart, planner, chosen, executableDir);
         if (options.json) {
             night::WriteNightJson(out, planner);
         } else if (options.csv) {

@@ -8,6 +8,7 @@
 #include "clock/clock.hpp"
 #include "night/instant_text.hpp"
 #include "night/internal/night_input.hpp"
+#include "night/internal/night_scene.hpp"
 #include "night/internal/night_sky.hpp"
 #include "night/internal/plan_input.hpp"
 #include "night/internal/solar_day.hpp"
@@ -57,13 +58,10 @@ double MiddleInstant(const Interval& span) {
     return JdOfUnix(static_cast<double>(NearestUnixSecond(middle)));
 }
 
-// The instant with the zone's offset in force at it.
-NightInstant InstantAt(const SiteZone& zone, double jd) { return {jd, OffsetEastAt(zone, NearestUnixSecond(jd))}; }
-
-// The spans as instants with their offsets.
-std::vector<TimeSpan> TimeSpansOf(const SiteZone& zone, const std::vector<Interval>& spans) {
+// The spans as instants with the scene's zone's offsets.
+std::vector<TimeSpan> TimeSpansOf(const NightScene& scene, const std::vector<Interval>& spans) {
     std::vector<TimeSpan> shown;
-    for (const Interval& span : spans) shown.push_back({InstantAt(zone, span.fromJd), InstantAt(zone, span.toJd)});
+    for (const Interval& span : spans) shown.push_back({InstantOf(scene, span.fromJd), InstantOf(scene, span.toJd)});
     return shown;
 }
 
@@ -125,8 +123,8 @@ void NightCalendar::PlanDates(int firstDate, int count, const std::function<void
             TargetSpans spans;
             night.plan.targets.push_back(
                 PlanTarget(sky->scene, input.targets[t], sky->targets[t], sky->shared, &spans));
-            night.aboveLimit.push_back(TimeSpansOf(base.zone, spans.aboveLimit));
-            night.moonFree.push_back(TimeSpansOf(base.zone, spans.moonFree));
+            night.aboveLimit.push_back(TimeSpansOf(sky->scene, spans.aboveLimit));
+            night.moonFree.push_back(TimeSpansOf(sky->scene, spans.moonFree));
         }
         night.darkHours = HoursOf(sky->shared.dark);
         night.moonFreeDarkHours = night.darkHours - HoursOf(Intersection(sky->shared.dark, sky->shared.moonUp));

@@ -56,9 +56,8 @@ void WriteSampleRows(std::ostream& out, const NightSample& sample,
 void WriteNightCsv(std::ostream& out, const NightPlanner& planner) {
     WriteHeader(out);
     const auto name = [&planner](std::size_t t) -> const std::string& { return planner.TargetName(t); };
-    for (const NightInstant& when : planner.SampleInstants()) {
-        WriteSampleRows(out, planner.SampleAt(when, planner.TargetCount()), name);
-    }
+    const std::vector<std::size_t> every = EveryTarget(planner);
+    for (const NightInstant& when : planner.SampleInstants()) WriteSampleRows(out, planner.SampleAt(when, every), name);
 }
 
 void WriteNightCsv(std::ostream& out, const NightPlan& plan) {

@@ -180,9 +180,8 @@ void WriteNightJson(std::ostream& out, const NightPlanner& planner) {
     json.End();
     json.Key("samples");
     json.BeginArray();
-    for (const NightInstant& when : planner.SampleInstants()) {
-        WriteSample(json, planner.SampleAt(when, planner.TargetCount()), planner);
-    }
+    const std::vector<std::size_t> every = EveryTarget(planner);
+    for (const NightInstant& when : planner.SampleInstants()) WriteSample(json, planner.SampleAt(when, every), planner);
     json.End();
     json.End();
     json.Finish();

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "night/instant_text.hpp"
+#include "night/internal/night_text.hpp"
 #include "night/night_json.hpp"
 #include "night/sexagesimal_text.hpp"
 #include "numeric/fixed_point_text.hpp"
@@ -29,24 +30,11 @@ std::string EventShown(const NightEvent& event) {
     return EventStateName(event.state);
 }
 
-std::string Padded(std::string text, std::size_t width) {
-    if (text.size() < width) text.append(width - text.size(), ' ');
-    return text;
-}
-
 std::string RightAligned(const std::string& text, std::size_t width) {
     return text.size() >= width ? text : std::string(width - text.size(), ' ') + text;
 }
 
 std::string Degrees(double value, int decimals) { return FixedPointText(value, decimals) + " deg"; }
-
-// A setting as typed: up to four decimals, trailing zeros dropped ("-18", "-10.5").
-std::string SettingText(double value) {
-    std::string text = FixedPointText(value, 4);
-    while (text.back() == '0') text.pop_back();
-    if (text.back() == '.') text.pop_back();
-    return text;
-}
 
 void WriteSun(std::ostream& out, const NightOutline& plan) {
     const SunEvents& sun = plan.sun;
@@ -257,8 +245,9 @@ void WriteHourlyTable(std::ostream& out, const NightPlanner& planner) {
             << RightAligned("airmass", kColumnWidth);
     }
     out << '\n';
+    const std::vector<std::size_t> every = EveryTarget(planner);
     for (std::size_t i = 0; i < rows.size(); ++i) {
-        const NightSample sample = planner.SampleAt(rows[i], planner.TargetCount());
+        const NightSample sample = planner.SampleAt(rows[i], every);
         out << "  " << Padded(locals[i], localColumns + 2)
             << RightAligned(FixedPointText(sample.sunAltDeg, 1), kColumnWidth)
             << RightAligned(FixedPointText(sample.moonAltDeg, 1), kColumnWidth);
@@ -274,11 +263,7 @@ void WriteHourlyTable(std::ostream& out, const NightPlanner& planner) {
 
 void WriteNightSummary(std::ostream& out, const NightPlanner& planner) {
     const NightOutline& plan = planner.Outline();
-    const SiteReport& site = plan.site;
-    out << "Night of " << DateText(plan.night.date) << (site.name.empty() ? "" : " at " + EscapedText(site.name))
-        << ": longitude " << FixedPointText(site.longitudeWestDeg, 4) << " W, latitude "
-        << FixedPointText(site.latitudeDeg, 4) << ", height " << FixedPointText(site.heightM, 0) << " m, time zone "
-        << site.timeZone << '\n';
+    out << "Night of " << DateText(plan.night.date) << SiteLineText(plan.site) << '\n';
     out << "From " << LocalReadableText(plan.night.from) << " to " << LocalReadableText(plan.night.to)
         << "; observation at " << LocalReadableText(plan.observation) << '\n';
     out << kTimeScalesNote << "; altitudes in degrees, geometric unless called apparent\n";

@@ -4,9 +4,11 @@
 
 #include "night/instant_text.hpp"
 #include "night/internal/month_lines_writer.hpp"
+#include "night/internal/night_text.hpp"
 #include "night/night_json.hpp"
 #include "night/nights_writer.hpp"
 #include "numeric/fixed_point_text.hpp"
+#include "numeric/quoted_text.hpp"
 
 namespace orrivane::night {
 
@@ -18,19 +20,6 @@ constexpr std::size_t kHoursColumns = 8;
 constexpr std::size_t kMoonColumns = 7;
 constexpr std::size_t kNameColumns = 16;
 constexpr double kPercent = 100.0;
-
-std::string Padded(std::string text, std::size_t width) {
-    if (text.size() < width) text.append(width - text.size(), ' ');
-    return text;
-}
-
-// A setting as typed: up to four decimals, trailing zeros dropped ("-18", "-10.5").
-std::string SettingText(double value) {
-    std::string text = FixedPointText(value, 4);
-    while (text.back() == '0') text.pop_back();
-    if (text.back() == '.') text.pop_back();
-    return text;
-}
 
 // "18:05", or the state.
 std::string EventShown(const NightEvent& event) {
@@ -80,10 +69,10 @@ private:
              << Padded(FixedPointText(plan.moon.illuminationAtTime.fraction * kPercent, 0) + "%", kMoonColumns)
              << MoonShown(plan.moon) << '\n';
         for (const TargetReport& target : plan.targets) {
-            out_ << "  " << Padded(target.name, kNameColumns - 2) << "transit " << TransitShown(target.transit) << ", "
-                 << FixedPointText(target.darkHoursAboveLimit, 2) << " h dark above the limit ("
-                 << FixedPointText(target.moonFreeDarkHours, 2) << " h Moon-free), best " << BestShown(target.best)
-                 << '\n';
+            out_ << "  " << Padded(EscapedText(target.name), kNameColumns - 2) << "transit "
+                 << TransitShown(target.transit) << ", " << FixedPointText(target.darkHoursAboveLimit, 2)
+                 << " h dark above the limit (" << FixedPointText(target.moonFreeDarkHours, 2) << " h Moon-free), best "
+                 << BestShown(target.best) << '\n';
         }
     }
 
@@ -91,11 +80,8 @@ private:
 
     void WriteHeader() {
         const CalendarSettings& settings = Settings();
-        const SiteReport& site = settings.site;
         out_ << "Nights of " << DateText(settings.first) << " to " << DateText(settings.last)
-             << (site.name.empty() ? "" : " at " + site.name) << ": longitude "
-             << FixedPointText(site.longitudeWestDeg, 4) << " W, latitude " << FixedPointText(site.latitudeDeg, 4)
-             << ", height " << FixedPointText(site.heightM, 0) << " m, time zone " << site.timeZone << '\n';
+             << SiteLineText(settings.site) << '\n';
         out_ << "Twilight " << SettingText(settings.twilightAltitudeDeg) << " deg, altitude limit "
              << SettingText(settings.minAltitudeDeg) << " deg, Moon separation "
              << SettingText(settings.moonSeparationDeg)
@@ -119,8 +105,8 @@ private:
         const std::string name = MonthText(month);
         for (std::size_t t = 0; t < month.targets.size(); ++t) {
             const MonthTarget& target = month.targets[t];
-            out_ << "Month " << name << ' ' << Settings().targetNames[t] << ": " << target.goodNights << " of "
-                 << month.nights << " nights with at least " << SettingText(*Output().monthMinHours)
+            out_ << "Month " << name << ' ' << EscapedText(Settings().targetNames[t]) << ": " << target.goodNights
+                 << " of " << month.nights << " nights with at least " << SettingText(*Output().monthMinHours)
                  << " h Moon-free and dark above " << SettingText(Settings().minAltitudeDeg) << " deg; best ";
             if (target.bestDate) {
                 out_ << DateText(*target.bestDate) << " (" << FixedPointText(target.bestHours, 2) << " h)\n";

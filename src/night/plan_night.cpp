@@ -3,8 +3,8 @@
 // when asked.
 #include "night/plan_night.hpp"
 
-#include <algorithm>
 #include <memory>
+#include <numeric>
 #include <span>
 #include <string>
 #include <utility>
@@ -29,7 +29,20 @@ const char* EventStateName(EventState state) {
     return "";
 }
 
-NightPlanner::NightPlanner(const NightRequest& request) : sky_(PlanSky(ReadNightInput(request), nullptr)) {}
+namespace {
+
+// The request's night planned, with the instants of its samples, which the
+// night planner alone hands on.
+std::unique_ptr<const PlannedSky> PlannedNight(const NightRequest& request) {
+    std::unique_ptr<PlannedSky> sky = PlanSky(ReadNightInput(request), nullptr);
+    for (const double jd : SampleInstants(sky->scene, sky->outline.sun))
+        sky->sampleInstants.push_back(InstantOf(sky->scene, jd));
+    return sky;
+}
+
+}  // namespace
+
+NightPlanner::NightPlanner(const NightRequest& request) : sky_(PlannedNight(request)) {}
 
 NightPlanner::~NightPlanner() = default;
 NightPlanner::NightPlanner(NightPlanner&&) noexcept = default;
@@ -49,23 +62,27 @@ TargetReport NightPlanner::PlanTarget(std::size_t index) const {
 
 const std::vector<NightInstant>& NightPlanner::SampleInstants() const { return sky_->sampleInstants; }
 
-NightSample NightPlanner::SampleAt(const NightInstant& when, std::size_t targetCount) const {
-    const std::span<const TargetSky> targets(sky_->targets);
-    return night::SampleAt(sky_->scene, when.jd, targets.first(std::min(targetCount, targets.size())));
+NightSample NightPlanner::SampleAt(const NightInstant& when, std::span<const std::size_t> indices) const {
+    return night::SampleAt(sky_->scene, when, sky_->targets, indices);
 }
 
-NightPlan CollectNight(const NightPlanner& planner, std::size_t targetCount) {
+std::vector<std::size_t> EveryTarget(const NightPlanner& planner) {
+    std::vector<std::size_t> indices(planner.TargetCount());
+    std::iota(indices.begin(), indices.end(), std::size_t{0});
+    return indices;
+}
+
+NightPlan CollectNight(const NightPlanner& planner, std::span<const std::size_t> indices) {
     NightPlan plan;
     static_cast<NightOutline&>(plan) = planner.Outline();
-    const std::size_t count = std::min(targetCount, planner.TargetCount());
-    for (std::size_t i = 0; i < count; ++i) plan.targets.push_back(planner.PlanTarget(i));
-    for (const NightInstant& when : planner.SampleInstants()) plan.samples.push_back(planner.SampleAt(when, count));
+    for (const std::size_t index : indices) plan.targets.push_back(planner.PlanTarget(index));
+    for (const NightInstant& when : planner.SampleInstants()) plan.samples.push_back(planner.SampleAt(when, indices));
     return plan;
 }
 
 NightPlan PlanNight(const NightRequest& request) {
     const NightPlanner planner(request);
-    return CollectNight(planner, planner.TargetCount());
+    return CollectNight(planner, EveryTarget(planner));
 }
 
 }  // namespace orrivane::night

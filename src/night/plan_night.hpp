@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -47,18 +48,22 @@ public:
     // the evening's date.
     const std::vector<NightInstant>& SampleInstants() const;
 
-    // The sample at one of those instants, with the places of the first
-    // `targetCount` targets (at most TargetCount()), made anew on each call.
-    NightSample SampleAt(const NightInstant& when, std::size_t targetCount) const;
+    // The sample at one of those instants, with the places of the targets
+    // at `indices` (0-based, each below TargetCount()) in that order, made
+    // anew on each call.
+    NightSample SampleAt(const NightInstant& when, std::span<const std::size_t> indices) const;
 
 private:
     std::unique_ptr<const PlannedSky> sky_;
 };
 
-// The outline with the reports of the first `targetCount` targets and every
-// sample with their places, kept: for the window and the chart, which show
-// one target.
-NightPlan CollectNight(const NightPlanner& planner, std::size_t targetCount);
+// The places of every target of the planner, 0 to TargetCount() - 1.
+std::vector<std::size_t> EveryTarget(const NightPlanner& planner);
+
+// The outline with the reports of the targets at `indices` (0-based, each
+// below TargetCount()) and every sample with their places, in that order,
+// kept: for the window and the chart, which draw a few of them.
+NightPlan CollectNight(const NightPlanner& planner, std::span<const std::size_t> indices);
 
 // Plans the request's night and collects every target: for callers of a few targets.
 NightPlan PlanNight(const NightRequest& request);

@@ -69,6 +69,21 @@ TEST(NightsCommand, TableHasALinePerNightAndTargetAcrossTheClockChange) {
     EXPECT_NE(r.out.find("\n  M42           transit "), std::string::npos) << r.out;
 }
 
+// A target's name is written escaped, as the night's summary writes it: a
+// control character shows as its code, under each night and in the month
+// lines, and reaches no terminal raw.
+TEST(NightsCommand, TableEscapesControlCharactersInTargetNames) {
+    static const ScratchFolder folder("nights-control-name");
+    const std::filesystem::path path = folder.path() / "control_name.csv";
+    std::ofstream(path, std::ios::binary) << "name,ra,dec,epoch\nM42\x1B[31m,5.3517,-5.2328,2000\n";
+    const CommandResult r = RunNights(Palomar({"--from", "2024.0330", "--to", "2024.0401", "--targets", path.string(),
+                                               "--summary", "month", "--min-hours", "2"}));
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.out.find('\x1B'), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("\n  M42\\x1B[31m   transit "), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("\nMonth 2024-03 M42\\x1B[31m: "), std::string::npos) << r.out;
+}
+
 // One CSV row per night and target; the sun's events as local ISO times,
 // or states where the sun does not set.
 TEST(NightsCommand, CsvHasARowPerNightAndTargetWithStates) {

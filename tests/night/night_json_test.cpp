@@ -90,7 +90,7 @@ TEST(NightJsonStream, IsTheDocumentWritersOutputByteForByte) {
         const NightPlanner planner(c.request);
         std::ostringstream streamed, document;
         WriteNightJson(streamed, planner);
-        WriteNightJsonDocument(document, CollectNight(planner, planner.TargetCount()));
+        WriteNightJsonDocument(document, CollectNight(planner, EveryTarget(planner)));
         EXPECT_EQ(FirstDifference(streamed.str(), document.str()), "") << c.name;
     }
 }
@@ -100,7 +100,7 @@ TEST(NightCsvStream, IsTheCollectedNightsCsv) {
         const NightPlanner planner(c.request);
         std::ostringstream streamed, collected;
         WriteNightCsv(streamed, planner);
-        WriteNightCsv(collected, CollectNight(planner, planner.TargetCount()));
+        WriteNightCsv(collected, CollectNight(planner, EveryTarget(planner)));
         EXPECT_EQ(FirstDifference(streamed.str(), collected.str()), "") << c.name;
     }
 }

@@ -34,17 +34,19 @@ std::vector<double> SampleInstants(const NightScene& scene, const SunEvents& sun
     return instants;
 }
 
-NightSample SampleAt(const NightScene& scene, double jd, std::span<const TargetSky> targets) {
+NightSample SampleAt(const NightScene& scene, const NightInstant& when, std::span<const TargetSky> targets,
+                     std::span<const std::size_t> indices) {
+    const double jd = when.jd;
     const eraASTROM frame = FrameAt(scene.sky, jd);
     const CirsPlace moon = MoonCirs(scene.sky, frame, jd);
     NightSample sample;
-    sample.when = InstantOf(scene, jd);
+    sample.when = when;
     sample.lastHours = ApparentSiderealHours(scene.sky, jd);
     sample.sunAltDeg = AltitudeDeg(frame, SunCirs(scene.sky, frame, jd).topocentric);
     sample.moonAltDeg = AltitudeDeg(frame, moon.topocentric);
-    sample.targets.reserve(targets.size());
-    for (const TargetSky& target : targets)
-        sample.targets.push_back(PlaceOf(scene, frame, target, jd, moon.topocentric));
+    sample.targets.reserve(indices.size());
+    for (const std::size_t index : indices)
+        sample.targets.push_back(PlaceOf(scene, frame, targets[index], jd, moon.topocentric));
     return sample;
 }
 

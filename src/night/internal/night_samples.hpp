@@ -2,6 +2,7 @@
 // targets at each instant.
 #pragma once
 
+#include <cstddef>
 #include <span>
 #include <vector>
 
@@ -15,9 +16,11 @@ namespace orrivane::night {
 // noon of the evening's date.
 std::vector<double> SampleInstants(const NightScene& scene, const SunEvents& sun);
 
-// The sample at an instant (UTC Julian Date): the sidereal time, the sun,
-// the Moon and the places of `targets` in their order, the frame, the sun
-// and the Moon computed once for all of them.
-NightSample SampleAt(const NightScene& scene, double jd, std::span<const TargetSky> targets);
+// The sample at an instant of the night: the sidereal time, the sun,
+// the Moon and the places of the targets at `indices` in `targets`, in the
+// order of `indices`, the frame, the sun and the Moon computed once for all
+// of them.
+NightSample SampleAt(const NightScene& scene, const NightInstant& when, std::span<const TargetSky> targets,
+                     std::span<const std::size_t> indices);
 
 }  // namespace orrivane::night

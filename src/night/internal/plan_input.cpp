@@ -9,7 +9,6 @@
 #include <utility>
 
 #include "night/internal/moon_plan.hpp"
-#include "night/internal/night_samples.hpp"
 #include "night/internal/solar_day.hpp"
 #include "night/internal/sun_plan.hpp"
 #include "night/longitude_zone_conflict.hpp"
@@ -119,11 +118,11 @@ std::unique_ptr<PlannedSky> PlanSky(const NightInput& nightInput, SkyStore* stor
     SunPlan sun = PlanSun(scene);
     MoonPlan moon = PlanMoon(scene);
     sky->outline = OutlineOf(scene, evening, sun.events, moon.report);
-    sky->shared = SharedSky{std::move(sun.dark), std::move(moon.up), TraceMoon(scene), SkyAtObservation(scene)};
+    // The Moon's path serves the targets' Moon separations alone.
+    MoonPath moonPath = input.targets.empty() ? MoonPath{} : TraceMoon(scene);
+    sky->shared = SharedSky{std::move(sun.dark), std::move(moon.up), std::move(moonPath), SkyAtObservation(scene)};
     sky->targets.reserve(input.targets.size());
     for (const TargetInput& target : input.targets) sky->targets.push_back(PrepareTargetSky(scene, target));
-    for (const double jd : night::SampleInstants(scene, sun.events))
-        sky->sampleInstants.push_back(InstantOf(scene, jd));
     return sky;
 }
 

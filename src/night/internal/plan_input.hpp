@@ -18,7 +18,7 @@ class SkyStore;
 
 // What the planner shares between its targets and samples: the scene, the
 // sky every target shares, each target's place in the sky, with the
-// outline and the sample instants.
+// outline and the sample instants (which the night planner fills in).
 struct PlannedSky {
     NightScene scene;
     SharedSky shared;
@@ -28,7 +28,8 @@ struct PlannedSky {
 };
 
 // Plans the night that holds `input.observationJd`: its span, the sun, the
-// Moon, the shared sky and each target's place in it.  The series' nodes
+// Moon, the shared sky (the Moon's path only when there are targets) and
+// each target's place in it; not the sample instants.  The series' nodes
 // and the sun's transits come from `store` when it holds them and are kept
 // there (it may be null): the plan is the same numbers either way.
 std::unique_ptr<PlannedSky> PlanSky(const NightInput& input, SkyStore* store);
