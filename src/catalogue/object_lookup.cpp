@@ -100,7 +100,8 @@ ObjectMatch LookUpObject(const Catalogue& catalogue, std::string_view typed) {
 const std::string& DistinctName(const Catalogue& catalogue, const CatalogueObject& object, std::string_view typed) {
     const std::string key = catalogue.keys.Key(typed);
     for (const std::string& name : object.names) {
-        if (catalogue.keys.Key(name) != key && NameKeys::WithoutIndex(catalogue.keys.Key(name)) != key) return name;
+        const std::string nameKey = catalogue.keys.Key(name);
+        if (nameKey != key && NameKeys::WithoutIndex(nameKey) != key) return name;
     }
     return object.names.front();
 }
