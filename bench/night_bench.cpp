@@ -7,26 +7,24 @@
 #include <benchmark/benchmark.h>
 
 #include <ostream>
-#include <streambuf>
 #include <string>
 
+#include "discarding_buffer.hpp"
 #include "night/night_json.hpp"
 #include "night/night_summary.hpp"
 #include "night/plan_night.hpp"
+#include "night/solar_system_bodies.hpp"
 #include "spread_targets.hpp"
 
 namespace {
 
 using namespace orrivane::night;
 
+// Palomar on the night of 2024-03-05, at 22h local time.
 NightRequest Palomar() {
-    NightRequest request;
-    request.longitude = "116.5154";
-    request.latitude = "33.2123";
-    request.tzName = "America/Los_Angeles";
+    NightRequest request = orrivane::bench::PalomarRequest();
     request.date = "2024.0305";
     request.time = "22";
-    request.twilight = "-18";
     return request;
 }
 
@@ -52,9 +50,7 @@ BENCHMARK(BM_NightOneTarget)->Unit(benchmark::kMillisecond);
 
 void BM_NightEightBodies(benchmark::State& state) {
     NightRequest request = Palomar();
-    for (const char* body : {"Moon", "Mercury", "Venus", "Mars", "Jupiter", "Saturn", "Uranus", "Neptune"}) {
-        request.targets.push_back({body, "", "", ""});
-    }
+    for (const Body body : kAllBodies) request.targets.push_back({std::string(BodyName(body)), "", "", ""});
     PlanEach(state, request);
 }
 BENCHMARK(BM_NightEightBodies)->Unit(benchmark::kMillisecond);
@@ -85,18 +81,11 @@ void BM_NightThousandTargetsFullMoonSeparation(benchmark::State& state) {
 }
 BENCHMARK(BM_NightThousandTargetsFullMoonSeparation)->Unit(benchmark::kMillisecond);
 
-// A stream that takes every byte and keeps none.
-class DiscardingBuffer : public std::streambuf {
-protected:
-    std::streamsize xsputn(const char*, std::streamsize count) override { return count; }
-    int_type overflow(int_type c) override { return traits_type::not_eof(c); }
-};
-
 // range(0) targets, planned and written while the report is made.
 template <void (*Write)(std::ostream&, const NightPlanner&)>
 void WriteEach(benchmark::State& state) {
     const NightRequest request = WithTargets(static_cast<std::size_t>(state.range(0)));
-    DiscardingBuffer discard;
+    orrivane::bench::DiscardingBuffer discard;
     std::ostream out(&discard);
     for (auto _ : state) Write(out, NightPlanner(request));
 }

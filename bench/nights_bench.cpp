@@ -3,12 +3,15 @@
 // year as `orrivane-calc nights --jobs N` plans and writes it.
 #include <benchmark/benchmark.h>
 
+#include <unistd.h>
+
+#include <filesystem>
 #include <fstream>
 #include <ostream>
-#include <streambuf>
 #include <string>
 
 #include "cli/nights_command.hpp"
+#include "discarding_buffer.hpp"
 #include "night/night_calendar.hpp"
 #include "spread_targets.hpp"
 
@@ -21,12 +24,8 @@ constexpr int kHundred = 100;
 
 // Palomar on Los Angeles time with `count` targets spread over its sky, from a fixed seed.
 NightRequest Palomar(std::size_t count) {
-    NightRequest request;
-    request.longitude = "116.5154";
-    request.latitude = "33.2123";
-    request.tzName = "America/Los_Angeles";
-    request.twilight = "-18";
-    orrivane::bench::AddSpreadTargets(request, count);
+    NightRequest request = bench::PalomarRequest();
+    bench::AddSpreadTargets(request, count);
     return request;
 }
 
@@ -48,17 +47,17 @@ BENCHMARK(BM_NightsYearOneTarget)->Unit(benchmark::kMillisecond);
 void BM_NightsYearHundredTargets(benchmark::State& state) { PlanYear(state, kHundred); }
 BENCHMARK(BM_NightsYearHundredTargets)->Unit(benchmark::kMillisecond);
 
-// A stream that drops what it is given.
-class NullBuffer : public std::streambuf {
-protected:
-    int overflow(int c) override { return c; }
-    std::streamsize xsputn(const char*, std::streamsize count) override { return count; }
-};
+// The target file of this process, in the temporary folder: benchmark
+// runs side by side do not write over each other's.
+std::filesystem::path TargetFilePath() {
+    return std::filesystem::temp_directory_path() /
+           ("orrivane_nights_bench_targets_" + std::to_string(getpid()) + ".csv");
+}
 
 // The 100 targets' year planned and written as CSV by the tool's nights
 // command on state.range(0) threads (real time: the threads run at once).
 void BM_NightsCommandYearHundredTargets(benchmark::State& state) {
-    const std::string path = "/tmp/orrivane_nights_bench_targets.csv";
+    const std::string path = TargetFilePath().string();
     {
         std::ofstream file(path);
         file << "name,ra,dec,epoch\n";
@@ -66,19 +65,20 @@ void BM_NightsCommandYearHundredTargets(benchmark::State& state) {
             file << target.name << ',' << target.ra << ',' << target.dec << ",2000\n";
         }
     }
+    const NightRequest palomar = bench::PalomarRequest();
     NightsOptions options;
     for (std::size_t i = 0; i < kFriendlyNames.size(); ++i) {
         const std::string_view name = kFriendlyNames[i].name;
-        if (name == "longitude") options.where.friendly[i] = "116.5154";
-        if (name == "latitude") options.where.friendly[i] = "33.2123";
-        if (name == "twilight") options.where.friendly[i] = "-18";
+        if (name == "longitude") options.where.friendly[i] = palomar.longitude;
+        if (name == "latitude") options.where.friendly[i] = palomar.latitude;
+        if (name == "twilight") options.where.friendly[i] = palomar.twilight;
     }
-    options.where.tz = "America/Los_Angeles";
+    options.where.tz = palomar.tzName;
     options.where.targets = path;
     options.year = "2024";
     options.csv = true;
     options.jobs = static_cast<unsigned>(state.range(0));
-    NullBuffer buffer;
+    bench::DiscardingBuffer buffer;
     std::ostream out(&buffer);
     std::ostream err(&buffer);
     const FixedClock clock({2024, 3, 5, 21, 5, 34});
@@ -86,6 +86,7 @@ void BM_NightsCommandYearHundredTargets(benchmark::State& state) {
         const int status = RunNightsCommand(options, ".", clock, out, err);
         if (status != 0) state.SkipWithError("the nights command failed");
     }
+    std::filesystem::remove(path);
 }
 BENCHMARK(BM_NightsCommandYearHundredTargets)
     ->Arg(1)

@@ -1,5 +1,6 @@
-// The targets of the night planner's benchmarks: spread over the sky that
-// Palomar sees, from a fixed seed, so that every run plans the same ones.
+// The site and targets of the night planner's benchmarks: Palomar, and
+// targets spread over the sky it sees, from a fixed seed, so that every
+// run plans the same ones.
 #pragma once
 
 #include <cstdio>
@@ -11,6 +12,16 @@
 namespace orrivane::bench {
 
 inline constexpr unsigned kTargetSeed = 20240305;
+
+// Palomar on Los Angeles time, astronomical twilight, without a date or targets.
+inline night::NightRequest PalomarRequest() {
+    night::NightRequest request;
+    request.longitude = "116.5154";
+    request.latitude = "33.2123";
+    request.tzName = "America/Los_Angeles";
+    request.twilight = "-18";
+    return request;
+}
 
 // Packed text of a value with whole units and decimal minutes.
 inline std::string Packed(double value) {

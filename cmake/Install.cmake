@@ -31,8 +31,6 @@ set(CPACK_PACKAGE_VENDOR "Orrivane")
 # The code is GPL-3.0-or-later (Qt Charts, which it links, is GPL-3.0-only in
 # Qt 6); the catalogue's deep-sky table is CC-BY-SA-4.0 (packaging/copyright).
 set(ORRIVANE_LICENSE "GPL-3.0-or-later")
-set(CPACK_PACKAGE_LICENSE ${ORRIVANE_LICENSE})
-set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/LICENSE)
 set(CPACK_PACKAGE_CONTACT "Orrivane maintainers <maintainers@orrivane.invalid>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Desktop calculator for observational astronomers")
 string(CONCAT CPACK_PACKAGE_DESCRIPTION

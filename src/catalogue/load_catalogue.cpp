@@ -111,12 +111,11 @@ public:
         entries_.reserve(kEntriesReserved);
     }
 
-    // Adds a name of the last object; word for a common or proper name,
-    // which is filed under its plain key as well when it reads as a star
-    // designation ("Omega Centauri" begins with "omega" too).
-    void AddName(std::string name, bool word) {
-        CatalogueObject& object = objects_.back();
-        const auto objectIndex = static_cast<std::uint32_t>(objects_.size() - 1);
+    // Adds a name of the object at objectIndex; word for a common or proper
+    // name, which is filed under its plain key as well when it reads as a
+    // star designation ("Omega Centauri" begins with "omega" too).
+    void AddNameOf(std::uint32_t objectIndex, std::string name, bool word) {
+        CatalogueObject& object = objects_[objectIndex];
         const auto nameIndex = static_cast<std::uint16_t>(object.names.size());
         std::string key = keys_.Key(name);
         if (word) {
@@ -130,11 +129,9 @@ public:
         object.names.push_back(std::move(name));
     }
 
-    // Adds a proper name to an object added before.
-    void AddNameOf(std::uint32_t objectIndex, std::string name) {
-        CatalogueObject& object = objects_[objectIndex];
-        entries_.push_back({keys_.Key(name), objectIndex, static_cast<std::uint16_t>(object.names.size()), true});
-        object.names.push_back(std::move(name));
+    // Adds a name of the last object, as AddNameOf.
+    void AddName(std::string name, bool word) {
+        AddNameOf(static_cast<std::uint32_t>(objects_.size() - 1), std::move(name), word);
     }
 
     // Files the last name of the last object under one more key as well.
@@ -230,7 +227,7 @@ void ReadAliases(CatalogueBuilder& builder, const std::unordered_map<std::string
     ForEachRow(StarAliasTable(), kTable, kAliasColumns, [&](const std::vector<std::string_view>& f, std::size_t n) {
         const auto star = byBayer.find(builder.Keys().Key(f[1]));
         if (star == byBayer.end()) RefuseRow(kTable, n, "no star is " + std::string(f[1]));
-        builder.AddNameOf(star->second, std::string(f[0]));
+        builder.AddNameOf(star->second, std::string(f[0]), true);
     });
 }
 

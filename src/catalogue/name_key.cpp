@@ -6,6 +6,9 @@
 #include <tuple>
 #include <utility>
 
+#include "numeric/decimal_digits.hpp"
+#include "numeric/name_distance.hpp"
+
 namespace orrivane::catalogue {
 
 namespace {
@@ -49,7 +52,6 @@ constexpr std::array<GreekName, 24> kGreek{{
 constexpr std::size_t kLongestGreekSpelling = 7;
 
 bool IsBlank(char c) { return c == ' ' || c == '\t'; }
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 bool IsAsciiLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
 
 constexpr std::string_view kSmallOUmlaut = "\xC3\xB6";  // ö, as in Boötes
@@ -69,8 +71,8 @@ std::string Plain(std::string_view text, bool dropZeros) {
             ++i;
             continue;
         }
-        if (dropZeros && c == '0' && (plain.empty() || !IsDigit(plain.back())) && i + 1 < text.size() &&
-            IsDigit(text[i + 1])) {
+        if (dropZeros && c == '0' && (plain.empty() || !IsDecimalDigit(plain.back())) && i + 1 < text.size() &&
+            IsDecimalDigit(text[i + 1])) {
             continue;
         }
         plain += (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
@@ -89,20 +91,10 @@ std::pair<std::string_view, std::string_view> FirstWord(std::string_view text) {
     return {text.substr(start, end - start), text.substr(rest)};
 }
 
-// True when word is spelling, ASCII case aside.
-bool SameWithoutCase(std::string_view word, std::string_view spelling) {
-    if (word.size() != spelling.size()) return false;
-    for (std::size_t i = 0; i < word.size(); ++i) {
-        const char c = word[i];
-        if (((c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c) != spelling[i]) return false;
-    }
-    return true;
-}
-
 bool AllDigits(std::string_view word) {
     if (word.empty()) return false;
     for (char c : word) {
-        if (!IsDigit(c)) return false;
+        if (!IsDecimalDigit(c)) return false;
     }
     return true;
 }
@@ -111,7 +103,7 @@ bool AllDigits(std::string_view word) {
 // part ("alf2", "c", "a1"); nothing when the word is not one.
 std::optional<std::string> BayerPart(std::string_view word) {
     std::size_t letterEnd = word.size();
-    while (letterEnd > 0 && IsDigit(word[letterEnd - 1])) --letterEnd;
+    while (letterEnd > 0 && IsDecimalDigit(word[letterEnd - 1])) --letterEnd;
     const std::string_view letter = word.substr(0, letterEnd);
     const std::string_view index = word.substr(letterEnd);
     if (letter.empty()) return std::nullopt;
@@ -127,14 +119,16 @@ std::string GreekAbbreviation(std::string_view word) {
     if (word.empty() || word.size() > kLongestGreekSpelling) return {};
     // A letter typed as itself is two bytes of UTF-8; a spelling is ASCII.
     const bool letter = (static_cast<unsigned char>(word.front()) & 0x80) != 0;
+    // The abbreviations and spellings are small letters: capitals typed match them.
+    const std::string lower = letter ? std::string() : AsciiLower(word);
     for (const GreekName& greek : kGreek) {
         if (letter) {
             if (word == greek.letter) return std::string(greek.abbreviation);
             continue;
         }
-        if (SameWithoutCase(word, greek.abbreviation)) return std::string(greek.abbreviation);
+        if (lower == greek.abbreviation) return std::string(greek.abbreviation);
         for (std::string_view spelling : greek.spellings) {
-            if (!spelling.empty() && SameWithoutCase(word, spelling)) return std::string(greek.abbreviation);
+            if (!spelling.empty() && lower == spelling) return std::string(greek.abbreviation);
         }
     }
     return {};
@@ -183,8 +177,7 @@ std::string NameKeys::WithoutIndex(std::string_view bayerKey) {
     // A letter's key part is letters then digits; the constellation follows.
     std::size_t i = 0;
     while (i < bayerKey.size() && IsAsciiLetter(bayerKey[i])) ++i;
-    std::size_t digitsEnd = i;
-    while (digitsEnd < bayerKey.size() && IsDigit(bayerKey[digitsEnd])) ++digitsEnd;
+    const std::size_t digitsEnd = DigitsEnd(bayerKey, i);
     if (i == 0 || digitsEnd == i || digitsEnd == bayerKey.size()) return std::string(bayerKey);
     return std::string(bayerKey.substr(0, i)) + std::string(bayerKey.substr(digitsEnd));
 }

@@ -42,25 +42,14 @@ std::vector<const CatalogueObject*> Brightest(const Catalogue& catalogue, Found 
 
 // The names nearest the typed key, one name an object.
 std::vector<std::string> NearestNames(const Catalogue& catalogue, const std::string& key) {
-    struct Candidate {
-        std::size_t part;
-        std::size_t whole;
-        std::uint32_t entry;
-    };
-    std::vector<Candidate> candidates;
-    candidates.reserve(catalogue.index.Entries().size());
-    for (std::uint32_t i = 0; i < catalogue.index.Entries().size(); ++i) {
-        const std::string& name = catalogue.index.Entries()[i].key;
-        candidates.push_back({EditDistance(key, name, true), EditDistance(key, name, false), i});
-    }
-    std::stable_sort(candidates.begin(), candidates.end(), [](const Candidate& a, const Candidate& b) {
-        return std::pair(a.part, a.whole) < std::pair(b.part, b.whole);
-    });
+    std::vector<std::string_view> keys;
+    keys.reserve(catalogue.index.Entries().size());
+    for (const NameEntry& entry : catalogue.index.Entries()) keys.push_back(entry.key);
     std::vector<std::string> names;
     std::vector<std::uint32_t> offered;
-    for (const Candidate& candidate : candidates) {
+    for (std::size_t i : NearestFirst(key, keys)) {
         if (names.size() == kOfferedNameCount) break;
-        const NameEntry& entry = catalogue.index.Entries()[candidate.entry];
+        const NameEntry& entry = catalogue.index.Entries()[i];
         const std::string& name = catalogue.objects[entry.object].names[entry.name];
         if (std::find(offered.begin(), offered.end(), entry.object) != offered.end() ||
             std::find(names.begin(), names.end(), name) != names.end()) {
@@ -111,7 +100,8 @@ ObjectMatch LookUpObject(const Catalogue& catalogue, std::string_view typed) {
 const std::string& DistinctName(const Catalogue& catalogue, const CatalogueObject& object, std::string_view typed) {
     const std::string key = catalogue.keys.Key(typed);
     for (const std::string& name : object.names) {
-        if (catalogue.keys.Key(name) != key && NameKeys::WithoutIndex(catalogue.keys.Key(name)) != key) return name;
+        const std::string nameKey = catalogue.keys.Key(name);
+        if (nameKey != key && NameKeys::WithoutIndex(nameKey) != key) return name;
     }
     return object.names.front();
 }

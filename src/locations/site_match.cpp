@@ -36,17 +36,12 @@ std::vector<std::string> NamesOf(const std::vector<const Location*>& sites) {
 // table order.
 std::vector<std::string> NearestNames(const LocationTable& table, const std::string& lowerTyped) {
     const std::vector<const Location*> sites = FirstOfEachName(table, [](const std::string&) { return true; });
-    std::vector<std::pair<std::size_t, std::size_t>> distance;
-    for (const Location* site : sites) {
-        const std::string name = AsciiLower(site->name);
-        distance.emplace_back(EditDistance(lowerTyped, name, true), EditDistance(lowerTyped, name, false));
-    }
-    std::vector<std::size_t> order(sites.size());
-    for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
-    std::stable_sort(order.begin(), order.end(),
-                     [&](std::size_t x, std::size_t y) { return distance[x] < distance[y]; });
+    std::vector<std::string> lowerNames;
+    lowerNames.reserve(sites.size());
+    for (const Location* site : sites) lowerNames.push_back(AsciiLower(site->name));
+    const std::vector<std::string_view> names(lowerNames.begin(), lowerNames.end());
     std::vector<const Location*> nearest;
-    for (std::size_t i : order) nearest.push_back(sites[i]);
+    for (std::size_t i : NearestFirst(lowerTyped, names)) nearest.push_back(sites[i]);
     return NamesOf(nearest);
 }
 

@@ -1,7 +1,7 @@
 #include "numeric/name_distance.hpp"
 
 #include <algorithm>
-#include <vector>
+#include <utility>
 
 namespace orrivane {
 
@@ -26,6 +26,19 @@ std::size_t EditDistance(std::string_view typed, std::string_view name, bool any
         }
     }
     return anywhere ? *std::min_element(row.begin(), row.end()) : row[name.size()];
+}
+
+std::vector<std::size_t> NearestFirst(std::string_view typed, const std::vector<std::string_view>& names) {
+    std::vector<std::pair<std::size_t, std::size_t>> distance;  // (to a part, to the whole)
+    distance.reserve(names.size());
+    for (std::string_view name : names) {
+        distance.emplace_back(EditDistance(typed, name, true), EditDistance(typed, name, false));
+    }
+    std::vector<std::size_t> order(names.size());
+    for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
+    std::stable_sort(order.begin(), order.end(),
+                     [&](std::size_t x, std::size_t y) { return distance[x] < distance[y]; });
+    return order;
 }
 
 }  // namespace orrivane

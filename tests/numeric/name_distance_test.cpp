@@ -2,6 +2,9 @@
 // onto a part of it.
 #include <gtest/gtest.h>
 
+#include <string_view>
+#include <vector>
+
 #include "numeric/name_distance.hpp"
 
 namespace orrivane {
@@ -26,6 +29,16 @@ TEST(EditDistance, WholeNameOrAnyPartOfIt) {
          }) {
         EXPECT_EQ(EditDistance(c.typed, c.name, c.anywhere), c.edits) << c.typed << " / " << c.name;
     }
+}
+
+TEST(NearestFirst, ByPartThenWholeThenGivenOrder) {
+    // The two whole "kit peak" first, in list order; then the observatory,
+    // one edit from a part of it but far from the whole; then "kitt peek",
+    // two edits from either.
+    const std::vector<std::string_view> names{"kitt peak national observatory", "mount wilson", "kit peak", "kitt peek",
+                                              "kit peak"};
+    EXPECT_EQ(NearestFirst("kit peak", names), (std::vector<std::size_t>{2, 4, 0, 3, 1}));
+    EXPECT_TRUE(NearestFirst("kit peak", {}).empty());
 }
 
 }  // namespace

@@ -24,16 +24,14 @@ namespace {
 constexpr std::size_t kTwilightStride = 10;
 
 // One legacy twilight search: its span, in the local hours its result is
-// given in, the local hour that stands for local midnight, and its result
-// among the run's dusk and dawn.
+// given in, and the local hour that stands for local midnight.
 struct LegacyTwilightSearch {
     TwilightSpan span;  // 16 to 25 (1h after midnight) for dusk, 0 to 9 for dawn
     double midnight;    // 24 for dusk, 0 for dawn
-    TwilightSearchResult TwilightTimes::*result;
 };
 
-const LegacyTwilightSearch kDusk{DuskSpan(), 24.0, &TwilightTimes::dusk};
-const LegacyTwilightSearch kDawn{DawnSpan(), 0.0, &TwilightTimes::dawn};
+const LegacyTwilightSearch kDusk{DuskSpan(), 24.0};
+const LegacyTwilightSearch kDawn{DawnSpan(), 0.0};
 
 // UT Julian Date of a local time of the search's window, from its local midnight.
 double UtOf(const LegacyTwilightSearch& search, double jdMidnight, double hours) {
@@ -47,17 +45,27 @@ struct WindowCounts {
     std::size_t plannerFoundNone = 0;         // the legacy time is inside, the planner finds no crossing
 };
 
-// Measures one window of one observation: the legacy time as the run makes
-// it (the sun held at its place for the observation instant) against the
-// planner's crossing of the same altitude in the same window.
-void MeasureWindow(MeasuredResult& result, WindowCounts& counts, const LegacyTwilightSearch& window,
-                   const GridSample& s) {
+// The legacy dusk and dawn of one observation, as the run makes them (the
+// sun held at its place for the observation instant), and the UT Julian
+// Date of the local midnight their windows are reckoned from.
+struct LegacyTwilight {
+    double jdMidnight;
+    TwilightTimes times;
+};
+
+LegacyTwilight LegacyTwilightOf(const GridSample& s) {
     const double jd = LegacyJulianDate(s.ut);
     std::int16_t day = s.ut.day;
     const double jdMidnight = JulianDateValue(s.ut.year, s.ut.month, day, s.zone, 0, 0.0f);
-    const TwilightSearchResult legacy = DuskAndDawnTimes(s.longitudeDegWest, s.latitudeDeg, s.twilightAltitude,
-                                                         jdMidnight, SunRightAscension(jd), SunDeclination(jd)).*
-                                        window.result;
+    return {jdMidnight, DuskAndDawnTimes(s.longitudeDegWest, s.latitudeDeg, s.twilightAltitude, jdMidnight,
+                                         SunRightAscension(jd), SunDeclination(jd))};
+}
+
+// Measures one window of one observation: the legacy search's result in
+// that window, from local midnight jdMidnight (UT Julian Date), against the
+// planner's crossing of the same altitude in the same window.
+void MeasureWindow(MeasuredResult& result, WindowCounts& counts, const LegacyTwilightSearch& window,
+                   const GridSample& s, double jdMidnight, const TwilightSearchResult& legacy) {
     const double hours = PackedFieldValue(TwilightFieldText(legacy.time));
 
     const night::Site site{s.longitudeDegWest, s.latitudeDeg, 0.0};
@@ -100,8 +108,9 @@ std::vector<MeasuredResult> MeasureTwilight(const std::vector<GridSample>& grid)
     WindowCounts duskCounts;
     WindowCounts dawnCounts;
     for (std::size_t i = 0; i < grid.size(); i += kTwilightStride) {
-        MeasureWindow(dusk, duskCounts, kDusk, grid[i]);
-        MeasureWindow(dawn, dawnCounts, kDawn, grid[i]);
+        const LegacyTwilight legacy = LegacyTwilightOf(grid[i]);
+        MeasureWindow(dusk, duskCounts, kDusk, grid[i], legacy.jdMidnight, legacy.times.dusk);
+        MeasureWindow(dawn, dawnCounts, kDawn, grid[i], legacy.jdMidnight, legacy.times.dawn);
     }
     dusk.note = CountsNote(duskCounts);
     dawn.note = CountsNote(dawnCounts);
