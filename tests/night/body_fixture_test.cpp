@@ -9,6 +9,7 @@
 #include <iomanip>
 #include <locale>
 #include <map>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -79,15 +80,10 @@ struct CaseUnderTest {
 
 CaseUnderTest Load(const std::string& name) {
     CaseUnderTest test;
-    for (const Row& row : ReadFixtureTable("body_cases.csv")) {
-        if (row.at("case") == name) test.row = row;
-    }
+    test.row = CaseRow(ReadFixtureTable("body_cases.csv"), name).value();
     test.site = ReadNightInput(RequestOfCase(test.row)).site;
     test.body = BodyNamed(test.row.at("body")).value();
-    for (const Row& row : ReadFixtureTable("body_quantities.csv")) {
-        if (row.at("case") == name)
-            test.reference[std::stod(row.at("jd"))][row.at("quantity")] = std::stod(row.at("value"));
-    }
+    test.reference = QuantitiesByInstant(RowsOfCase(ReadFixtureTable("body_quantities.csv"), name));
     return test;
 }
 
@@ -124,13 +120,6 @@ TEST_P(BodyAgainstAstropy, PlaceAndAppearanceAtThreeInstants) {
         near("distance_relative", look.distanceAu / expected.at("distance_au"), 1.0, kDistanceRelative);
         near("magnitude", look.magnitude, expected.at("magnitude"), kMagnitude);
     }
-}
-
-// The case's night with its body as the one target.
-NightRequest BodyRequest(const Row& row) {
-    NightRequest request = RequestOfCase(row);
-    request.targets.push_back({row.at("body"), "", "", ""});
-    return request;
 }
 
 TEST_P(BodyAgainstAstropy, RisesTransitsAndSetsWithinTenSeconds) {
@@ -181,11 +170,10 @@ TEST(MoonFreeDarkHours, AgainstMinuteSampling) {
     Largest largest;
     for (std::size_t i = 0; i < targets.size(); ++i) {
         const Row& target = targets[i];
-        const auto caseRow = std::find_if(cases.begin(), cases.end(),
-                                          [&](const Row& row) { return row.at("case") == target.at("case"); });
-        ASSERT_NE(caseRow, cases.end());
+        const std::optional<Row> caseRow = CaseRow(cases, target.at("case"));
+        ASSERT_TRUE(caseRow.has_value());
         NightRequest request = RequestOfCase(*caseRow);
-        request.targets.push_back({target.at("name"), target.at("ra"), target.at("dec"), target.at("epoch")});
+        request.targets.push_back(TargetOfRow(target));
         request.moonSeparationDeg = std::stod(target.at("separation_deg"));
         request.minAltitudeDeg = std::stod(target.at("min_altitude_deg"));
         const TargetReport report = PlanNight(request).targets.front();
