@@ -41,6 +41,7 @@
 #include "night/instant_text.hpp"
 #include "night/night_csv.hpp"
 #include "numeric/time_units.hpp"
+#include "support/chart_series.hpp"
 #include "support/fifo_reader.hpp"
 #include "support/settings_apart.hpp"
 #include "winter_fields.hpp"
@@ -142,9 +143,8 @@ private slots:
         auto* chartView = named.findChild<QChartView*>();
         QVERIFY(chartView != nullptr);
         bool legendNamesIt = false;
-        for (QAbstractSeries* series : chartView->chart()->series()) {
-            legendNamesIt = legendNamesIt || (series->objectName() == QString::fromLatin1(chart::kTargetSeriesName) &&
-                                              series->name() == QStringLiteral("M 42"));
+        for (const QLineSeries* curve : TargetCurves(*chartView->chart())) {
+            legendNamesIt = legendNamesIt || curve->name() == QStringLiteral("M 42");
         }
         QVERIFY(legendNamesIt);
         name.clear();
@@ -286,12 +286,8 @@ private slots:
         QVERIFY(window.plan()->observationIsPresent);
         QCOMPARE(night::NearestUnixSecond(window.plan()->observation.jd), clock.PresentInstant());
         QCOMPARE(window.plan()->night.date, (night::NightDate{2024, 3, 5}));
-        QLineSeries* observation = nullptr;
-        for (QAbstractSeries* shown : window.findChild<QChartView*>(QStringLiteral("chartNight"))->chart()->series()) {
-            if (shown->objectName() == QLatin1String(chart::kObservationSeriesName)) {
-                observation = qobject_cast<QLineSeries*>(shown);
-            }
-        }
+        const QLineSeries* observation = SeriesNamed<QLineSeries>(
+            *window.findChild<QChartView*>(QStringLiteral("chartNight"))->chart(), chart::kObservationSeriesName);
         QVERIFY(observation);
         QCOMPARE(observation->name(), QStringLiteral("22:10 observation (now)"));
     }
@@ -622,12 +618,7 @@ private:
 
     QChart& chart() const { return *child<QChartView>("chartNight")->chart(); }
 
-    QLineSeries* series(const char* name) const {
-        for (QAbstractSeries* series : chart().series()) {
-            if (series->objectName() == QLatin1String(name)) return qobject_cast<QLineSeries*>(series);
-        }
-        return nullptr;
-    }
+    QLineSeries* series(const char* name) const { return SeriesNamed<QLineSeries>(chart(), name); }
 
     // The events table's value beside an event's name.
     QString valueOf(const QString& event) const {

@@ -29,6 +29,7 @@
 #include "chart/hour_ticks.hpp"
 #include "chart/night_chart.hpp"
 #include "night/targets_file.hpp"
+#include "support/chart_series.hpp"
 #include "support/settings_apart.hpp"
 #include "winter_fields.hpp"
 
@@ -399,15 +400,7 @@ private:
     QLabel* note() const { return child<QLabel>("lblListNote"); }
     QPushButton* button(const char* name) const { return child<QPushButton>(name); }
     QChart& chart() const { return *child<QChartView>("chartNight")->chart(); }
-    QList<QLineSeries*> targetCurves() const {
-        QList<QLineSeries*> curves;
-        for (QAbstractSeries* series : chart().series()) {
-            if (series->objectName() == QLatin1String(chart::kTargetSeriesName)) {
-                curves << qobject_cast<QLineSeries*>(series);
-            }
-        }
-        return curves;
-    }
+    QList<QLineSeries*> targetCurves() const { return TargetCurves(chart()); }
 
     FieldTexts fields_;
     FixedClock clock_{{2024, 3, 5, 21, 5, 34}};
