@@ -679,17 +679,14 @@ TEST(OrrivaneCalc, JobsTakesAWholeNumberOfThreadsForABatch) {
 class SitesFolder : public ::testing::Test {
 protected:
     void SetUp() override {
-        folder_ = std::filesystem::temp_directory_path() /
-                  (std::string("orrivane-calc-") + ::testing::UnitTest::GetInstance()->current_test_info()->name() +
-                   "-" + std::to_string(getpid()));
-        std::filesystem::remove_all(folder_);
         std::filesystem::create_directories(folder_ / "club");
         std::ofstream(folder_ / "club" / "sites.dat") << "Club sites\nName, W longitude, latitude, zone\n"
                                                          "\"Hill site, north slope\",114.17,51.03,7\n"
                                                          "\"Kestrel Ridge\",122.50514,53.45289,8\n";
     }
-    void TearDown() override { std::filesystem::remove_all(folder_); }
-    std::filesystem::path folder_;
+    const ScratchFolder scratch_{std::string("calc-") +
+                                 ::testing::UnitTest::GetInstance()->current_test_info()->name()};
+    const std::filesystem::path folder_ = scratch_.path();
 };
 
 TEST_F(SitesFolder, SiteFillsTheFourFieldsAsTheChooserDoes) {
