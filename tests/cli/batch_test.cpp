@@ -8,11 +8,11 @@
 #include "cli/checked_output.hpp"
 #include "numeric/csv.hpp"
 #include "numeric/read_limits.hpp"
+#include "support/test_clock.hpp"
 
 namespace orrivane {
 namespace {
 
-const FixedClock kClock({2024, 3, 5, 21, 5, 34});
 const BoundaryTable kNoBoundaries;
 const ConstellationNames kNoNames;
 
@@ -25,7 +25,7 @@ const SiteFile kSites{"sites.dat",
 
 BatchSettings Settings(FieldTexts base = DefaultFieldTexts(), FieldSettings options = {}, bool jsonLines = false,
                        std::optional<std::string> object = std::nullopt) {
-    return {std::move(base), std::move(options), kClock,
+    return {std::move(base), std::move(options), kTestClock,
             kNoBoundaries,   kNoNames,           []() -> const SiteFile& { return kSites; },
             jsonLines,       std::move(object)};
 }

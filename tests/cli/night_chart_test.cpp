@@ -21,6 +21,7 @@
 #include "cli/night_command.hpp"
 #include "cli/nights_command.hpp"
 #include "support/fifo_reader.hpp"
+#include "support/test_clock.hpp"
 
 namespace orrivane {
 namespace {
@@ -46,7 +47,7 @@ NightRun RunNight(const std::optional<std::string>& chart, const std::optional<s
     options.chart = {chart, size};
     std::ostringstream out;
     std::ostringstream err;
-    const FixedClock clock({2024, 3, 5, 21, 5, 34});
+    const FixedClock clock(kTestClockReading);
     const int status = RunNightCommand(options, ORRIVANE_CHART_WRITER_DIR, clock, out, err);
     return {status, out.str(), err.str()};
 }
@@ -205,7 +206,7 @@ NightRun RunNights(const std::string& chart, const std::optional<std::string>& s
     options.chart = {chart, size};
     std::ostringstream out;
     std::ostringstream err;
-    const FixedClock clock({2024, 3, 5, 21, 5, 34});
+    const FixedClock clock(kTestClockReading);
     const int status = RunNightsCommand(options, ORRIVANE_CHART_WRITER_DIR, clock, out, err);
     return {status, out.str(), err.str()};
 }

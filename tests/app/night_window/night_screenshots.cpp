@@ -21,6 +21,7 @@
 #include "app/night_window/night_window.hpp"
 #include "app/night_window/night_window_store.hpp"
 #include "app/night_window/target_list_panel.hpp"
+#include "support/test_clock.hpp"
 
 namespace {
 
@@ -117,7 +118,7 @@ int main(int argc, char* argv[]) {
         return 2;
     }
     const QDir folder(QString::fromLocal8Bit(argv[1]));
-    const orrivane::FixedClock clock({2024, 3, 5, 21, 5, 34});
+    const orrivane::FixedClock clock(orrivane::kTestClockReading);
     for (const Scene& scene : kScenes) {
         QFile::remove(orrivane::NightWindowStorePath());
         const orrivane::FieldTexts fields = SceneFields(scene);

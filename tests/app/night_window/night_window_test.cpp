@@ -44,14 +44,12 @@
 #include "support/chart_series.hpp"
 #include "support/fifo_reader.hpp"
 #include "support/settings_apart.hpp"
+#include "support/test_clock.hpp"
 #include "winter_fields.hpp"
 
 namespace orrivane {
 
 namespace {
-
-// 2024-03-05 21:05:34 UTC, the present instant of the tests' clocks.
-constexpr std::time_t kPresentInstant = 1709672734;
 
 // The clock of the other tests until it is given a fault to throw: then
 // reading it fails, as a fault of the program inside the planning would.
@@ -59,11 +57,11 @@ class FaultyClock final : public Clock {
 public:
     std::time_t PresentInstant() const override {
         if (fault) fault();
-        return kPresentInstant;
+        return kTestClockInstant;
     }
     ClockReading Now() const override {
         if (fault) fault();
-        return {2024, 3, 5, 21, 5, 34};
+        return kTestClockReading;
     }
     std::function<void()> fault;
 };
@@ -629,7 +627,7 @@ private:
         return QStringLiteral("(no row %1)").arg(event);
     }
 
-    const FixedClock clock_{{2024, 3, 5, 21, 5, 34}};
+    const FixedClock clock_{kTestClockReading};
     FieldTexts fields_;
     std::unique_ptr<QPushButton> calculate_;
     std::unique_ptr<NightWindow> window_;

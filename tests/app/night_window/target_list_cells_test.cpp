@@ -11,6 +11,7 @@
 #include "app/night_window/target_list_cells.hpp"
 #include "clock/clock.hpp"
 #include "night/plan_night.hpp"
+#include "support/test_clock.hpp"
 
 namespace orrivane {
 namespace {
@@ -29,7 +30,7 @@ ListNight WinterList() {
     FieldTexts fields = DefaultFieldTexts();
     fields[kDateField] = "2024.0118";
     fields[kTimeField] = "21.3000";
-    const FixedClock clock({2024, 3, 5, 21, 5, 34});
+    const FixedClock clock(kTestClockReading);
     night::NightRequest request = NightRequestFromFields(fields, NightWindowSettings{}, clock);
     request.targets = {{"morning", "12.0000", "10", "2000"},
                        {"evening", "5.3000", "10", "2000"},

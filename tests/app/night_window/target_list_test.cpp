@@ -31,6 +31,7 @@
 #include "night/targets_file.hpp"
 #include "support/chart_series.hpp"
 #include "support/settings_apart.hpp"
+#include "support/test_clock.hpp"
 #include "winter_fields.hpp"
 
 namespace orrivane {
@@ -403,7 +404,7 @@ private:
     QList<QLineSeries*> targetCurves() const { return TargetCurves(chart()); }
 
     FieldTexts fields_;
-    FixedClock clock_{{2024, 3, 5, 21, 5, 34}};
+    FixedClock clock_{kTestClockReading};
     std::unique_ptr<NightWindow> window_;
     std::unique_ptr<SettingsApart> settingsApart_;
 };
