@@ -14,16 +14,10 @@
 
 #include "cli/night_command.hpp"
 #include "cli/nights_command.hpp"
+#include "command_result.hpp"
 #include "support/test_clock.hpp"
 
 namespace orrivane {
-
-// A run's exit status and what it wrote to standard output and standard error.
-struct CommandResult {
-    int status = -1;
-    std::string out;
-    std::string err;
-};
 
 // Parses the arguments after the subcommand `name` as the tool does, the
 // subcommand added by `add`, then runs it by `run` with the clock kTestClock
