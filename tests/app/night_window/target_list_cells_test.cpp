@@ -12,6 +12,7 @@
 #include "clock/clock.hpp"
 #include "night/plan_night.hpp"
 #include "support/test_clock.hpp"
+#include "winter_fields.hpp"
 
 namespace orrivane {
 namespace {
@@ -27,11 +28,8 @@ struct ListNight {
 };
 
 ListNight WinterList() {
-    FieldTexts fields = DefaultFieldTexts();
-    fields[kDateField] = "2024.0118";
-    fields[kTimeField] = "21.3000";
     const FixedClock clock(kTestClockReading);
-    night::NightRequest request = NightRequestFromFields(fields, NightWindowSettings{}, clock);
+    night::NightRequest request = NightRequestFromFields(WinterFields(), NightWindowSettings{}, clock);
     request.targets = {{"morning", "12.0000", "10", "2000"},
                        {"evening", "5.3000", "10", "2000"},
                        {"polar", "2.0000", "85", "2000"},
