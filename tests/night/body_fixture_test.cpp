@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "clock/clock.hpp"
 #include "fixture_requests.hpp"
 #include "night/internal/angle_units.hpp"
 #include "night/internal/body_appearance.hpp"
@@ -226,10 +227,9 @@ TEST(GrazingBodies, EveryCrossingOfAYearAtLatitude69) {
                                               {Body::kMercury, kStarRiseAltitudeDeg}};
     for (const auto& [body, level] : bodies) request.targets.push_back({std::string(BodyName(body)), "", "", ""});
     int moonGrazes = 0;
-    constexpr int kDaysIn2024[] = {31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
     int nights = 0;
     for (int month = 1; month <= 12; ++month) {
-        for (int dayOfMonth = 1; dayOfMonth <= kDaysIn2024[month - 1]; ++dayOfMonth, ++nights) {
+        for (int dayOfMonth = 1; dayOfMonth <= DaysInMonth(2024, month); ++dayOfMonth, ++nights) {
             request.date = "2024." + std::string(month < 10 ? "0" : "") + std::to_string(month) +
                            (dayOfMonth < 10 ? "0" : "") + std::to_string(dayOfMonth);
             const NightPlan plan = PlanNight(request);
