@@ -13,7 +13,6 @@
 #include <QFile>
 #include <QPixmap>
 #include <QScreen>
-#include <QStandardPaths>
 #include <QTabWidget>
 #include <QTest>
 
@@ -21,6 +20,7 @@
 #include "app/night_window/night_window.hpp"
 #include "app/night_window/night_window_store.hpp"
 #include "app/night_window/target_list_panel.hpp"
+#include "support/settings_apart.hpp"
 #include "support/test_clock.hpp"
 
 namespace {
@@ -110,7 +110,7 @@ orrivane::FieldTexts SceneFields(const Scene& scene) {
 int main(int argc, char* argv[]) {
     // The window keeps its list between runs: the screenshots start from
     // none, and keep none of theirs.
-    QStandardPaths::setTestModeEnabled(true);
+    const orrivane::SettingsApart settingsApart;
     QApplication application(argc, argv);
     orrivane::SubstituteFormFaces();
     if (argc != 2) {
