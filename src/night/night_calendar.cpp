@@ -132,4 +132,11 @@ void NightCalendar::PlanDates(int firstDate, int count, const std::function<void
     }
 }
 
+std::vector<CalendarNight> AllNights(const NightCalendar& calendar) {
+    std::vector<CalendarNight> nights;
+    calendar.PlanDates(0, calendar.DateCount(),
+                       [&nights](CalendarNight&& night) { nights.push_back(std::move(night)); });
+    return nights;
+}
+
 }  // namespace orrivane::night

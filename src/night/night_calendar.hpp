@@ -81,4 +81,7 @@ private:
     int dateCount_ = 0;
 };
 
+// Every night of the calendar, from its first evening date to its last, in time order.
+std::vector<CalendarNight> AllNights(const NightCalendar& calendar);
+
 }  // namespace orrivane::night

@@ -11,22 +11,17 @@
 #include <string>
 #include <vector>
 
-#include "catalogue/catalogue.hpp"
 #include "catalogue/object_constellation.hpp"
 #include "catalogue/object_lookup.hpp"
 #include "catalogue/proper_motion.hpp"
 #include "coords/boundary_table.hpp"
+#include "shipped_catalogue.hpp"
 
 namespace orrivane::catalogue {
 namespace {
 
 constexpr double kRadPerDeg = std::numbers::pi / 180.0;
 constexpr double kArcsecPerDeg = 3600.0;
-
-const Catalogue& Shipped() {
-    static const Catalogue catalogue = LoadCatalogue();
-    return catalogue;
-}
 
 std::string Fixture(const std::string& name) { return std::string(ORRIVANE_CATALOGUE_FIXTURES) + "/" + name; }
 

@@ -5,15 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "catalogue/catalogue.hpp"
+#include "shipped_catalogue.hpp"
 
 namespace orrivane::catalogue {
 namespace {
-
-const Catalogue& Shipped() {
-    static const Catalogue catalogue = LoadCatalogue();
-    return catalogue;
-}
 
 // Each way of typing a name, with the primary name of the one target it finds.
 struct NameCase {

@@ -17,6 +17,7 @@
 
 #include "chart/atomic_save.hpp"
 #include "support/fifo_reader.hpp"
+#include "support/scratch_folder.hpp"
 
 namespace orrivane::chart {
 namespace {
@@ -42,18 +43,17 @@ std::string ContentsOf(const fs::path& path) {
 class AtomicSave : public testing::Test {
 protected:
     void SetUp() override {
-        folder_ = fs::temp_directory_path() / ("orrivane-save-" + std::to_string(getpid()));
         fs::create_directories(folder_ / "data");
         fs::create_directories(folder_ / "links");
     }
-    void TearDown() override { fs::remove_all(folder_); }
 
     // The names in a folder of the fixture, to see that no temporary file stayed.
     static std::size_t EntryCount(const fs::path& folder) {
         return static_cast<std::size_t>(std::distance(fs::directory_iterator(folder), fs::directory_iterator()));
     }
 
-    fs::path folder_;
+    ScratchFolder scratch_{"save"};
+    const fs::path folder_ = scratch_.path();
 };
 
 TEST_F(AtomicSave, ALinkIsSavedThroughToTheFileItEndsAtAndStaysALink) {

@@ -24,18 +24,11 @@
 #include "chart/night_chart.hpp"
 #include "chart/sun_bands.hpp"
 #include "plan_fixture.hpp"
+#include "support/chart_series.hpp"
 
 namespace orrivane::chart {
 
 namespace {
-
-template <typename Series>
-Series* SeriesNamed(const QChart& chart, const char* name) {
-    for (QAbstractSeries* series : chart.series()) {
-        if (series->objectName() == QLatin1String(name)) return qobject_cast<Series*>(series);
-    }
-    return nullptr;
-}
 
 int SeriesCountNamed(const QChart& chart, const QString& prefix) {
     int count = 0;
@@ -69,15 +62,6 @@ night::NightPlan ListPlan(std::size_t count) {
         for (std::size_t i = 0; i < count; ++i) sample.targets[i].altDeg = base + 2.0 * static_cast<double>(i);
     }
     return plan;
-}
-
-// The target curves of a drawn chart, in drawing order.
-QList<QLineSeries*> TargetCurves(const QChart& chart) {
-    QList<QLineSeries*> curves;
-    for (QAbstractSeries* series : chart.series()) {
-        if (series->objectName() == QLatin1String(kTargetSeriesName)) curves << qobject_cast<QLineSeries*>(series);
-    }
-    return curves;
 }
 
 // The contrast ratio of two colours, 1 to 21, as WCAG 2 defines it from

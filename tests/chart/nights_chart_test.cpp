@@ -32,15 +32,9 @@ night::NightRequest Palomar() {
     return request;
 }
 
-std::vector<CalendarNight> NightsOf(const night::NightCalendar& calendar) {
-    std::vector<CalendarNight> nights;
-    calendar.PlanDates(0, calendar.DateCount(), [&](CalendarNight&& night) { nights.push_back(std::move(night)); });
-    return nights;
-}
-
 const std::vector<CalendarNight>& March2024() {
     static const std::vector<CalendarNight> nights =
-        NightsOf(night::NightCalendar(Palomar(), {2024, 3, 1}, {2024, 3, 31}));
+        night::AllNights(night::NightCalendar(Palomar(), {2024, 3, 1}, {2024, 3, 31}));
     return nights;
 }
 
@@ -79,7 +73,7 @@ TEST(NightsChartColumns, SunBandsRunBetweenTheSunsEvents) {
 TEST(NightsChartColumns, TheTwilightAltitudeMarksTheDarkHours) {
     night::NightRequest request = Palomar();
     request.twilight = "-10";
-    const CalendarNight night = NightsOf(night::NightCalendar(request, {2024, 3, 5}, {2024, 3, 5}))[0];
+    const CalendarNight night = night::AllNights(night::NightCalendar(request, {2024, 3, 5}, {2024, 3, 5}))[0];
     const NightsChartColumn column = NightsChartColumnOf(night);
     const auto at = [&](const night::NightEvent& event) {
         return ClockHoursSinceEveningNoon(night.plan.night.date, event.when);
@@ -93,7 +87,7 @@ TEST(NightsChartColumns, TheTwilightAltitudeMarksTheDarkHours) {
     request.latitude = "69.3858";
     request.longitude = "-18.5718";
     request.tzName = "Europe/Oslo";
-    const CalendarNight polar = NightsOf(night::NightCalendar(request, {2024, 6, 21}, {2024, 6, 21}))[0];
+    const CalendarNight polar = night::AllNights(night::NightCalendar(request, {2024, 6, 21}, {2024, 6, 21}))[0];
     EXPECT_TRUE(NightsChartColumnOf(polar).twilight.empty());
 }
 
@@ -154,7 +148,8 @@ TEST(NightsChartColumns, APolarDayIsOneBand) {
     request.latitude = "69.3858";
     request.longitude = "-18.5718";
     request.tzName = "Europe/Oslo";
-    const std::vector<CalendarNight> nights = NightsOf(night::NightCalendar(request, {2024, 6, 21}, {2024, 6, 21}));
+    const std::vector<CalendarNight> nights =
+        night::AllNights(night::NightCalendar(request, {2024, 6, 21}, {2024, 6, 21}));
     const NightsChartColumn column = NightsChartColumnOf(nights[0]);
     ASSERT_EQ(column.sun.size(), 1u);
     EXPECT_EQ(column.sun[0].state, SunState::kDay);

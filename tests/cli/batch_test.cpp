@@ -3,16 +3,16 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
-#include "app/run/body_target_place.hpp"
+#include "body_place_fields.hpp"
 #include "cli/batch.hpp"
 #include "cli/checked_output.hpp"
 #include "numeric/csv.hpp"
 #include "numeric/read_limits.hpp"
+#include "support/test_clock.hpp"
 
 namespace orrivane {
 namespace {
 
-const FixedClock kClock({2024, 3, 5, 21, 5, 34});
 const BoundaryTable kNoBoundaries;
 const ConstellationNames kNoNames;
 
@@ -25,7 +25,7 @@ const SiteFile kSites{"sites.dat",
 
 BatchSettings Settings(FieldTexts base = DefaultFieldTexts(), FieldSettings options = {}, bool jsonLines = false,
                        std::optional<std::string> object = std::nullopt) {
-    return {std::move(base), std::move(options), kClock,
+    return {std::move(base), std::move(options), kTestClock,
             kNoBoundaries,   kNoNames,           []() -> const SiteFile& { return kSites; },
             jsonLines,       std::move(object)};
 }
@@ -206,16 +206,6 @@ TEST(RunBatch, UnknownOrAmbiguousSiteRefusesItsRowWithNamesToTry) {
         "row 4: the site name \"r\" fits several sites of sites.dat: \"Kestrel Ridge\", \"Hill site, north slope\"");
 }
 
-// The body's right ascension at a UTC Julian Date, as the fields take it.
-std::string BodyRa(night::Body body, double jdUtc) {
-    FieldTexts texts;
-    PutBodyPlace(body, jdUtc, texts);
-    return texts[kRightAscensionField];
-}
-
-// 2025-01-16 23:00 at a zone of 7 hours west.
-constexpr double kEveningJd = 2460692.75;
-
 // A body in a row's object column, in any case, takes its place at the
 // row's own instant, with a note; --object's body does so beneath the
 // column; a row whose instant lies outside the planner's years is refused.
@@ -231,11 +221,13 @@ TEST(RunBatch, ABodyTakesItsPlaceAtEachRowsInstant) {
         "Moon,1850.0101,23,7\n",
         Settings(DefaultFieldTexts(), {}, false, "Moon"), &refused);
     ASSERT_EQ(records.size(), 6u);
-    EXPECT_EQ(records[1][kRightAscensionField - 1], BodyRa(Body::kMars, kEveningJd));
+    EXPECT_EQ(records[1][kRightAscensionField - 1], BodyPlaceFields(Body::kMars, kEveningJd)[kRightAscensionField]);
     EXPECT_EQ(records[1][kAboveEpochField - 1], "2000");
     EXPECT_EQ(records[1][kNotesColumn], "Mars moves: its place is for 2025-01-16 23:00 local time");
-    EXPECT_EQ(records[2][kRightAscensionField - 1], BodyRa(Body::kMars, kEveningJd + 1.0));
-    EXPECT_EQ(records[3][kRightAscensionField - 1], BodyRa(Body::kMoon, kEveningJd));  // --object's body
+    EXPECT_EQ(records[2][kRightAscensionField - 1],
+              BodyPlaceFields(Body::kMars, kEveningJd + 1.0)[kRightAscensionField]);
+    EXPECT_EQ(records[3][kRightAscensionField - 1],
+              BodyPlaceFields(Body::kMoon, kEveningJd)[kRightAscensionField]);  // --object's body
     EXPECT_EQ(records[3][kNotesColumn], "Moon moves: its place is for 2025-01-16 23:00 local time");
     EXPECT_EQ(records[4][kRightAscensionField - 1], "5.351648");  // the row's object beats --object's
     EXPECT_EQ(records[4][kNotesColumn], "");

@@ -20,21 +20,17 @@
 #include "cli/night_chart_option.hpp"
 #include "cli/night_command.hpp"
 #include "cli/nights_command.hpp"
+#include "command_result.hpp"
 #include "support/fifo_reader.hpp"
+#include "support/test_clock.hpp"
 
 namespace orrivane {
 namespace {
 
-struct NightRun {
-    int status;
-    std::string out;
-    std::string err;
-};
-
 // The default site on a winter night, with --chart to path at size, as CSV,
 // or as JSON with the targets of a targets file.
-NightRun RunNight(const std::optional<std::string>& chart, const std::optional<std::string>& size = std::nullopt,
-                  const std::optional<std::string>& targets = std::nullopt) {
+CommandResult RunNight(const std::optional<std::string>& chart, const std::optional<std::string>& size = std::nullopt,
+                       const std::optional<std::string>& targets = std::nullopt) {
     NightOptions options;
     for (std::size_t i = 0; i < kFriendlyNames.size(); ++i) {
         if (kFriendlyNames[i].name == std::string_view("date")) options.where.friendly[i] = "2024.0118";
@@ -46,7 +42,7 @@ NightRun RunNight(const std::optional<std::string>& chart, const std::optional<s
     options.chart = {chart, size};
     std::ostringstream out;
     std::ostringstream err;
-    const FixedClock clock({2024, 3, 5, 21, 5, 34});
+    const FixedClock clock(kTestClockReading);
     const int status = RunNightCommand(options, ORRIVANE_CHART_WRITER_DIR, clock, out, err);
     return {status, out.str(), err.str()};
 }
@@ -91,12 +87,12 @@ protected:
 
 TEST_F(NightChartOption, WritesAPngOfTheAskedSizeAndLeavesTheReportAsItWas) {
     const std::filesystem::path png = folder_ / "night.png";
-    const NightRun plain = RunNight(std::nullopt);
-    const NightRun drawn = RunNight(png.string());
+    const CommandResult plain = RunNight(std::nullopt);
+    const CommandResult drawn = RunNight(png.string());
     EXPECT_EQ(drawn.status, 0) << drawn.err;
     EXPECT_EQ(drawn.out, plain.out);
     EXPECT_EQ(PngSize(png), (std::pair<int, int>{1200, 700}));
-    const NightRun sized = RunNight(png.string(), "640x480");
+    const CommandResult sized = RunNight(png.string(), "640x480");
     EXPECT_EQ(sized.status, 0) << sized.err;
     EXPECT_EQ(PngSize(png), (std::pair<int, int>{640, 480}));
 }
@@ -112,7 +108,7 @@ TEST_F(NightChartOption, DrawsTheWholeChartInsideThePictureAtEverySize) {
     const std::filesystem::path png = folder_ / "night.png";
     for (const Case& c : {Case{std::nullopt, QSize(1200, 700)}, Case{"1200x800", QSize(1200, 800)},
                           Case{"800x600", QSize(800, 600)}, Case{"400x300", QSize(400, 300)}}) {
-        const NightRun run = RunNight(png.string(), c.size);
+        const CommandResult run = RunNight(png.string(), c.size);
         ASSERT_EQ(run.status, 0) << run.err;
         const QImage picture(QString::fromStdString(png.string()));
         ASSERT_EQ(picture.size(), c.pixels) << c.size.value_or("default");
@@ -131,13 +127,13 @@ TEST_F(NightChartOption, DrawsTheFirstTenChosenTargetsAndSaysSo) {
             file << "star " << i << ',' << i << ".3,10," << 2000 << ',' << (i == 4 ? 0 : 1) << '\n';
     }
     const std::filesystem::path png = folder_ / "night.png";
-    const NightRun run = RunNight(png.string(), std::nullopt, list.string());
+    const CommandResult run = RunNight(png.string(), std::nullopt, list.string());
     ASSERT_EQ(run.status, 0) << run.err;
     const std::string warning = "the chart draws the first 10 of 12 targets";
     EXPECT_NE(run.err.find("warning: " + warning), std::string::npos) << run.err;
     EXPECT_NE(run.out.find("\"" + warning + "\""), std::string::npos);
     EXPECT_TRUE(std::filesystem::exists(png));
-    const NightRun unchanged = RunNight(std::nullopt, std::nullopt, list.string());
+    const CommandResult unchanged = RunNight(std::nullopt, std::nullopt, list.string());
     EXPECT_EQ(unchanged.err.find(warning), std::string::npos) << unchanged.err;
 }
 
@@ -147,7 +143,7 @@ TEST_F(NightChartOption, KeepsTheNumericLocaleAtC) {
     const char* previous = std::getenv("LC_ALL");
     const std::string kept = previous != nullptr ? previous : "";
     setenv("LC_ALL", "C.UTF-8", 1);
-    const NightRun run = RunNight((folder_ / "night.png").string());
+    const CommandResult run = RunNight((folder_ / "night.png").string());
     if (previous != nullptr) {
         setenv("LC_ALL", kept.c_str(), 1);
     } else {
@@ -176,7 +172,7 @@ TEST_F(NightChartOption, WritesAWellFormedSvg) {
 
 TEST_F(NightChartOption, AFileThatCannotBeWrittenIsStatusOneWithNoFileLeft) {
     const std::filesystem::path missing = folder_ / "no such folder" / "night.png";
-    const NightRun run = RunNight(missing.string());
+    const CommandResult run = RunNight(missing.string());
     EXPECT_EQ(run.status, 1);
     EXPECT_NE(run.err.find(missing.string()), std::string::npos) << run.err;
     EXPECT_TRUE(run.out.empty());
@@ -189,7 +185,7 @@ TEST_F(NightChartOption, AFifoBehindALinkIsWrittenInPlace) {
     const std::filesystem::path link = folder_ / "link.png";
     std::filesystem::create_symlink(fifo, link);
     const FifoReader reader(fifo);
-    const NightRun run = RunNight(link.string(), "400x300");
+    const CommandResult run = RunNight(link.string(), "400x300");
     EXPECT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(reader.Written().substr(0, 8), "\x89PNG\r\n\x1a\n");
     EXPECT_TRUE(std::filesystem::is_fifo(std::filesystem::symlink_status(fifo)));
@@ -197,7 +193,7 @@ TEST_F(NightChartOption, AFifoBehindALinkIsWrittenInPlace) {
 }
 
 // A month of nights at the default site, with --chart to path at size.
-NightRun RunNights(const std::string& chart, const std::optional<std::string>& size = std::nullopt) {
+CommandResult RunNights(const std::string& chart, const std::optional<std::string>& size = std::nullopt) {
     NightsOptions options;
     options.month = "2024.03";
     options.csv = true;
@@ -205,7 +201,7 @@ NightRun RunNights(const std::string& chart, const std::optional<std::string>& s
     options.chart = {chart, size};
     std::ostringstream out;
     std::ostringstream err;
-    const FixedClock clock({2024, 3, 5, 21, 5, 34});
+    const FixedClock clock(kTestClockReading);
     const int status = RunNightsCommand(options, ORRIVANE_CHART_WRITER_DIR, clock, out, err);
     return {status, out.str(), err.str()};
 }
@@ -215,14 +211,14 @@ NightRun RunNights(const std::string& chart, const std::optional<std::string>& s
 // exit status 1 with a message.
 TEST_F(NightChartOption, NightsWritesTheObservabilityChart) {
     const std::filesystem::path png = folder_ / "nights.png";
-    const NightRun drawn = RunNights(png.string(), "900x500");
+    const CommandResult drawn = RunNights(png.string(), "900x500");
     ASSERT_EQ(drawn.status, 0) << drawn.err;
     EXPECT_EQ(PngSize(png), (std::pair<int, int>{900, 500}));
     QImage picture;
     ASSERT_TRUE(picture.load(QString::fromStdString(png.string())));
     EXPECT_TRUE(FrameIsWhite(picture));
     const std::filesystem::path svg = folder_ / "nights.svg";
-    const NightRun vector = RunNights(svg.string());
+    const CommandResult vector = RunNights(svg.string());
     ASSERT_EQ(vector.status, 0) << vector.err;
     EXPECT_EQ(vector.out, drawn.out);
     QFile file(QString::fromStdString(svg.string()));
@@ -230,7 +226,7 @@ TEST_F(NightChartOption, NightsWritesTheObservabilityChart) {
     QXmlStreamReader xml(&file);
     while (!xml.atEnd()) xml.readNext();
     EXPECT_FALSE(xml.hasError()) << xml.errorString().toStdString();
-    const NightRun refused = RunNights((folder_ / "missing" / "nights.png").string());
+    const CommandResult refused = RunNights((folder_ / "missing" / "nights.png").string());
     EXPECT_EQ(refused.status, 1);
     EXPECT_NE(refused.err.find("orrivane-calc nights: --chart: cannot write "), std::string::npos) << refused.err;
 }

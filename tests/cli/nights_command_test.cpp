@@ -7,12 +7,12 @@
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "subcommand_run.hpp"
 #include "support/scratch_folder.hpp"
+#include "support/text_lines.hpp"
 
 namespace orrivane {
 namespace {
@@ -31,16 +31,6 @@ std::filesystem::path TwoTargets() {
     const std::filesystem::path path = folder.path() / "two_targets.csv";
     std::ofstream(path, std::ios::binary) << "name,ra,dec,epoch\nM42,5.3517,-5.2328,2000\nM13,16.4141,36.2737,2000\n";
     return path;
-}
-
-std::vector<std::string> Lines(const std::string& text) {
-    std::vector<std::string> lines;
-    std::istringstream in(text);
-    for (std::string line; std::getline(in, line);) {
-        if (!line.empty() && line.back() == '\r') line.pop_back();
-        lines.push_back(line);
-    }
-    return lines;
 }
 
 // The night lines of the table: those that start with an evening date.

@@ -17,7 +17,7 @@
 #include <utility>
 #include <vector>
 
-#include "app/run/body_target_place.hpp"
+#include "body_place_fields.hpp"
 #include "night/body_place.hpp"
 #include "support/decimal_comma_locale.hpp"
 #include "support/scratch_folder.hpp"
@@ -440,27 +440,23 @@ TEST(OrrivaneCalcObject, ANameOfSeveralStarsTakesTheBrightestAndNamesTheOthers) 
 
 // The body's place at the run's instant, as the fields take it.
 std::array<std::string, 2> BodyPlaceTexts(orrivane::night::Body body, double jdUtc) {
-    orrivane::FieldTexts texts;
-    orrivane::PutBodyPlace(body, jdUtc, texts);
+    const orrivane::FieldTexts texts = orrivane::BodyPlaceFields(body, jdUtc);
     return {"Text7=" + texts[orrivane::kRightAscensionField], "Text8=" + texts[orrivane::kDeclinationField]};
 }
-
-// 2025-01-16 23:00 at a zone of 7 hours west is 2025-01-17 06:00 UTC.
-constexpr double kMarsEveningJd = 2460692.75;
 
 TEST(OrrivaneCalcObject, ABodyTakesItsPlaceAtTheRunsInstantWithANote) {
     using orrivane::night::Body;
     const Result mars = RunCalc("--object MARS --date 2025.0116 --time 23 --zone 7 --fields");
     ASSERT_EQ(mars.status, 0) << mars.err;
     const std::vector<std::string> lines = Lines(mars.out);
-    const std::array<std::string, 2> expected = BodyPlaceTexts(Body::kMars, kMarsEveningJd);
+    const std::array<std::string, 2> expected = BodyPlaceTexts(Body::kMars, orrivane::kEveningJd);
     EXPECT_EQ(lines[6], expected[0]);
     EXPECT_EQ(lines[7], expected[1]);
     EXPECT_EQ(lines[8], "Text9=2000");
     // An hour later the Moon stands elsewhere among the stars.
     const std::vector<std::string> moon =
         Lines(RunCalc("--object moon --date 2025.0116 --time 24 --zone 7 --fields").out);
-    EXPECT_EQ(moon[6], BodyPlaceTexts(Body::kMoon, kMarsEveningJd + 1.0 / 24.0)[0]);
+    EXPECT_EQ(moon[6], BodyPlaceTexts(Body::kMoon, orrivane::kEveningJd + 1.0 / 24.0)[0]);
 
     const std::string note = "Mars moves: its place is for 2025-01-16 23:00 local time";
     const Result json = RunCalc("--object Mars --date 2025.0116 --time 23 --zone 7 --json");
@@ -513,7 +509,7 @@ TEST(OrrivaneCalcFind, ABodyIsListedFirstAtTheClocksInstant) {
     EXPECT_EQ(moon["name"], "Moon");
     EXPECT_EQ(moon["type"], "moon");
     EXPECT_EQ(moon["epoch"], 2000);
-    const orrivane::night::MeanPlace place = orrivane::night::BodyJ2000Place(Body::kMoon, kMarsEveningJd);
+    const orrivane::night::MeanPlace place = orrivane::night::BodyJ2000Place(Body::kMoon, orrivane::kEveningJd);
     EXPECT_NEAR(moon["ra_deg"].get<double>(), place.raDeg, 1e-9);
     EXPECT_NEAR(moon["dec_deg"].get<double>(), place.decDeg, 1e-9);
     EXPECT_EQ(found["notes"], nlohmann::json::array({"Moon moves: its place is for 2025-01-17 06:00 UTC"}));
@@ -679,17 +675,14 @@ TEST(OrrivaneCalc, JobsTakesAWholeNumberOfThreadsForABatch) {
 class SitesFolder : public ::testing::Test {
 protected:
     void SetUp() override {
-        folder_ = std::filesystem::temp_directory_path() /
-                  (std::string("orrivane-calc-") + ::testing::UnitTest::GetInstance()->current_test_info()->name() +
-                   "-" + std::to_string(getpid()));
-        std::filesystem::remove_all(folder_);
         std::filesystem::create_directories(folder_ / "club");
         std::ofstream(folder_ / "club" / "sites.dat") << "Club sites\nName, W longitude, latitude, zone\n"
                                                          "\"Hill site, north slope\",114.17,51.03,7\n"
                                                          "\"Kestrel Ridge\",122.50514,53.45289,8\n";
     }
-    void TearDown() override { std::filesystem::remove_all(folder_); }
-    std::filesystem::path folder_;
+    const ScratchFolder scratch_{std::string("calc-") +
+                                 ::testing::UnitTest::GetInstance()->current_test_info()->name()};
+    const std::filesystem::path folder_ = scratch_.path();
 };
 
 TEST_F(SitesFolder, SiteFillsTheFourFieldsAsTheChooserDoes) {

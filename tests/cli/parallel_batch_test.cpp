@@ -9,11 +9,11 @@
 #include "cli/batch.hpp"
 #include "cli/checked_output.hpp"
 #include "cli/parallel_batch.hpp"
+#include "support/test_clock.hpp"
 
 namespace orrivane {
 namespace {
 
-const FixedClock kClock({2024, 3, 5, 21, 5, 34});
 const BoundaryTable kNoBoundaries;
 const ConstellationNames kNoNames;
 const SiteFile kSites{"sites.dat", {{{"Hill site, north slope", 114.17, 51.03, 7}}}};
@@ -21,7 +21,7 @@ const SiteFile kSites{"sites.dat", {{{"Hill site, north slope", 114.17, 51.03, 7
 BatchSettings Settings(bool jsonLines = false) {
     return {DefaultFieldTexts(),
             {},
-            kClock,
+            kTestClock,
             kNoBoundaries,
             kNoNames,
             []() -> const SiteFile& { return kSites; },

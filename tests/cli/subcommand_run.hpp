@@ -14,22 +14,13 @@
 
 #include "cli/night_command.hpp"
 #include "cli/nights_command.hpp"
-#include "clock/clock.hpp"
+#include "command_result.hpp"
+#include "support/test_clock.hpp"
 
 namespace orrivane {
 
-// A run's exit status and what it wrote to standard output and standard error.
-struct CommandResult {
-    int status = -1;
-    std::string out;
-    std::string err;
-};
-
-// 2024-03-05 21:05:34 UTC, the present instant of the runs.
-inline const FixedClock kRunClock({2024, 3, 5, 21, 5, 34});
-
 // Parses the arguments after the subcommand `name` as the tool does, the
-// subcommand added by `add`, then runs it by `run` with the clock kRunClock
+// subcommand added by `add`, then runs it by `run` with the clock kTestClock
 // and the shipped data.  Arguments the parser refuses throw CLI::ParseError.
 template <typename Options>
 CommandResult RunSubcommand(const char* name, CLI::App* (*add)(CLI::App&, Options&),
@@ -44,7 +35,7 @@ CommandResult RunSubcommand(const char* name, CLI::App* (*add)(CLI::App&, Option
     app.parse(arguments);
     std::ostringstream out, err;
     CommandResult result;
-    result.status = run(options, ORRIVANE_DATA_DIR, kRunClock, out, err);
+    result.status = run(options, ORRIVANE_DATA_DIR, kTestClock, out, err);
     result.out = out.str();
     result.err = err.str();
     return result;

@@ -10,21 +10,16 @@
 #include <vector>
 
 #include "cli/tool_run.hpp"
+#include "command_result.hpp"
 #include "support/scratch_folder.hpp"
 #include "support/text_lines.hpp"
 
 namespace orrivane {
 namespace {
 
-struct CalcResult {
-    int status = -1;
-    std::string out;
-    std::string err;
-};
-
 // Parses the arguments as the tool does, then runs the calculation with
 // the shipped data files beside a program in the data folder.
-CalcResult RunCalculation(std::vector<std::string> arguments) {
+CommandResult RunCalculation(std::vector<std::string> arguments) {
     CLI::App app{"test", "orrivane-calc"};
     CalculationOptions options;
     AddCalculationOptions(app, options);
@@ -33,7 +28,7 @@ CalcResult RunCalculation(std::vector<std::string> arguments) {
     std::reverse(arguments.begin(), arguments.end());
     app.parse(arguments);
     std::ostringstream out, err;
-    CalcResult result;
+    CommandResult result;
     result.status = RunCalculationCommand(options, ORRIVANE_DATA_DIR, out, err);
     result.out = out.str();
     result.err = err.str();
@@ -41,7 +36,7 @@ CalcResult RunCalculation(std::vector<std::string> arguments) {
 }
 
 TEST(RunCalculationCommand, FieldsOfOneRun) {
-    const CalcResult r = RunCalculation({"--fields", "--date", "2000.0621", "--time", "22"});
+    const CommandResult r = RunCalculation({"--fields", "--date", "2000.0621", "--time", "22"});
     ASSERT_EQ(r.status, 0) << r.err;
     const std::vector<std::string> lines = Lines(r.out);
     ASSERT_EQ(lines.size(), 27u);
@@ -55,8 +50,8 @@ TEST(RunCalculationCommand, FieldsOfOneRun) {
 // names, and the notes: an input read in part, and searches that found no
 // crossing in their windows, one closed on its end and one on its start.
 TEST(RunCalculationCommand, JsonWithTheNotes) {
-    const CalcResult r = RunCalculation({"--json", "--site", "palomar", "--date", "2000.0621", "--time", "22", "--ra",
-                                         "12h30m", "--latitude", "70", "--twilight", "-10"});
+    const CommandResult r = RunCalculation({"--json", "--site", "palomar", "--date", "2000.0621", "--time", "22",
+                                            "--ra", "12h30m", "--latitude", "70", "--twilight", "-10"});
     ASSERT_EQ(r.status, 0) << r.err;
     const auto report = nlohmann::json::parse(r.out);
     EXPECT_EQ(report["fields"]["Text1"]["text"], "Palomar Observatory");
@@ -87,7 +82,7 @@ TEST(RunCalculationCommand, RefusalsAndUsageErrors) {
         {{"--batch", "/nonexistent/nights.csv"}, 2, "cannot open the batch file \"/nonexistent/nights.csv\""},
     };
     for (const auto& c : cases) {
-        const CalcResult r = RunCalculation(c.arguments);
+        const CommandResult r = RunCalculation(c.arguments);
         EXPECT_EQ(r.status, c.status) << c.arguments[0];
         EXPECT_NE(r.err.find(c.message), std::string::npos) << r.err;
         EXPECT_EQ(r.out, "") << c.arguments[0];
@@ -102,8 +97,8 @@ TEST(RunCalculationCommand, BatchFileWithASiteAndARefusedRow) {
                                                   "\"Hill Top\",105.3,40.1,7\n";
     std::ofstream(folder.path() / "nights.csv") << "site,date,time,zone\nHill,2000.0621,22,\n,2000.0621,22,40000\n";
     for (const char* jobs : {"1", "2"}) {
-        const CalcResult r = RunCalculation({"--batch", (folder.path() / "nights.csv").string(), "--locations",
-                                             (folder.path() / "sites.dat").string(), "--jobs", jobs});
+        const CommandResult r = RunCalculation({"--batch", (folder.path() / "nights.csv").string(), "--locations",
+                                                (folder.path() / "sites.dat").string(), "--jobs", jobs});
         EXPECT_EQ(r.status, 1) << jobs;
         const std::vector<std::string> lines = Lines(r.out);
         ASSERT_EQ(lines.size(), 3u) << jobs;
@@ -114,7 +109,7 @@ TEST(RunCalculationCommand, BatchFileWithASiteAndARefusedRow) {
 }
 
 TEST(RunCalculationCommand, ListsTheSitesOfTheShippedSample) {
-    const CalcResult r = RunCalculation({"--list-sites", "--json"});
+    const CommandResult r = RunCalculation({"--list-sites", "--json"});
     ASSERT_EQ(r.status, 0) << r.err;
     const auto report = nlohmann::json::parse(r.out);
     ASSERT_TRUE(report.contains("sites"));

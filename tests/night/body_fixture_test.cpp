@@ -9,10 +9,12 @@
 #include <iomanip>
 #include <locale>
 #include <map>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "clock/clock.hpp"
 #include "fixture_requests.hpp"
 #include "night/internal/angle_units.hpp"
 #include "night/internal/body_appearance.hpp"
@@ -79,15 +81,10 @@ struct CaseUnderTest {
 
 CaseUnderTest Load(const std::string& name) {
     CaseUnderTest test;
-    for (const Row& row : ReadFixtureTable("body_cases.csv")) {
-        if (row.at("case") == name) test.row = row;
-    }
+    test.row = CaseRow(ReadFixtureTable("body_cases.csv"), name).value();
     test.site = ReadNightInput(RequestOfCase(test.row)).site;
     test.body = BodyNamed(test.row.at("body")).value();
-    for (const Row& row : ReadFixtureTable("body_quantities.csv")) {
-        if (row.at("case") == name)
-            test.reference[std::stod(row.at("jd"))][row.at("quantity")] = std::stod(row.at("value"));
-    }
+    test.reference = QuantitiesByInstant(RowsOfCase(ReadFixtureTable("body_quantities.csv"), name));
     return test;
 }
 
@@ -124,13 +121,6 @@ TEST_P(BodyAgainstAstropy, PlaceAndAppearanceAtThreeInstants) {
         near("distance_relative", look.distanceAu / expected.at("distance_au"), 1.0, kDistanceRelative);
         near("magnitude", look.magnitude, expected.at("magnitude"), kMagnitude);
     }
-}
-
-// The case's night with its body as the one target.
-NightRequest BodyRequest(const Row& row) {
-    NightRequest request = RequestOfCase(row);
-    request.targets.push_back({row.at("body"), "", "", ""});
-    return request;
 }
 
 TEST_P(BodyAgainstAstropy, RisesTransitsAndSetsWithinTenSeconds) {
@@ -181,11 +171,10 @@ TEST(MoonFreeDarkHours, AgainstMinuteSampling) {
     Largest largest;
     for (std::size_t i = 0; i < targets.size(); ++i) {
         const Row& target = targets[i];
-        const auto caseRow = std::find_if(cases.begin(), cases.end(),
-                                          [&](const Row& row) { return row.at("case") == target.at("case"); });
-        ASSERT_NE(caseRow, cases.end());
+        const std::optional<Row> caseRow = CaseRow(cases, target.at("case"));
+        ASSERT_TRUE(caseRow.has_value());
         NightRequest request = RequestOfCase(*caseRow);
-        request.targets.push_back({target.at("name"), target.at("ra"), target.at("dec"), target.at("epoch")});
+        request.targets.push_back(TargetOfRow(target));
         request.moonSeparationDeg = std::stod(target.at("separation_deg"));
         request.minAltitudeDeg = std::stod(target.at("min_altitude_deg"));
         const TargetReport report = PlanNight(request).targets.front();
@@ -238,10 +227,9 @@ TEST(GrazingBodies, EveryCrossingOfAYearAtLatitude69) {
                                               {Body::kMercury, kStarRiseAltitudeDeg}};
     for (const auto& [body, level] : bodies) request.targets.push_back({std::string(BodyName(body)), "", "", ""});
     int moonGrazes = 0;
-    constexpr int kDaysIn2024[] = {31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
     int nights = 0;
     for (int month = 1; month <= 12; ++month) {
-        for (int dayOfMonth = 1; dayOfMonth <= kDaysIn2024[month - 1]; ++dayOfMonth, ++nights) {
+        for (int dayOfMonth = 1; dayOfMonth <= DaysInMonth(2024, month); ++dayOfMonth, ++nights) {
             request.date = "2024." + std::string(month < 10 ? "0" : "") + std::to_string(month) +
                            (dayOfMonth < 10 ? "0" : "") + std::to_string(dayOfMonth);
             const NightPlan plan = PlanNight(request);

@@ -8,9 +8,10 @@
 
 #include <array>
 #include <cmath>
-#include <map>
 #include <numbers>
+#include <set>
 #include <string>
+#include <vector>
 
 #include "fixture_requests.hpp"
 #include "night/body_place.hpp"
@@ -36,27 +37,26 @@ std::array<double, 2> StarAltAz(const MeanPlace& place, const Site& site, double
 }
 
 TEST(BodyJ2000Place, LandsOnAstropysPlaceOfEveryBodyWithinItsParallax) {
-    std::map<std::string, FixtureRow> cases;
-    for (const FixtureRow& row : ReadFixtureTable("body_cases.csv")) cases[row.at("case")] = row;
-    std::map<std::pair<std::string, double>, std::map<std::string, double>> reference;
-    for (const FixtureRow& row : ReadFixtureTable("body_quantities.csv")) {
-        reference[{row.at("case"), std::stod(row.at("jd"))}][row.at("quantity")] = std::stod(row.at("value"));
-    }
-    ASSERT_FALSE(reference.empty());
-    for (const auto& [key, quantities] : reference) {
-        const FixtureRow& row = cases.at(key.first);
-        const double jd = key.second;
+    const std::vector<FixtureRow> cases = ReadFixtureTable("body_cases.csv");
+    const std::vector<FixtureRow> table = ReadFixtureTable("body_quantities.csv");
+    ASSERT_FALSE(table.empty());
+    std::set<std::string> names;
+    for (const FixtureRow& row : table) names.insert(row.at("case"));
+    for (const std::string& name : names) {
+        const FixtureRow row = CaseRow(cases, name).value();
         const Site site = ReadNightInput(RequestOfCase(row)).site;
-        const MeanPlace place = BodyJ2000Place(BodyNamed(row.at("body")).value(), jd);
-        EXPECT_EQ(place.epochYears, 2000.0);
-        EXPECT_GE(place.raDeg, 0.0);
-        EXPECT_LT(place.raDeg, 360.0);
-        const std::array<double, 2> altAz = StarAltAz(place, site, jd);
-        const double apartArcsec =
-            eraSeps(altAz[1], altAz[0], quantities.at("az_deg") * kRadPerDeg, quantities.at("alt_deg") * kRadPerDeg) *
-            kArcsecPerRad;
-        const double parallaxArcsec = std::asin(kEarthRadiusAu / quantities.at("distance_au")) * kArcsecPerRad;
-        EXPECT_LT(apartArcsec, kPlaceArcsec + parallaxArcsec) << key.first << " at " << jd;
+        for (const auto& [jd, quantities] : QuantitiesByInstant(RowsOfCase(table, name))) {
+            const MeanPlace place = BodyJ2000Place(BodyNamed(row.at("body")).value(), jd);
+            EXPECT_EQ(place.epochYears, 2000.0);
+            EXPECT_GE(place.raDeg, 0.0);
+            EXPECT_LT(place.raDeg, 360.0);
+            const std::array<double, 2> altAz = StarAltAz(place, site, jd);
+            const double apartArcsec = eraSeps(altAz[1], altAz[0], quantities.at("az_deg") * kRadPerDeg,
+                                               quantities.at("alt_deg") * kRadPerDeg) *
+                                       kArcsecPerRad;
+            const double parallaxArcsec = std::asin(kEarthRadiusAu / quantities.at("distance_au")) * kArcsecPerRad;
+            EXPECT_LT(apartArcsec, kPlaceArcsec + parallaxArcsec) << name << " at " << jd;
+        }
     }
 }
 

@@ -19,6 +19,21 @@ std::vector<FixtureRow> RowsOf(const std::vector<FixtureRow>& table, const std::
     return rows;
 }
 
+std::vector<FixtureRow> RowsOfCase(const std::vector<FixtureRow>& table, const std::string& name) {
+    std::vector<FixtureRow> rows;
+    for (const FixtureRow& row : table) {
+        if (row.at("case") == name) rows.push_back(row);
+    }
+    return rows;
+}
+
+std::optional<FixtureRow> CaseRow(const std::vector<FixtureRow>& cases, const std::string& name) {
+    const auto found =
+        std::find_if(cases.begin(), cases.end(), [&](const FixtureRow& row) { return row.at("case") == name; });
+    if (found == cases.end()) return std::nullopt;
+    return *found;
+}
+
 NightRequest RequestOfCase(const FixtureRow& row) {
     NightRequest request;
     request.siteName = row.at("case");
@@ -31,6 +46,29 @@ NightRequest RequestOfCase(const FixtureRow& row) {
     request.time = row.at("time");
     request.twilight = row.at("twilight");
     return request;
+}
+
+TargetText TargetOfRow(const FixtureRow& row) { return {row.at("name"), row.at("ra"), row.at("dec"), row.at("epoch")}; }
+
+NightRequest RequestWithTargets(const FixtureRow& caseRow, const std::vector<FixtureRow>& targets) {
+    NightRequest request = RequestOfCase(caseRow);
+    for (const FixtureRow& target : RowsOfCase(targets, caseRow.at("case"))) {
+        request.targets.push_back(TargetOfRow(target));
+    }
+    return request;
+}
+
+NightRequest BodyRequest(const FixtureRow& row) {
+    NightRequest request = RequestOfCase(row);
+    request.targets.push_back({row.at("body"), "", "", ""});
+    return request;
+}
+
+std::map<double, std::map<std::string, double>> QuantitiesByInstant(const std::vector<FixtureRow>& rows) {
+    std::map<double, std::map<std::string, double>> byInstant;
+    for (const FixtureRow& row : rows)
+        byInstant[std::stod(row.at("jd"))][row.at("quantity")] = std::stod(row.at("value"));
+    return byInstant;
 }
 
 std::vector<double> AllInstants(const TargetEvent& event) {

@@ -15,13 +15,6 @@
 namespace orrivane::night {
 namespace {
 
-// Every night of the calendar, in order.
-std::vector<CalendarNight> AllNights(const NightCalendar& calendar) {
-    std::vector<CalendarNight> nights;
-    calendar.PlanDates(0, calendar.DateCount(), [&](CalendarNight&& night) { nights.push_back(std::move(night)); });
-    return nights;
-}
-
 // Packed YYYY.MMDD and H.MMSS of an instant's local clock.
 NightRequest TypedAt(NightRequest request, const NightInstant& instant) {
     const LocalClock clock = LocalClockOf(instant);

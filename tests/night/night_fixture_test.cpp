@@ -36,15 +36,7 @@ constexpr double kParallacticHighestAltDeg = 89.0;
 using Row = FixtureRow;
 
 NightRequest RequestFor(const std::string& name) {
-    NightRequest request;
-    for (const Row& row : ReadFixtureTable("cases.csv")) {
-        if (row.at("case") == name) request = RequestOfCase(row);
-    }
-    for (const Row& row : ReadFixtureTable("targets.csv")) {
-        if (row.at("case") == name)
-            request.targets.push_back({row.at("name"), row.at("ra"), row.at("dec"), row.at("epoch")});
-    }
-    return request;
+    return RequestWithTargets(CaseRow(ReadFixtureTable("cases.csv"), name).value(), ReadFixtureTable("targets.csv"));
 }
 
 const std::map<std::string, NightEvent SunEvents::*> kSunEventNames{
@@ -240,10 +232,8 @@ void ComparePlaces(const NightPlan& plan, const NightRequest& request, const std
                    const std::string& name, Differences& d) {
     for (std::size_t t = 0; t < plan.targets.size(); ++t) {
         const std::string& target = plan.targets[t].name;
-        std::map<double, std::map<std::string, double>> byInstant;
-        for (const Row& row : RowsOf(quantities, name, target)) {
-            byInstant[std::stod(row.at("jd"))][row.at("quantity")] = std::stod(row.at("value"));
-        }
+        const std::map<double, std::map<std::string, double>> byInstant =
+            QuantitiesByInstant(RowsOf(quantities, name, target));
         if (byInstant.empty()) d.mismatches.push_back(target + ": no places in the tables");
         const bool nearPole = std::fabs(std::stod(request.targets[t].dec)) > kNearPoleDecDeg;
         for (const auto& [jd, reference] : byInstant) {

@@ -9,17 +9,15 @@
 #include "night/plan_night.hpp"
 #include "palomar_request.hpp"
 #include "support/machine_zone.hpp"
+#include "support/test_clock.hpp"
 
 namespace orrivane::night {
 namespace {
 
-// 2024-03-05 21:05:34 UTC, the present instant for a date of 0 without a fixed clock.
-constexpr std::time_t kNow = 1709672734;
-
-// Palomar's request with the present instant kNow.
+// Palomar's request with the present instant kTestClockInstant.
 NightRequest PalomarNow(const std::string& date = "2024.0305", const std::string& time = "22") {
     NightRequest request = PalomarRequest(date, time);
-    request.presentInstant = kNow;
+    request.presentInstant = kTestClockInstant;
     return request;
 }
 

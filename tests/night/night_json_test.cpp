@@ -31,17 +31,10 @@ std::vector<NamedRequest> FixtureRequests() {
     std::vector<NamedRequest> requests;
     const std::vector<FixtureRow> targets = ReadFixtureTable("targets.csv");
     for (const FixtureRow& row : ReadFixtureTable("cases.csv")) {
-        NightRequest request = RequestOfCase(row);
-        for (const FixtureRow& target : targets) {
-            if (target.at("case") == row.at("case"))
-                request.targets.push_back({target.at("name"), target.at("ra"), target.at("dec"), target.at("epoch")});
-        }
-        requests.push_back({row.at("case"), request});
+        requests.push_back({row.at("case"), RequestWithTargets(row, targets)});
     }
     for (const FixtureRow& row : ReadFixtureTable("body_cases.csv")) {
-        NightRequest request = RequestOfCase(row);
-        request.targets.push_back({row.at("body"), "", "", ""});
-        requests.push_back({row.at("case"), request});
+        requests.push_back({row.at("case"), BodyRequest(row)});
     }
     return requests;
 }

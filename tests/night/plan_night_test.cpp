@@ -4,7 +4,6 @@
 #include <cmath>
 #include <numbers>
 
-#include <cmath>
 #include <cstdio>
 #include <string>
 

@@ -7,11 +7,14 @@
 
 namespace orrivane {
 
-// The lines of text, without their line breaks.
+// The lines of text, without their line breaks, a "\r\n" break as much as a "\n".
 inline std::vector<std::string> Lines(const std::string& text) {
     std::vector<std::string> lines;
     std::istringstream in(text);
-    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    for (std::string line; std::getline(in, line);) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        lines.push_back(line);
+    }
     return lines;
 }
 

@@ -34,14 +34,6 @@ constexpr QRgb kHintColour = qRgb(90, 90, 90);
 // own, keeps the page from showing the month.
 constexpr const char* kNotPlannedLine = "The month cannot be planned: an unexpected error stopped the planning.";
 
-// The nights of the calendar, in time order.
-std::vector<night::CalendarNight> NightsOf(const night::NightCalendar& calendar) {
-    std::vector<night::CalendarNight> nights;
-    calendar.PlanDates(0, calendar.DateCount(),
-                       [&nights](night::CalendarNight&& night) { nights.push_back(std::move(night)); });
-    return nights;
-}
-
 // The nights' warnings, each once, one a line.
 QString MonthWarningLines(const std::vector<night::CalendarNight>& nights) {
     std::set<std::string> warnings;
@@ -205,7 +197,7 @@ void NightsPage::planMonth() {
     const night::NightDate last{month_->year, month_->month, DaysInMonth(month_->year, month_->month)};
     try {
         const night::NightCalendar calendar(request_(), first, last);
-        std::vector<night::CalendarNight> nights = NightsOf(calendar);
+        std::vector<night::CalendarNight> nights = night::AllNights(calendar);
         showNote(MonthWarningLines(nights));
         chart_->showNights(calendar.Settings(), std::move(nights));
     } catch (const night::NightInputError& refusal) {

@@ -17,6 +17,7 @@
 #include "app/run/field_texts.hpp"
 #include "app/start_up.hpp"
 #include "clock/clock.hpp"
+#include "support/test_clock.hpp"
 #include "test_folder.hpp"
 
 namespace orrivane {
@@ -66,7 +67,7 @@ protected:
         return found;
     }
 
-    const FixedClock clock_{{2024, 3, 5, 21, 5, 34}};
+    const FixedClock clock_{kTestClockReading};
     std::unique_ptr<TestFolder> folder_;
     ProgramState state_;
     std::unique_ptr<MainWindow> window_;

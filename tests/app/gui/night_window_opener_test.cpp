@@ -12,6 +12,7 @@
 #include "clock/clock.hpp"
 #include "message_catcher.hpp"
 #include "support/settings_apart.hpp"
+#include "support/test_clock.hpp"
 
 namespace orrivane {
 
@@ -26,7 +27,7 @@ private slots:
     void aMissingModuleIsReportedThenAFoundOneMakesOneWindow() {
         QWidget owner;
         QPushButton calculate(&owner);
-        const FixedClock clock({2024, 3, 5, 21, 5, 34});
+        const FixedClock clock(kTestClockReading);
         const NightWindowHost host{[] { return DefaultFieldTexts(); }, &clock, &calculate, {}, {}};
         NightWindowOpener opener(&owner);
         {

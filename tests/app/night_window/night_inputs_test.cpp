@@ -9,6 +9,7 @@
 
 #include "app/night_window/night_inputs.hpp"
 #include "cli/night_input_option.hpp"
+#include "support/test_clock.hpp"
 
 namespace orrivane {
 namespace {
@@ -77,7 +78,7 @@ TEST(MainWindowZoneChoice, ShowsTheTimeZoneFieldAsAnOffsetFromUtc) {
 TEST(NightRequestFromFields, TakesTheFieldsTheBoxesAndTheClock) {
     FieldTexts fields = DefaultFieldTexts();
     fields[kDateField] = "2024.0305";
-    const FixedClock clock({2024, 3, 5, 21, 5, 34});
+    const FixedClock clock(kTestClockReading);
     const night::NightRequest plain = NightRequestFromFields(fields, {"", 120.0, 40.0, "", 0.0}, clock);
     EXPECT_EQ(plain.longitude, "122.50514");
     EXPECT_EQ(plain.latitude, "53.45289");
@@ -93,7 +94,7 @@ TEST(NightRequestFromFields, TakesTheFieldsTheBoxesAndTheClock) {
     EXPECT_EQ(plain.heightM, 120.0);
     EXPECT_EQ(plain.minAltitudeDeg, 40.0);
     EXPECT_FALSE(plain.clock.has_value());
-    EXPECT_EQ(plain.presentInstant, 1709672734);  // the clock's present instant, 2024-03-05 21:05:34 UTC
+    EXPECT_EQ(plain.presentInstant, kTestClockInstant);
     EXPECT_FALSE(plain.zoneHoursWest.has_value());
 
     const night::NightRequest fixed = NightRequestFromFields(fields, {"UTC+05:30", 0.0, 30.0, "", 0.0}, clock);

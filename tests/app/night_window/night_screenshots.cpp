@@ -13,7 +13,6 @@
 #include <QFile>
 #include <QPixmap>
 #include <QScreen>
-#include <QStandardPaths>
 #include <QTabWidget>
 #include <QTest>
 
@@ -22,6 +21,8 @@
 #include "app/night_window/night_window_store.hpp"
 #include "app/night_window/target_list_panel.hpp"
 #include "loaded_catalogue.hpp"
+#include "support/settings_apart.hpp"
+#include "support/test_clock.hpp"
 
 namespace {
 
@@ -110,7 +111,7 @@ orrivane::FieldTexts SceneFields(const Scene& scene) {
 int main(int argc, char* argv[]) {
     // The window keeps its list between runs: the screenshots start from
     // none, and keep none of theirs.
-    QStandardPaths::setTestModeEnabled(true);
+    const orrivane::SettingsApart settingsApart;
     QApplication application(argc, argv);
     orrivane::SubstituteFormFaces();
     if (argc != 2) {
@@ -118,7 +119,7 @@ int main(int argc, char* argv[]) {
         return 2;
     }
     const QDir folder(QString::fromLocal8Bit(argv[1]));
-    const orrivane::FixedClock clock({2024, 3, 5, 21, 5, 34});
+    const orrivane::FixedClock clock(orrivane::kTestClockReading);
     for (const Scene& scene : kScenes) {
         QFile::remove(orrivane::NightWindowStorePath());
         const orrivane::FieldTexts fields = SceneFields(scene);

@@ -42,16 +42,15 @@
 #include "night/instant_text.hpp"
 #include "night/night_csv.hpp"
 #include "numeric/time_units.hpp"
+#include "support/chart_series.hpp"
 #include "support/fifo_reader.hpp"
 #include "support/settings_apart.hpp"
+#include "support/test_clock.hpp"
 #include "winter_fields.hpp"
 
 namespace orrivane {
 
 namespace {
-
-// 2024-03-05 21:05:34 UTC, the present instant of the tests' clocks.
-constexpr std::time_t kPresentInstant = 1709672734;
 
 // The clock of the other tests until it is given a fault to throw: then
 // reading it fails, as a fault of the program inside the planning would.
@@ -59,11 +58,11 @@ class FaultyClock final : public Clock {
 public:
     std::time_t PresentInstant() const override {
         if (fault) fault();
-        return kPresentInstant;
+        return kTestClockInstant;
     }
     ClockReading Now() const override {
         if (fault) fault();
-        return {2024, 3, 5, 21, 5, 34};
+        return kTestClockReading;
     }
     std::function<void()> fault;
 };
@@ -144,9 +143,8 @@ private slots:
         auto* chartView = named.findChild<QChartView*>();
         QVERIFY(chartView != nullptr);
         bool legendNamesIt = false;
-        for (QAbstractSeries* series : chartView->chart()->series()) {
-            legendNamesIt = legendNamesIt || (series->objectName() == QString::fromLatin1(chart::kTargetSeriesName) &&
-                                              series->name() == QStringLiteral("M 42"));
+        for (const QLineSeries* curve : TargetCurves(*chartView->chart())) {
+            legendNamesIt = legendNamesIt || curve->name() == QStringLiteral("M 42");
         }
         QVERIFY(legendNamesIt);
         name.clear();
@@ -288,12 +286,8 @@ private slots:
         QVERIFY(window.plan()->observationIsPresent);
         QCOMPARE(night::NearestUnixSecond(window.plan()->observation.jd), clock.PresentInstant());
         QCOMPARE(window.plan()->night.date, (night::NightDate{2024, 3, 5}));
-        QLineSeries* observation = nullptr;
-        for (QAbstractSeries* shown : window.findChild<QChartView*>(QStringLiteral("chartNight"))->chart()->series()) {
-            if (shown->objectName() == QLatin1String(chart::kObservationSeriesName)) {
-                observation = qobject_cast<QLineSeries*>(shown);
-            }
-        }
+        const QLineSeries* observation = SeriesNamed<QLineSeries>(
+            *window.findChild<QChartView*>(QStringLiteral("chartNight"))->chart(), chart::kObservationSeriesName);
         QVERIFY(observation);
         QCOMPARE(observation->name(), QStringLiteral("22:10 observation (now)"));
     }
@@ -625,12 +619,7 @@ private:
 
     QChart& chart() const { return *child<QChartView>("chartNight")->chart(); }
 
-    QLineSeries* series(const char* name) const {
-        for (QAbstractSeries* series : chart().series()) {
-            if (series->objectName() == QLatin1String(name)) return qobject_cast<QLineSeries*>(series);
-        }
-        return nullptr;
-    }
+    QLineSeries* series(const char* name) const { return SeriesNamed<QLineSeries>(chart(), name); }
 
     // The events table's value beside an event's name.
     QString valueOf(const QString& event) const {
@@ -641,7 +630,7 @@ private:
         return QStringLiteral("(no row %1)").arg(event);
     }
 
-    const FixedClock clock_{{2024, 3, 5, 21, 5, 34}};
+    const FixedClock clock_{kTestClockReading};
     FieldTexts fields_;
     std::unique_ptr<QPushButton> calculate_;
     std::unique_ptr<NightWindow> window_;

@@ -11,6 +11,8 @@
 #include "app/night_window/target_list_cells.hpp"
 #include "clock/clock.hpp"
 #include "night/plan_night.hpp"
+#include "support/test_clock.hpp"
+#include "winter_fields.hpp"
 
 namespace orrivane {
 namespace {
@@ -26,11 +28,8 @@ struct ListNight {
 };
 
 ListNight WinterList() {
-    FieldTexts fields = DefaultFieldTexts();
-    fields[kDateField] = "2024.0118";
-    fields[kTimeField] = "21.3000";
-    const FixedClock clock({2024, 3, 5, 21, 5, 34});
-    night::NightRequest request = NightRequestFromFields(fields, NightWindowSettings{}, clock);
+    const FixedClock clock(kTestClockReading);
+    night::NightRequest request = NightRequestFromFields(WinterFields(), NightWindowSettings{}, clock);
     request.targets = {{"morning", "12.0000", "10", "2000"},
                        {"evening", "5.3000", "10", "2000"},
                        {"polar", "2.0000", "85", "2000"},

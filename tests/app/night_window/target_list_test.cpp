@@ -30,7 +30,9 @@
 #include "chart/night_chart.hpp"
 #include "loaded_catalogue.hpp"
 #include "night/targets_file.hpp"
+#include "support/chart_series.hpp"
 #include "support/settings_apart.hpp"
+#include "support/test_clock.hpp"
 #include "winter_fields.hpp"
 
 namespace orrivane {
@@ -404,18 +406,10 @@ private:
     QLabel* note() const { return child<QLabel>("lblListNote"); }
     QPushButton* button(const char* name) const { return child<QPushButton>(name); }
     QChart& chart() const { return *child<QChartView>("chartNight")->chart(); }
-    QList<QLineSeries*> targetCurves() const {
-        QList<QLineSeries*> curves;
-        for (QAbstractSeries* series : chart().series()) {
-            if (series->objectName() == QLatin1String(chart::kTargetSeriesName)) {
-                curves << qobject_cast<QLineSeries*>(series);
-            }
-        }
-        return curves;
-    }
+    QList<QLineSeries*> targetCurves() const { return TargetCurves(chart()); }
 
     FieldTexts fields_;
-    FixedClock clock_{{2024, 3, 5, 21, 5, 34}};
+    FixedClock clock_{kTestClockReading};
     std::unique_ptr<NightWindow> window_;
     std::unique_ptr<SettingsApart> settingsApart_;
 };

@@ -25,12 +25,12 @@ TEST(RunInstantOf, IsTheRunsUniversalInstantWithTheZonesOffset) {
         {"0", "12", "0", 2460375.3788657, 0},                      // a date of 0 takes the clock's date and time
     };
     for (const auto& c : cases) {
-        const std::optional<night::NightInstant> instant = RunInstantOf(WithDate(c.date, c.time, c.zone), kClock);
+        const std::optional<night::NightInstant> instant = RunInstantOf(WithDate(c.date, c.time, c.zone), kTestClock);
         ASSERT_TRUE(instant) << c.date;
         EXPECT_NEAR(instant->jd, c.jd, 1e-6) << c.date;
         EXPECT_EQ(instant->offsetEastS, c.offsetEastS) << c.date;
     }
-    EXPECT_FALSE(RunInstantOf(WithDate("2025.0116", "23", "40000"), kClock));
+    EXPECT_FALSE(RunInstantOf(WithDate("2025.0116", "23", "40000"), kTestClock));
 }
 
 // The fields get the planner's own place of the body at the run's
@@ -40,7 +40,7 @@ TEST(PutBodyPlace, FillsThePlannersPlaceAtTheRunsInstant) {
     for (const char* name : {"Mars", "Moon", "Venus"}) {
         FieldTexts fields = WithDate("2025.0116", "23.1530", "7");
         const night::Body body = night::BodyNamed(name).value();
-        PutBodyPlace(body, RunInstantOf(fields, kClock)->jd, fields);
+        PutBodyPlace(body, RunInstantOf(fields, kTestClock)->jd, fields);
         const night::NightPlan plan =
             night::PlanNight(NightRequestOfFields(WithDate("2025.0116", "23.1530", "7"), name));
         ASSERT_EQ(plan.targets.size(), 1U);

@@ -4,11 +4,10 @@
 
 #include "app/run/calculate.hpp"
 #include "support/decimal_comma_locale.hpp"
+#include "support/test_clock.hpp"
 
 namespace orrivane {
 namespace {
-
-const FixedClock kClock({2024, 3, 5, 21, 5, 34});
 
 class CalculateTest : public ::testing::Test {
 protected:
@@ -21,7 +20,7 @@ protected:
     }
 
     static FieldTexts Run(const FieldTexts& f) {
-        const RunOutcome outcome = Calculate(f, kClock, boundaries_);
+        const RunOutcome outcome = Calculate(f, kTestClock, boundaries_);
         EXPECT_FALSE(outcome.Refused()) << outcome.error;
         return outcome.fields;
     }
@@ -132,7 +131,7 @@ TEST_F(CalculateTest, SecondRunReusesTheDateTheClockWrote) {
 
 TEST_F(CalculateTest, WithoutBoundaryTableTheConstellationIsEmpty) {
     const BoundaryTable notLoaded;
-    const RunOutcome outcome = Calculate(Fields({{kDateField, "2000.0621"}}), kClock, notLoaded);
+    const RunOutcome outcome = Calculate(Fields({{kDateField, "2000.0621"}}), kTestClock, notLoaded);
     ASSERT_FALSE(outcome.Refused());
     EXPECT_EQ(outcome.fields[kConstellationField], "");
     EXPECT_EQ(outcome.fields[kGalacticLongitudeField], " 127.4151");
@@ -148,7 +147,7 @@ TEST_F(CalculateTest, RefusedRunChangesNoField) {
         FieldTexts f = Fields({{kDateField, "2000.0621"}});
         f[field] = text;
         f[kTimeZoneField] = field == kTimeZoneField ? text : "7.5";
-        const RunOutcome outcome = Calculate(f, kClock, boundaries_);
+        const RunOutcome outcome = Calculate(f, kTestClock, boundaries_);
         EXPECT_TRUE(outcome.Refused()) << FieldName(field) << " " << text;
         EXPECT_EQ(outcome.fields, f) << FieldName(field) << " " << text;
         EXPECT_EQ(outcome.error.find(FieldCaption(field)), 0u) << outcome.error;
@@ -168,7 +167,7 @@ TEST_F(CalculateTest, RefusalsNameTheTypedFieldAndQuantity) {
          "DATE (YYYY.MMDD): the year 30768 is beyond the years the Julian Date can count (up to February 30768)"},
         {{{kRightAscensionField, "32767.99999999999"}}, "RIGHT ASCENSION: 32768 is outside -32767 to 32767"},
     };
-    for (const auto& c : cases) EXPECT_EQ(Calculate(Fields(c.inputs), kClock, boundaries_).error, c.message);
+    for (const auto& c : cases) EXPECT_EQ(Calculate(Fields(c.inputs), kTestClock, boundaries_).error, c.message);
 }
 
 }  // namespace

@@ -34,7 +34,7 @@ TEST(ReadInputs, LocalTimeBecomesUniversalDateAndHour) {
     };
     for (const auto& c : cases) {
         FieldTexts f = WithDate(c.date, c.time, c.zone);
-        const Observation o = ReadInputs(f, kClock);
+        const Observation o = ReadInputs(f, kTestClock);
         const std::string where = std::string(c.date) + " " + c.time + " zone " + c.zone;
         EXPECT_EQ(o.year, c.year) << where;
         EXPECT_EQ(o.month, c.month) << where;
@@ -45,7 +45,7 @@ TEST(ReadInputs, LocalTimeBecomesUniversalDateAndHour) {
 
 TEST(ReadInputs, TimeOfMinusOnePointThreeIsOneHourThirtyMinutes) {
     FieldTexts f = WithDate("2024.0305", "-1.3", "0");
-    const Observation o = ReadInputs(f, kClock);
+    const Observation o = ReadInputs(f, kTestClock);
     EXPECT_EQ(o.minute, 30);
     EXPECT_NEAR(o.second, 0.0f, 1e-6f);
 }
@@ -53,7 +53,7 @@ TEST(ReadInputs, TimeOfMinusOnePointThreeIsOneHourThirtyMinutes) {
 TEST(ReadInputs, DateZeroReadsTheClockWhateverTheTimeField) {
     for (const char* date : {"0", "", "letters", " 0.0 "}) {
         FieldTexts f = WithDate(date, "17.5557", "8");
-        const Observation o = ReadInputs(f, kClock);
+        const Observation o = ReadInputs(f, kTestClock);
         EXPECT_EQ(f[kDateField], "2024.0305") << date;
         EXPECT_EQ(f[kTimeField], "21.0534") << date;
         EXPECT_EQ(o.year, 2024);
@@ -90,7 +90,7 @@ TEST(ReadInputs, WritesNormalisedTextsBack) {
     for (const auto& c : cases) {
         FieldTexts f = WithDate("2024.0305", "20", "8");
         f[c.field] = c.typed;
-        ReadInputs(f, kClock);
+        ReadInputs(f, kTestClock);
         EXPECT_EQ(f[c.field], c.written) << FieldName(c.field) << " \"" << c.typed << '"';
     }
 }
@@ -99,7 +99,7 @@ TEST(ReadInputs, TargetAndEpochsInRadiansAndYears) {
     FieldTexts f = WithDate("2024.0305", "20", "8");
     f[kNewEpochField] = "0";
     f[kTwilightAltitudeField] = "-12.5";
-    const Observation o = ReadInputs(f, kClock);
+    const Observation o = ReadInputs(f, kTestClock);
     EXPECT_EQ(o.raRad, 12.566666666666666 * 15 / 57.295779513086);
     EXPECT_EQ(o.decRad, 56.46666666666667 / 57.295779513086);
     EXPECT_EQ(o.longitude, 122.84761111153496);
@@ -142,7 +142,7 @@ TEST(ReadInputs, RefusesValuesBeyondSixteenBitsOrDoubles) {
         FieldTexts f = WithDate("2024.0305", "20", "8");
         f[c.field] = c.typed;
         try {
-            ReadInputs(f, kClock);
+            ReadInputs(f, kTestClock);
             ADD_FAILURE() << c.typed << " was not refused";
         } catch (const RunRefused& e) {
             EXPECT_EQ(std::string(e.what()).rfind(c.message, 0), 0u) << e.what();
@@ -155,7 +155,7 @@ TEST(ReadInputs, LongInputIsQuotedShort) {
     FieldTexts f = WithDate("2024.0305", "20", "8");
     f[kDeclinationField] = std::string(400, '9');
     try {
-        ReadInputs(f, kClock);
+        ReadInputs(f, kTestClock);
         ADD_FAILURE() << "a declination of 400 nines was not refused";
     } catch (const RunRefused& e) {
         EXPECT_EQ(std::string(e.what()),
@@ -170,7 +170,7 @@ TEST(ReadInputs, PackedInputsJustBelowTheNudgedEdgeAreRead) {
         for (const char* typed : {"32767.9999998", "-32767.9999998"}) {
             FieldTexts f = WithDate("2024.0305", "20", "8");
             f[field] = typed;
-            EXPECT_NO_THROW(ReadInputs(f, kClock)) << FieldName(field) << " \"" << typed << '"';
+            EXPECT_NO_THROW(ReadInputs(f, kTestClock)) << FieldName(field) << " \"" << typed << '"';
             EXPECT_EQ(f[field], typed) << FieldName(field);
         }
     }
@@ -179,7 +179,7 @@ TEST(ReadInputs, PackedInputsJustBelowTheNudgedEdgeAreRead) {
 TEST(ReadInputs, ValuesThatComputeAreNotRefused) {
     FieldTexts f = WithDate("2024.1340", "20", "8");  // a 13th month and a 40th day
     f[kLatitudeField] = "100";
-    const Observation o = ReadInputs(f, kClock);
+    const Observation o = ReadInputs(f, kTestClock);
     EXPECT_EQ(o.month, 13);
     EXPECT_EQ(o.day, 41);
     EXPECT_EQ(o.latitude, 100.0);
