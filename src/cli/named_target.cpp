@@ -4,7 +4,6 @@
 
 #include "app/run/body_target_place.hpp"
 #include "app/run/target_place_texts.hpp"
-#include "catalogue/proper_motion.hpp"
 #include "cli/object_names.hpp"
 #include "cli/tool_run.hpp"
 #include "night/night_request.hpp"
@@ -17,10 +16,8 @@ std::optional<Note> PutNamedTarget(const std::string& typed,
                                    bool timeGiven, const Clock& clock, FieldTexts& texts) {
     const std::optional<night::Body> body = night::BodyNamed(typed);
     if (!body) {
-        const double year = JulianYearOfDateText(run[kDateField], ClockJulianYear(clock));
         NamedObject named = LookUpTarget(catalogue(), typed);
-        const catalogue::SkyPlace place = catalogue::PlaceAtEpoch(named.object, year);
-        PutTargetPlace(place.raDeg, place.decDeg, texts);
+        PutCatalogueObjectPlace(named.object, run[kDateField], clock, texts);
         if (!named.othersRemark) return std::nullopt;
         return Note{kRightAscensionField, std::move(*named.othersRemark)};
     }

@@ -374,9 +374,22 @@ TEST(OrrivaneCalcObject, FillsTheTargetFieldsAndAFieldOptionWins) {
     const std::vector<std::string> typed = Lines(RunCalc("--object M42 --dec 1.5 --date 2025.0101 --fields").out);
     EXPECT_EQ(typed[6], "Text7=5.351648");
     EXPECT_EQ(typed[7], "Text8=1.5");
-    // Arcturus is carried along its proper motion to the observation date.
-    EXPECT_EQ(Lines(RunCalc("--object Arcturus --date 2000.0101 --fields").out)[6], "Text7=14.153967");
-    EXPECT_EQ(Lines(RunCalc("--object Arcturus --date 2025.0101 --fields").out)[6], "Text7=14.153774");
+    // Arcturus is carried along its proper motion to the observation date,
+    // the date read as the run reads it: a sign, blanks, an exponent and a
+    // year before 1 AD included.
+    const struct {
+        const char* date;  // quoted for the shell
+        const char* ra;
+    } carried[] = {
+        {"2000.0101", "Text7=14.153967"},   {"2025.0101", "Text7=14.153774"},
+        {"+2025.0101", "Text7=14.153774"},  {"\"$(printf '\\t2025.0101')\"", "Text7=14.153774"},
+        {"2.0250101D3", "Text7=14.153774"}, {"-1000.0101", "Text7=14.193425"},
+    };
+    for (const auto& c : carried) {
+        const Result run = RunCalc(std::string("--object Arcturus --date=") + c.date + " --fields");
+        ASSERT_EQ(run.status, 0) << c.date << ": " << run.err;
+        EXPECT_EQ(Lines(run.out)[6], c.ra) << c.date;
+    }
 }
 
 // In a batch, --object's star is carried to each row's own date; a name

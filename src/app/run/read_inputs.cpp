@@ -176,6 +176,10 @@ void ReadTargetAndEpochs(FieldTexts& f, Observation& o) {
 
 }  // namespace
 
+CalendarDate PackedDateParts(const DmsParts& date) {
+    return {date.whole * date.sign, date.minutes, RoundHalfEvenToInt16(static_cast<double>(date.seconds), "the day")};
+}
+
 std::string DateTextFromClock(const ClockReading& reading) {
     char text[32];
     std::snprintf(text, sizeof text, "%04d.%02d%02d", reading.year, reading.month, reading.day);
