@@ -131,13 +131,12 @@ std::vector<Note> PutObjectOption(const std::string& name, const FieldSettings& 
         if (!objects) objects.emplace(catalogue::LoadCatalogue());
         return *objects;
     };
-    FieldTexts run = base;
-    ApplyFieldSettings(settings, run);
-    std::optional<Note> note = PutNamedTarget(name, catalogue, run, settings.contains(kTimeField), clock, base);
+    const UpperLayers options = [&settings](FieldTexts& texts) {
+        ApplyFieldSettings(settings, texts);
+        return settings.contains(kTimeField);
+    };
+    std::optional<Note> note = PutTargetBeneath(TargetNamed(name, catalogue), options, clock, base);
     if (!note) return {};
-    run = base;
-    ApplyFieldSettings(settings, run);
-    if (!KeepsPlacedTarget(base, run)) return {};
     return {std::move(*note)};
 }
 
