@@ -191,7 +191,7 @@ const SiteFile& BatchSites::Get() const {
 void StartBatch(BatchReading& reading, std::ostream& out, BatchPlan& plan) {
     plan.columns = HeaderColumns(reading);
     const std::optional<std::string>& option = plan.settings.object;
-    const bool optionNamesObject = option && !night::BodyNamed(*option);
+    const bool optionNamesObject = option && !night::BodyOfTypedName(*option);
     const bool namesObjects = optionNamesObject || std::ranges::any_of(plan.columns, [](const BatchColumn& column) {
                                   return column.kind == BatchColumn::Kind::kObject;
                               });

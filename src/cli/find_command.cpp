@@ -116,15 +116,10 @@ struct BodyMatch {
     night::MeanPlace place;
 };
 
-const char* BodyTypeWord(night::Body body) { return body == night::Body::kMoon ? "moon" : "planet"; }
-
 // The body the text names, blanks around it aside, at the present instant
 // of the clock; none for any other text.
 std::optional<BodyMatch> BodyOfText(const std::string& text, const Clock& clock) {
-    const std::size_t first = text.find_first_not_of(' ');
-    if (first == std::string::npos) return std::nullopt;
-    const std::optional<night::Body> body =
-        night::BodyNamed(text.substr(first, text.find_last_not_of(' ') - first + 1));
+    const std::optional<night::Body> body = night::BodyOfTypedName(text);
     if (!body) return std::nullopt;
     const double jd = kUnixEpochJd + static_cast<double>(clock.PresentInstant()) / kSecondsPerDay;
     return BodyMatch{*body, jd, night::BodyJ2000Place(*body, jd)};
@@ -134,7 +129,7 @@ nlohmann::ordered_json BodyJson(const BodyMatch& match, const std::string& const
     nlohmann::ordered_json json;
     json["name"] = night::BodyName(match.body);
     json["names"] = {night::BodyName(match.body)};
-    json["type"] = BodyTypeWord(match.body);
+    json["type"] = night::BodyTypeWord(match.body);
     json["magnitude"] = nullptr;
     json["ra_deg"] = match.place.raDeg;
     json["dec_deg"] = match.place.decDeg;
@@ -208,7 +203,7 @@ void WriteTableListing(std::ostream& out, const Listing& listing, const Boundary
     std::vector<std::vector<std::string>> rows{
         {"name", "other names", "type", "magnitude", "RA (J2000)", "Dec (J2000)", "constellation"}};
     if (const std::optional<BodyMatch>& body = listing.body) {
-        rows.push_back({std::string(night::BodyName(body->body)), "", BodyTypeWord(body->body), "",
+        rows.push_back({std::string(night::BodyName(body->body)), "", std::string(night::BodyTypeWord(body->body)), "",
                         RaText(body->place.raDeg), DecText(body->place.decDeg), listing.bodyConstellation});
     }
     for (const CatalogueObject* object : listing.objects) {

@@ -42,7 +42,7 @@ bool KeepsPlacedTarget(const FieldTexts& placed, const FieldTexts& run) {
 }  // namespace
 
 RunTarget TargetNamed(const std::string& typed, const std::function<const catalogue::Catalogue&()>& catalogue) {
-    if (const std::optional<night::Body> body = night::BodyNamed(typed)) return *body;
+    if (const std::optional<night::Body> body = night::BodyOfTypedName(typed)) return *body;
     return LookUpTarget(catalogue(), typed);
 }
 

@@ -20,8 +20,8 @@ namespace orrivane {
 // a name stands for.
 using RunTarget = std::variant<night::Body, NamedObject>;
 
-// The target named `typed`: the Moon or a planet (its name in any case),
-// else the catalogue object of that name.  The catalogue is read only for
+// The target named `typed`: the Moon or a planet (its name in any case,
+// blanks around it aside), else the catalogue object of that name.  The catalogue is read only for
 // a name that is no body.  Throws ObjectLookupError for a name that stands
 // for no one object.
 RunTarget TargetNamed(const std::string& typed, const std::function<const catalogue::Catalogue&()>& catalogue);

@@ -463,13 +463,16 @@ constexpr double kMarsEveningJd = 2460692.75;
 
 TEST(OrrivaneCalcObject, ABodyTakesItsPlaceAtTheRunsInstantWithANote) {
     using orrivane::night::Body;
-    const Result mars = RunCalc("--object MARS --date 2025.0116 --time 23 --zone 7 --fields");
-    ASSERT_EQ(mars.status, 0) << mars.err;
-    const std::vector<std::string> lines = Lines(mars.out);
-    const std::array<std::string, 2> expected = BodyPlaceTexts(Body::kMars, kMarsEveningJd);
-    EXPECT_EQ(lines[6], expected[0]);
-    EXPECT_EQ(lines[7], expected[1]);
-    EXPECT_EQ(lines[8], "Text9=2000");
+    // The name in any case, blanks around it aside.
+    for (const char* typed : {"MARS", "' Mars'"}) {  // quoted for the shell
+        const Result mars = RunCalc(std::string("--object ") + typed + " --date 2025.0116 --time 23 --zone 7 --fields");
+        ASSERT_EQ(mars.status, 0) << typed << ": " << mars.err;
+        const std::vector<std::string> lines = Lines(mars.out);
+        const std::array<std::string, 2> expected = BodyPlaceTexts(Body::kMars, kMarsEveningJd);
+        EXPECT_EQ(lines[6], expected[0]) << typed;
+        EXPECT_EQ(lines[7], expected[1]) << typed;
+        EXPECT_EQ(lines[8], "Text9=2000") << typed;
+    }
     // An hour later the Moon stands elsewhere among the stars.
     const std::vector<std::string> moon =
         Lines(RunCalc("--object moon --date 2025.0116 --time 24 --zone 7 --fields").out);
