@@ -12,13 +12,13 @@
 #include "catalogue/object_type_words.hpp"
 #include "cli/calculation_options.hpp"
 #include "cli/exit_status.hpp"
+#include "cli/object_names.hpp"
 #include "cli/reports.hpp"
 #include "cli/tool_run.hpp"
 #include "night/body_place.hpp"
 #include "night/night_request.hpp"
 #include "night/solar_system_bodies.hpp"
 #include "numeric/fixed_point_text.hpp"
-#include "numeric/quoted_text.hpp"
 #include "numeric/rounded_sexagesimal.hpp"
 #include "numeric/time_units.hpp"
 
@@ -223,11 +223,7 @@ void WriteTableListing(std::ostream& out, const Listing& listing, const Boundary
 // listing on out for JSON.
 void WriteNoMatch(const FindOptions& options, const catalogue::ObjectMatch& match, std::ostream& out,
                   std::ostream& err) {
-    err << "orrivane-calc: no object " << QuotedText(options.text) << " in the catalogue";
-    for (std::size_t i = 0; i < match.nearestNames.size(); ++i) {
-        err << (i == 0 ? "; the nearest names: " : ", ") << QuotedText(match.nearestNames[i]);
-    }
-    err << '\n';
+    err << "orrivane-calc: " << NoObjectMessage(options.text, match.nearestNames) << '\n';
     if (options.json) {
         out << JsonText({{"query", options.text},
                          {"matches", nlohmann::ordered_json::array()},
