@@ -20,7 +20,7 @@
 #include "night/solar_system_bodies.hpp"
 #include "numeric/fixed_point_text.hpp"
 #include "numeric/rounded_sexagesimal.hpp"
-#include "numeric/time_units.hpp"
+#include "time/julian_date.hpp"
 
 namespace orrivane {
 
@@ -31,7 +31,6 @@ using catalogue::CatalogueObject;
 constexpr double kDegreesPerHour = 15.0;
 constexpr int kCatalogueEpoch = 2000;
 constexpr const char* kColumnGap = "  ";
-constexpr double kUnixEpochJd = 2440587.5;  // 1970-01-01 0h UTC
 
 // Whole units, minutes and seconds of a magnitude, the seconds rounded to
 // `decimals` digits: "14h 15m 39.67s" or "19° 10′ 56.7″".
@@ -121,7 +120,7 @@ struct BodyMatch {
 std::optional<BodyMatch> BodyOfText(const std::string& text, const Clock& clock) {
     const std::optional<night::Body> body = night::BodyOfTypedName(text);
     if (!body) return std::nullopt;
-    const double jd = kUnixEpochJd + static_cast<double>(clock.PresentInstant()) / kSecondsPerDay;
+    const double jd = JulianDateOfUnix(static_cast<double>(clock.PresentInstant()));
     return BodyMatch{*body, jd, night::BodyJ2000Place(*body, jd)};
 }
 
