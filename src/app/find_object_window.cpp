@@ -76,13 +76,13 @@ void FindObjectWindow::listMatches() {
     listingStatus_.clear();
     status_->clear();
     const std::string typed = text_->text().toStdString();
-    const std::size_t first = typed.find_first_not_of(' ');
-    if (first == std::string::npos) return;
-    listedBody_ = night::BodyNamed(typed.substr(first, typed.find_last_not_of(' ') - first + 1));
+    // A text of blanks alone lists nothing.
+    if (typed.find_first_not_of(' ') == std::string::npos) return;
+    listedBody_ = night::BodyOfTypedName(typed);
     if (listedBody_) {
         auto* item = new QTreeWidgetItem(list_);
         item->setText(0, ToQString(night::BodyName(*listedBody_)));
-        item->setText(1, *listedBody_ == night::Body::kMoon ? QStringLiteral("moon") : QStringLiteral("planet"));
+        item->setText(1, ToQString(night::BodyTypeWord(*listedBody_)));
     }
     const catalogue::ObjectMatch match = catalogue::LookUpObject(catalogue_, typed);
     for (const catalogue::CatalogueObject* object : match.objects) {

@@ -23,7 +23,6 @@
 #include "app/run/calculate.hpp"
 #include "app/run/target_place_texts.hpp"
 #include "app/select_location_window.hpp"
-#include "catalogue/proper_motion.hpp"
 #include "night/night_request.hpp"
 
 namespace orrivane {
@@ -308,10 +307,8 @@ void MainWindow::findObject() {
 }
 
 void MainWindow::setObject(const catalogue::CatalogueObject& object) {
-    const double year = JulianYearOfDateText(field(kDateField)->text().toStdString(), ClockJulianYear(clock_));
-    const catalogue::SkyPlace place = catalogue::PlaceAtEpoch(object, year);
     FieldTexts texts;
-    PutTargetPlace(place.raDeg, place.decDeg, texts);
+    PutCatalogueObjectPlace(object, field(kDateField)->text().toStdString(), clock_, texts);
     showChosenTarget(object.names.front(), texts);
 }
 

@@ -126,31 +126,36 @@ ToolRun RunRow(const BatchPlan& plan, const BatchRow& row) {
             refuse(e.what());
         }
     }
-    // The objects named, lowest first: --object's, then the row's columns.
-    std::vector<std::string> objects;
-    if (settings.object) objects.push_back(*settings.object);
+    // The object named last: the row's own, else --object's.
+    const std::string* rowObject = nullptr;
     for (std::size_t i = 0; i < taken; ++i) {
-        if (plan.columns[i].kind == BatchColumn::Kind::kObject && !row.values[i].empty())
-            objects.push_back(row.values[i]);
+        if (plan.columns[i].kind == BatchColumn::Kind::kObject && !row.values[i].empty()) rowObject = &row.values[i];
     }
+    const UpperLayers upper = [&plan, &row, taken](FieldTexts& run) { return ApplyUpperLayers(plan, row, taken, run); };
+    const auto put = [&](const RunTarget& target) {
+        std::optional<Note> note = PutTargetBeneath(target, upper, settings.clock, texts);
+        return note ? std::vector<Note>{std::move(*note)} : std::vector<Note>{};
+    };
     std::vector<Note> notes;
-    for (const std::string& object : objects) {
+    std::optional<std::string> rowObjectFault;
+    if (rowObject) {
         try {
-            FieldTexts run = texts;
-            const bool runTimeGiven = ApplyUpperLayers(plan, row, taken, run);
-            std::optional<Note> note = PutNamedTarget(
-                object, [&plan]() -> const catalogue::Catalogue& { return *plan.objects; }, run, runTimeGiven,
-                settings.clock, texts);
-            notes.clear();
-            if (note) notes.push_back(std::move(*note));
+            notes = put(TargetNamed(*rowObject, [&plan]() -> const catalogue::Catalogue& { return *plan.objects; }));
+        } catch (const ObjectLookupError& e) {
+            rowObjectFault = e.what();
+        }
+    }
+    // A row whose own object has no place is refused, its texts holding
+    // --object's place, the fault of that place named first.
+    if ((!rowObject || rowObjectFault) && plan.object) {
+        try {
+            notes = put(*plan.object);
         } catch (const ObjectLookupError& e) {
             refuse(e.what());
         }
     }
-    std::optional<FieldTexts> placed;
-    if (!notes.empty()) placed = texts;
-    const bool timeGiven = ApplyUpperLayers(plan, row, taken, texts);
-    if (placed && !KeepsPlacedTarget(*placed, texts)) notes.clear();
+    if (rowObjectFault) refuse(*rowObjectFault);
+    const bool timeGiven = upper(texts);
     if (!refusal.empty()) return {{std::move(texts), std::move(refusal), {}}, {}};
     return RunWithNotes(texts, timeGiven, settings.clock, settings.boundaries, std::move(notes));
 }
@@ -186,13 +191,14 @@ const SiteFile& BatchSites::Get() const {
 void StartBatch(BatchReading& reading, std::ostream& out, BatchPlan& plan) {
     plan.columns = HeaderColumns(reading);
     const std::optional<std::string>& option = plan.settings.object;
-    const bool optionNamesObject = option && !night::BodyNamed(*option);
+    const bool optionNamesObject = option && !night::BodyOfTypedName(*option);
     const bool namesObjects = optionNamesObject || std::ranges::any_of(plan.columns, [](const BatchColumn& column) {
                                   return column.kind == BatchColumn::Kind::kObject;
                               });
     if (namesObjects && !plan.objects) plan.objects.emplace(catalogue::LoadCatalogue());
     // --object must name one object before any row runs.
-    if (optionNamesObject) LookUpTarget(*plan.objects, *option);
+    if (option)
+        plan.object.emplace(TargetNamed(*option, [&plan]() -> const catalogue::Catalogue& { return *plan.objects; }));
     if (!plan.settings.jsonLines) WriteOutputHeader(out);
     CheckOutput(out);
 }
@@ -222,7 +228,7 @@ bool RunBatchRow(const BatchPlan& plan, const BatchRow& row, std::string& text) 
 
 long long RunBatch(std::istream& in, std::ostream& out, const BatchSettings& settings) {
     BatchReading reading(in);
-    BatchPlan plan{{}, settings, BatchSites(settings.siteFile), {}};
+    BatchPlan plan{{}, settings, BatchSites(settings.siteFile), {}, {}};
     StartBatch(reading, out, plan);
     long long refused = 0;
     BatchRow row;

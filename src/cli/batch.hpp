@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "catalogue/catalogue.hpp"
+#include "cli/named_target.hpp"
 #include "cli/site_lookup.hpp"
 #include "cli/tool_run.hpp"
 #include "coords/constellation_names.hpp"
@@ -72,7 +73,8 @@ struct BatchPlan {
     std::vector<BatchColumn> columns;
     const BatchSettings& settings;
     BatchSites sites;
-    std::optional<catalogue::Catalogue> objects;  // read when the header has an object column
+    std::optional<catalogue::Catalogue> objects;  // read when the header or --object names an object
+    std::optional<RunTarget> object;              // --object's target, looked up once for the batch
 };
 
 // One data row as it was read: what the reading found, the values, and the
@@ -109,9 +111,10 @@ bool ReadBatchRow(BatchReading& reading, BatchRow& row);
 // a JSON line, to text.  The row's texts are built field by field from,
 // lowest first: the base, the row's site, the options, the row's own
 // values; a row with a time and a date that reads as 0 gets the clock's
-// date (see RunWithNotes).  A row's object (its column, else --object's
-// body) is placed at the row's own date or instant, with the note
-// PutNamedTarget gives (a body's instant, the other stars of its name).
+// date (see RunWithNotes).  A row's object (its last object column that is
+// not empty, else --object's) is placed at the row's own date or instant,
+// with the note PutTargetBeneath gives (a body's instant, the other stars
+// of its name).
 // CSV: the 27 texts after the run, the error column and the notes column
 // (the notes joined by "; ").  JSON Lines: one object, { "fields": ...,
 // "notes": [...], "error": null or the message }.

@@ -21,10 +21,6 @@ std::string IsoDateText(long long year, long long month, long long day) {
 
 std::string IsoDateText(const CalendarDate& date) { return IsoDateText(date.year, date.month, date.day); }
 
-CalendarDate PackedDateParts(const DmsParts& date) {
-    return {date.whole * date.sign, date.minutes, RoundHalfEvenToInt16(static_cast<double>(date.seconds), "the day")};
-}
-
 std::optional<CalendarDate> CountedDate(const CalendarDate& parts) {
     try {
         std::int16_t day = CheckedInt16(parts.day, "the day");

@@ -6,7 +6,6 @@
 #include <optional>
 #include <string>
 
-#include "numeric/packed_dms.hpp"
 #include "time/julian_date.hpp"
 
 namespace orrivane {
@@ -17,11 +16,6 @@ std::string IsoDateText(long long year, long long month, long long day);
 
 // "YYYY-MM-DD" of a calendar date.
 std::string IsoDateText(const CalendarDate& date);
-
-// The year, month and day of a packed date (YYYY.MMDD) as the run reads
-// them: the whole units times the sign, the minutes, and the seconds
-// rounded half to even.
-CalendarDate PackedDateParts(const DmsParts& date);
 
 // The date the run's Julian Date counts for a date's parts, a month or a
 // day past its end carried on ("2025.1315" is 2026-01-15, "2025.0230"

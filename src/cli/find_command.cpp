@@ -12,15 +12,15 @@
 #include "catalogue/object_type_words.hpp"
 #include "cli/calculation_options.hpp"
 #include "cli/exit_status.hpp"
+#include "cli/object_names.hpp"
 #include "cli/reports.hpp"
 #include "cli/tool_run.hpp"
 #include "night/body_place.hpp"
 #include "night/night_request.hpp"
 #include "night/solar_system_bodies.hpp"
 #include "numeric/fixed_point_text.hpp"
-#include "numeric/quoted_text.hpp"
 #include "numeric/rounded_sexagesimal.hpp"
-#include "numeric/time_units.hpp"
+#include "time/julian_date.hpp"
 
 namespace orrivane {
 
@@ -31,7 +31,6 @@ using catalogue::CatalogueObject;
 constexpr double kDegreesPerHour = 15.0;
 constexpr int kCatalogueEpoch = 2000;
 constexpr const char* kColumnGap = "  ";
-constexpr double kUnixEpochJd = 2440587.5;  // 1970-01-01 0h UTC
 
 // Whole units, minutes and seconds of a magnitude, the seconds rounded to
 // `decimals` digits: "14h 15m 39.67s" or "19° 10′ 56.7″".
@@ -116,17 +115,12 @@ struct BodyMatch {
     night::MeanPlace place;
 };
 
-const char* BodyTypeWord(night::Body body) { return body == night::Body::kMoon ? "moon" : "planet"; }
-
 // The body the text names, blanks around it aside, at the present instant
 // of the clock; none for any other text.
 std::optional<BodyMatch> BodyOfText(const std::string& text, const Clock& clock) {
-    const std::size_t first = text.find_first_not_of(' ');
-    if (first == std::string::npos) return std::nullopt;
-    const std::optional<night::Body> body =
-        night::BodyNamed(text.substr(first, text.find_last_not_of(' ') - first + 1));
+    const std::optional<night::Body> body = night::BodyOfTypedName(text);
     if (!body) return std::nullopt;
-    const double jd = kUnixEpochJd + static_cast<double>(clock.PresentInstant()) / kSecondsPerDay;
+    const double jd = JulianDateOfUnix(static_cast<double>(clock.PresentInstant()));
     return BodyMatch{*body, jd, night::BodyJ2000Place(*body, jd)};
 }
 
@@ -134,7 +128,7 @@ nlohmann::ordered_json BodyJson(const BodyMatch& match, const std::string& const
     nlohmann::ordered_json json;
     json["name"] = night::BodyName(match.body);
     json["names"] = {night::BodyName(match.body)};
-    json["type"] = BodyTypeWord(match.body);
+    json["type"] = night::BodyTypeWord(match.body);
     json["magnitude"] = nullptr;
     json["ra_deg"] = match.place.raDeg;
     json["dec_deg"] = match.place.decDeg;
@@ -208,7 +202,7 @@ void WriteTableListing(std::ostream& out, const Listing& listing, const Boundary
     std::vector<std::vector<std::string>> rows{
         {"name", "other names", "type", "magnitude", "RA (J2000)", "Dec (J2000)", "constellation"}};
     if (const std::optional<BodyMatch>& body = listing.body) {
-        rows.push_back({std::string(night::BodyName(body->body)), "", BodyTypeWord(body->body), "",
+        rows.push_back({std::string(night::BodyName(body->body)), "", std::string(night::BodyTypeWord(body->body)), "",
                         RaText(body->place.raDeg), DecText(body->place.decDeg), listing.bodyConstellation});
     }
     for (const CatalogueObject* object : listing.objects) {
@@ -228,11 +222,7 @@ void WriteTableListing(std::ostream& out, const Listing& listing, const Boundary
 // listing on out for JSON.
 void WriteNoMatch(const FindOptions& options, const catalogue::ObjectMatch& match, std::ostream& out,
                   std::ostream& err) {
-    err << "orrivane-calc: no object " << QuotedText(options.text) << " in the catalogue";
-    for (std::size_t i = 0; i < match.nearestNames.size(); ++i) {
-        err << (i == 0 ? "; the nearest names: " : ", ") << QuotedText(match.nearestNames[i]);
-    }
-    err << '\n';
+    err << "orrivane-calc: " << NoObjectMessage(options.text, match.nearestNames) << '\n';
     if (options.json) {
         out << JsonText({{"query", options.text},
                          {"matches", nlohmann::ordered_json::array()},

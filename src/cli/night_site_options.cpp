@@ -14,7 +14,6 @@
 #include "app/run/night_request_fields.hpp"
 #include "app/run/target_place_texts.hpp"
 #include "catalogue/catalogue.hpp"
-#include "catalogue/proper_motion.hpp"
 #include "cli/night_input_option.hpp"
 #include "cli/object_names.hpp"
 #include "cli/site_lookup.hpp"
@@ -34,12 +33,18 @@ constexpr std::string_view kCellBlanks = " \t";
 // The targets file's name that stands for standard input.
 constexpr std::string_view kStandardInputName = "-";
 
+// The date the stars named as targets are carried to along their proper
+// motion: the date field's text, and the clock a date of 0 reads.
+struct CarryDate {
+    const std::string& text;
+    const Clock& clock;
+};
+
 // A target of the catalogue by name: its primary name and its place at the
-// year (a Julian year), packed, at the epoch 2000.
-night::TargetText CatalogueTarget(const catalogue::CatalogueObject& object, double year) {
-    const catalogue::SkyPlace place = catalogue::PlaceAtEpoch(object, year);
+// date, packed, at the epoch 2000.
+night::TargetText CatalogueTarget(const catalogue::CatalogueObject& object, const CarryDate& date) {
     FieldTexts texts;
-    PutTargetPlace(place.raDeg, place.decDeg, texts);
+    PutCatalogueObjectPlace(object, date.text, date.clock, texts);
     return {object.names.front(), texts[kRightAscensionField], texts[kDeclinationField], texts[kAboveEpochField]};
 }
 
@@ -58,12 +63,12 @@ private:
 // The target a name of the catalogue stands for, the remark on the other
 // stars of its name added to warnings; NightInputError of the input that
 // named it when the name finds none or several.
-night::TargetText NamedTarget(LazyCatalogue& objects, const std::string& name, double year, night::NightInputKind input,
-                              std::vector<std::string>& warnings) {
+night::TargetText NamedTarget(LazyCatalogue& objects, const std::string& name, const CarryDate& date,
+                              night::NightInputKind input, std::vector<std::string>& warnings) {
     try {
         NamedObject named = LookUpTarget(objects.Get(), name);
         if (named.othersRemark) warnings.push_back(std::move(*named.othersRemark));
-        return CatalogueTarget(named.object, year);
+        return CatalogueTarget(named.object, date);
     } catch (const ObjectLookupError& e) {
         throw night::NightInputError(input, e.what());
     }
@@ -71,14 +76,14 @@ night::TargetText NamedTarget(LazyCatalogue& objects, const std::string& name, d
 
 // The rows of the targets file at path, or of standard input for "-".  A
 // row with a name alone, its ra and dec empty, is the catalogue's object of
-// that name at the year (a Julian year), refused when the name finds none
+// that name at the date, refused when the name finds none
 // or several; the remarks on the other stars of such names follow the
 // file's own warnings.
 night::TargetsList ReadTargetsOption(const std::string& path, const std::string& defaultEpoch, LazyCatalogue& objects,
-                                     double year) {
+                                     const CarryDate& date) {
     std::vector<std::string> remarks;
-    const night::NamedTargetLookup lookUp = [&objects, year, &remarks](const std::string& name) {
-        return NamedTarget(objects, name, year, night::NightInputKind::kTargets, remarks);
+    const night::NamedTargetLookup lookUp = [&objects, &date, &remarks](const std::string& name) {
+        return NamedTarget(objects, name, date, night::NightInputKind::kTargets, remarks);
     };
     night::TargetsList list = path == kStandardInputName ? night::ReadTargets(std::cin, path, defaultEpoch, lookUp)
                                                          : night::ReadTargetsFile(path, defaultEpoch, lookUp);
@@ -131,8 +136,8 @@ night::NightRequest NightRequestOf(const NightSiteOptions& options, const FieldT
     // the date field's, else (a date of 0) that of --clock or the clock.
     ClockReading fixed;
     const bool fixedClock = options.clock && ParseClockReading(*options.clock, fixed);
-    const double year = JulianYearOfDateText(texts[kDateField],
-                                             fixedClock ? ClockJulianYear(FixedClock(fixed)) : ClockJulianYear(clock));
+    const FixedClock optionClock(fixed);
+    const CarryDate date{texts[kDateField], fixedClock ? static_cast<const Clock&>(optionClock) : clock};
     if (!options.objects.empty()) {
         request.targets.clear();
         for (const std::string& name : options.objects) {
@@ -141,12 +146,12 @@ night::NightRequest NightRequestOf(const NightSiteOptions& options, const FieldT
                 request.targets.push_back({name, "", "", texts[kAboveEpochField]});
             } else {
                 request.targets.push_back(
-                    NamedTarget(objects, name, year, night::NightInputKind::kObject, request.warnings));
+                    NamedTarget(objects, name, date, night::NightInputKind::kObject, request.warnings));
             }
         }
     }
     if (options.targets) {
-        *targets = ReadTargetsOption(*options.targets, texts[kAboveEpochField], objects, year);
+        *targets = ReadTargetsOption(*options.targets, texts[kAboveEpochField], objects, date);
         request.targets.clear();
         for (const night::TargetsRow& row : targets->rows) request.targets.push_back(row.target);
         request.warnings = targets->warnings;

@@ -9,6 +9,7 @@
 #include <optional>
 #include <string_view>
 
+#include "app/run/read_inputs.hpp"
 #include "cli/calendar_text.hpp"
 #include "night/instant_text.hpp"
 #include "night/longitude_zone_conflict.hpp"

@@ -43,9 +43,13 @@ NamedObject LookUpTarget(const catalogue::Catalogue& catalogue, const std::strin
         throw ObjectLookupError("the object name " + QuotedText(typed) + " fits " +
                                 std::to_string(match.objects.size()) + " objects: " + QuotedTextList(names));
     }
+    throw ObjectLookupError(NoObjectMessage(typed, match.nearestNames));
+}
+
+std::string NoObjectMessage(const std::string& typed, const std::vector<std::string>& nearestNames) {
     std::string message = "no object " + QuotedText(typed) + " in the catalogue";
-    if (!match.nearestNames.empty()) message += "; the nearest names: " + QuotedTextList(match.nearestNames);
-    throw ObjectLookupError(message);
+    if (!nearestNames.empty()) message += "; the nearest names: " + QuotedTextList(nearestNames);
+    return message;
 }
 
 }  // namespace orrivane

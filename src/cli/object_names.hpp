@@ -5,6 +5,7 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "catalogue/catalogue.hpp"
 
@@ -30,5 +31,10 @@ struct NamedObject {
 // \"Toliman\")".  Throws ObjectLookupError when it finds none or several
 // that are not all stars.
 NamedObject LookUpTarget(const catalogue::Catalogue& catalogue, const std::string& typed);
+
+// That typed names no object of the catalogue, with the nearest names when
+// there are any: "no object \"Betelgeuze\" in the catalogue; the nearest
+// names: \"Betelgeuse\"".
+std::string NoObjectMessage(const std::string& typed, const std::vector<std::string>& nearestNames);
 
 }  // namespace orrivane

@@ -245,7 +245,7 @@ std::exception_ptr ReadBlocks(BlockPipeline& pipeline, BatchReading& reading) {
 
 long long RunBatchInParallel(std::istream& in, std::ostream& out, const BatchSettings& settings, unsigned jobs) {
     BatchReading reading(in);
-    BatchPlan plan{{}, settings, BatchSites(settings.siteFile), {}};
+    BatchPlan plan{{}, settings, BatchSites(settings.siteFile), {}, {}};
     StartBatch(reading, out, plan);
     // The blocks of the workers, plus the one being read and the one being written.
     BlockPipeline pipeline(kBlocksPerWorker * static_cast<std::size_t>(jobs) + 2);

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string_view>
 
+#include "app/run/read_inputs.hpp"
 #include "cli/calendar_text.hpp"
 #include "locations/site_texts.hpp"
 #include "numeric/int16.hpp"

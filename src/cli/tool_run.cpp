@@ -131,14 +131,21 @@ std::vector<Note> PutObjectOption(const std::string& name, const FieldSettings& 
         if (!objects) objects.emplace(catalogue::LoadCatalogue());
         return *objects;
     };
-    FieldTexts run = base;
-    ApplyFieldSettings(settings, run);
-    std::optional<Note> note = PutNamedTarget(name, catalogue, run, settings.contains(kTimeField), clock, base);
+    const UpperLayers options = [&settings](FieldTexts& texts) {
+        ApplyFieldSettings(settings, texts);
+        return settings.contains(kTimeField);
+    };
+    std::optional<Note> note = PutTargetBeneath(TargetNamed(name, catalogue), options, clock, base);
     if (!note) return {};
-    run = base;
-    ApplyFieldSettings(settings, run);
-    if (!KeepsPlacedTarget(base, run)) return {};
     return {std::move(*note)};
+}
+
+// Puts the clock's date into DATE, for a date that reads as 0, when the
+// time counts as typed (see TimeCountsAsTyped); true when it did.
+bool PutClockDateForTypedTime(FieldTexts& typed, bool timeGiven, const Clock& clock) {
+    if (!TimeCountsAsTyped(typed, timeGiven)) return false;
+    typed[kDateField] = DateTextFromClock(clock.Now());
+    return true;
 }
 
 }  // namespace
@@ -166,16 +173,15 @@ bool TimeCountsAsTyped(const FieldTexts& texts, bool timeGiven) {
 
 bool TakeClockDateForTypedTime(FieldTexts& typed, bool timeGiven, const Clock& clock) {
     // The date first: most dates are not 0, and then the time need not be cut.
-    if (!DateReadsClock(typed[kDateField]) || !TimeCountsAsTyped(typed, timeGiven)) return false;
-    typed[kDateField] = DateTextFromClock(clock.Now());
-    return true;
+    return DateReadsClock(typed[kDateField]) && PutClockDateForTypedTime(typed, timeGiven, clock);
 }
 
 ToolRun RunWithNotes(FieldTexts& typed, bool timeGiven, const Clock& clock, const BoundaryTable& boundaries,
                      std::vector<Note> given) {
-    const bool clockDate = TakeClockDateForTypedTime(typed, timeGiven, clock);
-    // The clock's date is never 0.
-    const bool dateReadsClock = !clockDate && DateReadsClock(typed[kDateField]);
+    const bool typedDateReadsClock = DateReadsClock(typed[kDateField]);
+    const bool clockDate = typedDateReadsClock && PutClockDateForTypedTime(typed, timeGiven, clock);
+    // The clock's date is never 0: a run that takes it reads the clock no more.
+    const bool dateReadsClock = typedDateReadsClock && !clockDate;
     if (clockDate) given.insert(given.begin(), ClockDateNote(typed[kDateField]));
     ToolRun run{Calculate(typed, clock, boundaries), {}};
     run.notes = RunNotes(typed, dateReadsClock, run.outcome, std::move(given));

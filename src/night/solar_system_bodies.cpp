@@ -4,9 +4,14 @@
 #include <algorithm>
 #include <array>
 
+#include "numeric/trimmed_text.hpp"
+
 namespace orrivane::night {
 
 namespace {
+
+// The blanks around a typed name.
+constexpr std::string_view kNameBlanks = " ";
 
 struct BodyFacts {
     Body body;
@@ -45,7 +50,11 @@ std::optional<Body> BodyNamed(std::string_view name) {
     return std::nullopt;
 }
 
+std::optional<Body> BodyOfTypedName(std::string_view typed) { return BodyNamed(TrimmedText(typed, kNameBlanks)); }
+
 std::string_view BodyName(Body body) { return FactsOf(body).name; }
+
+std::string_view BodyTypeWord(Body body) { return body == Body::kMoon ? "moon" : "planet"; }
 
 int PlanetNumber(Body body) { return FactsOf(body).planetNumber; }
 

@@ -129,6 +129,8 @@ CalendarDate CalendarDateOfJulianDate(double jd) {
     return dayNumber >= kFirstGregorianDay ? GregorianCalendarDate(dayNumber) : JulianCalendarDate(dayNumber);
 }
 
+double JulianDateOfUnix(double unixSeconds) { return kUnixEpochJulianDate + unixSeconds / kSecondsPerDay; }
+
 double JulianDateValue(std::int16_t year, std::int16_t month, std::int16_t& day, std::int16_t hours,
                        std::int16_t minutes, float seconds) {
     const MarchBasedDate date = MarchBased(year, month);

@@ -9,6 +9,13 @@
 
 namespace orrivane {
 
+// The Julian Date of the Unix epoch, 1970-01-01 0h UTC.
+inline constexpr double kUnixEpochJulianDate = 2440587.5;
+
+// The UTC Julian Date, days, of a Unix instant: seconds since 1970-01-01
+// 0h UTC on the civil time scale (86400 s a day, as the system clock counts).
+double JulianDateOfUnix(double unixSeconds);
+
 // The last year whose Julian Date the 16-bit steps of the calendar count,
 // in its January and February: the year counted from March, shifted by
 // 2000, must fit 16 bits.

@@ -208,7 +208,8 @@ TEST(RunBatch, UnknownOrAmbiguousSiteRefusesItsRowWithNamesToTry) {
 
 // A body in a row's object column, in any case, takes its place at the
 // row's own instant, with a note; --object's body does so beneath the
-// column; a row whose instant lies outside the planner's years is refused.
+// column; a row whose instant lies outside the planner's years is refused,
+// unless the row's own object, placed instead, is a catalogue object.
 TEST(RunBatch, ABodyTakesItsPlaceAtEachRowsInstant) {
     using night::Body;
     long long refused = 0;
@@ -218,9 +219,10 @@ TEST(RunBatch, ABodyTakesItsPlaceAtEachRowsInstant) {
         "mars,2025.0117,23,7\n"
         ",2025.0116,23,7\n"
         "M42,2025.0116,23,7\n"
-        "Moon,1850.0101,23,7\n",
+        "Moon,1850.0101,23,7\n"
+        "M42,1850.0101,23,7\n",
         Settings(DefaultFieldTexts(), {}, false, "Moon"), &refused);
-    ASSERT_EQ(records.size(), 6u);
+    ASSERT_EQ(records.size(), 7u);
     EXPECT_EQ(records[1][kRightAscensionField - 1], BodyPlaceFields(Body::kMars, kEveningJd)[kRightAscensionField]);
     EXPECT_EQ(records[1][kAboveEpochField - 1], "2000");
     EXPECT_EQ(records[1][kNotesColumn], "Mars moves: its place is for 2025-01-16 23:00 local time");
@@ -233,6 +235,8 @@ TEST(RunBatch, ABodyTakesItsPlaceAtEachRowsInstant) {
     EXPECT_EQ(records[4][kNotesColumn], "");
     EXPECT_EQ(refused, 1);
     EXPECT_EQ(records[5][kErrorColumn], "row 6: the place of Moon: the year 1850 is outside 1900 to 2100");
+    EXPECT_EQ(records[6][kRightAscensionField - 1], "5.351648");
+    EXPECT_EQ(records[6][kErrorColumn], "");
 
     // Both coordinates typed over: the fields keep the typed place, without the note.
     const auto typed = RunCsv("object,ra,dec,date,time,zone\nMars,1.5,2,2025.0116,23,7\n", Settings());

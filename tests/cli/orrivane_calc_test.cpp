@@ -374,9 +374,22 @@ TEST(OrrivaneCalcObject, FillsTheTargetFieldsAndAFieldOptionWins) {
     const std::vector<std::string> typed = Lines(RunCalc("--object M42 --dec 1.5 --date 2025.0101 --fields").out);
     EXPECT_EQ(typed[6], "Text7=5.351648");
     EXPECT_EQ(typed[7], "Text8=1.5");
-    // Arcturus is carried along its proper motion to the observation date.
-    EXPECT_EQ(Lines(RunCalc("--object Arcturus --date 2000.0101 --fields").out)[6], "Text7=14.153967");
-    EXPECT_EQ(Lines(RunCalc("--object Arcturus --date 2025.0101 --fields").out)[6], "Text7=14.153774");
+    // Arcturus is carried along its proper motion to the observation date,
+    // the date read as the run reads it: a sign, blanks, an exponent and a
+    // year before 1 AD included.
+    const struct {
+        const char* date;  // quoted for the shell
+        const char* ra;
+    } carried[] = {
+        {"2000.0101", "Text7=14.153967"},   {"2025.0101", "Text7=14.153774"},
+        {"+2025.0101", "Text7=14.153774"},  {"\"$(printf '\\t2025.0101')\"", "Text7=14.153774"},
+        {"2.0250101D3", "Text7=14.153774"}, {"-1000.0101", "Text7=14.193425"},
+    };
+    for (const auto& c : carried) {
+        const Result run = RunCalc(std::string("--object Arcturus --date=") + c.date + " --fields");
+        ASSERT_EQ(run.status, 0) << c.date << ": " << run.err;
+        EXPECT_EQ(Lines(run.out)[6], c.ra) << c.date;
+    }
 }
 
 // In a batch, --object's star is carried to each row's own date; a name
@@ -446,13 +459,16 @@ std::array<std::string, 2> BodyPlaceTexts(orrivane::night::Body body, double jdU
 
 TEST(OrrivaneCalcObject, ABodyTakesItsPlaceAtTheRunsInstantWithANote) {
     using orrivane::night::Body;
-    const Result mars = RunCalc("--object MARS --date 2025.0116 --time 23 --zone 7 --fields");
-    ASSERT_EQ(mars.status, 0) << mars.err;
-    const std::vector<std::string> lines = Lines(mars.out);
-    const std::array<std::string, 2> expected = BodyPlaceTexts(Body::kMars, orrivane::kEveningJd);
-    EXPECT_EQ(lines[6], expected[0]);
-    EXPECT_EQ(lines[7], expected[1]);
-    EXPECT_EQ(lines[8], "Text9=2000");
+    // The name in any case, blanks around it aside.
+    for (const char* typed : {"MARS", "' Mars'"}) {  // quoted for the shell
+        const Result mars = RunCalc(std::string("--object ") + typed + " --date 2025.0116 --time 23 --zone 7 --fields");
+        ASSERT_EQ(mars.status, 0) << typed << ": " << mars.err;
+        const std::vector<std::string> lines = Lines(mars.out);
+        const std::array<std::string, 2> expected = BodyPlaceTexts(Body::kMars, orrivane::kEveningJd);
+        EXPECT_EQ(lines[6], expected[0]) << typed;
+        EXPECT_EQ(lines[7], expected[1]) << typed;
+        EXPECT_EQ(lines[8], "Text9=2000") << typed;
+    }
     // An hour later the Moon stands elsewhere among the stars.
     const std::vector<std::string> moon =
         Lines(RunCalc("--object moon --date 2025.0116 --time 24 --zone 7 --fields").out);

@@ -8,7 +8,6 @@
 #include <string_view>
 
 #include "app/run/run_refused.hpp"
-#include "clock/date_reads_clock.hpp"
 #include "numeric/int16.hpp"
 #include "numeric/leading_number.hpp"
 #include "numeric/legacy_constants.hpp"
@@ -95,7 +94,8 @@ std::string TimeTextFromClock(const ClockReading& reading) {
 // The local date and time, from the fields or from the clock.
 void ReadDateAndTime(FieldTexts& f, Observation& o, const Clock& clock, std::int16_t& hour) {
     const double typedDate = InputValue(f, kDateField);
-    if (DateReadsClock(f[kDateField])) {
+    // A date that reads as 0 takes the clock's (see DateReadsClock).
+    if (typedDate == 0) {
         const ClockReading now = clock.Now();
         f[kDateField] = DateTextFromClock(now);
         f[kTimeField] = TimeTextFromClock(now);
@@ -175,6 +175,10 @@ void ReadTargetAndEpochs(FieldTexts& f, Observation& o) {
 }
 
 }  // namespace
+
+CalendarDate PackedDateParts(const DmsParts& date) {
+    return {date.whole * date.sign, date.minutes, RoundHalfEvenToInt16(static_cast<double>(date.seconds), "the day")};
+}
 
 std::string DateTextFromClock(const ClockReading& reading) {
     char text[32];

@@ -1,11 +1,15 @@
 #include "app/run/target_place_texts.hpp"
 
 #include <algorithm>
-#include <charconv>
-#include <cmath>
 #include <cstdint>
 
 #include "app/run/field_names.hpp"
+#include "app/run/read_inputs.hpp"
+#include "catalogue/proper_motion.hpp"
+#include "clock/date_reads_clock.hpp"
+#include "numeric/int16.hpp"
+#include "numeric/leading_number.hpp"
+#include "numeric/packed_dms.hpp"
 #include "numeric/rounded_sexagesimal.hpp"
 
 namespace orrivane {
@@ -16,7 +20,6 @@ constexpr const char* kCatalogueEpochText = "2000";
 constexpr double kDegreesPerHour = 15.0;
 constexpr double kMonthsPerYear = 12.0;
 constexpr double kDaysPerYear = 365.25;
-constexpr double kDateDigitsScale = 100.0;  // YYYY.MMDD: two digits of month, then two of day
 
 // Two digits, led by 0.
 std::string TwoDigits(std::int64_t value) { return (value < 10 ? "0" : "") + std::to_string(value); }
@@ -36,6 +39,26 @@ double JulianYearOfDay(double year, double month, double day) {
     return year + std::max(month - 1.0, 0.0) / kMonthsPerYear + std::max(day - 1.0, 0.0) / kDaysPerYear;
 }
 
+// The Julian year of the clock's date.
+double ClockJulianYear(const Clock& clock) {
+    const ClockReading now = clock.Now();
+    return JulianYearOfDay(now.year, now.month, now.day);
+}
+
+// The Julian year of the date a run of the date text observes, read as the
+// run reads it: the clock's date for a text that reads as 0, else the typed
+// year, month and day (YYYY.MMDD, "2025.0315" is about 2025.2).  A year
+// beyond 16 bits, which the run refuses, takes the clock's date too.
+double RunJulianYear(const std::string& dateText, const Clock& clock) {
+    if (DateReadsClock(dateText)) return ClockJulianYear(clock);
+    try {
+        const CalendarDate date = PackedDateParts(UnpackDms(LeadingNumberValue(dateText)));
+        return JulianYearOfDay(date.year, date.month, date.day);
+    } catch (const Int16Overflow&) {
+        return ClockJulianYear(clock);
+    }
+}
+
 }  // namespace
 
 std::string PackedHoursText(double raDeg) {
@@ -52,22 +75,10 @@ void PutTargetPlace(double raDeg, double decDeg, FieldTexts& texts) {
     texts[kAboveEpochField] = kCatalogueEpochText;
 }
 
-double JulianYearOfDateText(const std::string& dateText, double fallbackYear) {
-    double packed = 0.0;
-    const char* begin = dateText.data();
-    while (begin != dateText.data() + dateText.size() && *begin == ' ') ++begin;
-    const auto [end, error] = std::from_chars(begin, dateText.data() + dateText.size(), packed);
-    if (error != std::errc() || packed < 1.0) return fallbackYear;
-    const double year = std::floor(packed);
-    const double monthDay = (packed - year) * kDateDigitsScale;
-    const double month = std::floor(monthDay + 1e-6);
-    const double day = std::floor((monthDay - month) * kDateDigitsScale + 1e-6);
-    return JulianYearOfDay(year, month, day);
-}
-
-double ClockJulianYear(const Clock& clock) {
-    const ClockReading now = clock.Now();
-    return JulianYearOfDay(now.year, now.month, now.day);
+void PutCatalogueObjectPlace(const catalogue::CatalogueObject& object, const std::string& dateText, const Clock& clock,
+                             FieldTexts& texts) {
+    const catalogue::SkyPlace place = catalogue::PlaceAtEpoch(object, RunJulianYear(dateText, clock));
+    PutTargetPlace(place.raDeg, place.decDeg, texts);
 }
 
 }  // namespace orrivane

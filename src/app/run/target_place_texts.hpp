@@ -5,6 +5,7 @@
 #include <string>
 
 #include "app/run/field_texts.hpp"
+#include "catalogue/catalogue_object.hpp"
 #include "clock/clock.hpp"
 
 namespace orrivane {
@@ -21,12 +22,10 @@ std::string PackedDegreesText(double decDeg);
 // the other fields keep their texts.
 void PutTargetPlace(double raDeg, double decDeg, FieldTexts& texts);
 
-// The Julian year of a date text (YYYY.MMDD, "2025.0315" is about 2025.2),
-// to carry a star along its proper motion; fallbackYear for a text that is
-// no date after 1 AD (0 means the clock's date).
-double JulianYearOfDateText(const std::string& dateText, double fallbackYear);
-
-// The Julian year of the clock's date (its reading "MM-DD-YYYY").
-double ClockJulianYear(const Clock& clock);
+// Puts a catalogue object's place into RIGHT ASCENSION, DECLINATION and
+// ABOVE EPOCH (2000), a star's carried along its proper motion to the date
+// a run of dateText observes (the clock's date for a date of 0).
+void PutCatalogueObjectPlace(const catalogue::CatalogueObject& object, const std::string& dateText, const Clock& clock,
+                             FieldTexts& texts);
 
 }  // namespace orrivane

@@ -8,9 +8,11 @@
 #include <memory>
 #include <string>
 
+#include "time/julian_date.hpp"
+
 namespace orrivane::night {
 
-inline constexpr double kUnixEpochJd = 2440587.5;  // 1970-01-01 0h UTC
+inline constexpr double kUnixEpochJd = kUnixEpochJulianDate;  // 1970-01-01 0h UTC
 
 // A calendar date and a time of day, as read from a clock or typed.
 struct LocalDateTime {
