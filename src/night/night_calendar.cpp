@@ -55,7 +55,7 @@ Interval FirstSpanFrom(const NightInput& input, std::int64_t day, SkyStore& stor
 // The span's middle to the whole second: the observation instant its night is planned for.
 double MiddleInstant(const Interval& span) {
     const double middle = 0.5 * (span.fromJd + span.toJd);
-    return JdOfUnix(static_cast<double>(NearestUnixSecond(middle)));
+    return JulianDateOfUnix(static_cast<double>(NearestUnixSecond(middle)));
 }
 
 // The spans as instants with the scene's zone's offsets.

@@ -34,7 +34,7 @@ TEST(InstantText, LocalAndUtcClocksOfAnInstant) {
          "1900-01-01T00:00:00Z"},
     };
     for (const auto& c : cases) {
-        const NightInstant instant{JdOfUnix(c.unixSeconds), c.offsetEastS};
+        const NightInstant instant{JulianDateOfUnix(c.unixSeconds), c.offsetEastS};
         EXPECT_EQ(LocalIsoText(instant), c.localIso);
         EXPECT_EQ(LocalReadableText(instant), c.readable);
         EXPECT_EQ(LocalMinuteText(instant), c.minute);
@@ -45,7 +45,7 @@ TEST(InstantText, LocalAndUtcClocksOfAnInstant) {
 }
 
 TEST(InstantText, LocalClockOfAnInstantAsNumbers) {
-    const LocalClock clock = LocalClockOf({JdOfUnix(1709690480.0), -8 * 3600});
+    const LocalClock clock = LocalClockOf({JulianDateOfUnix(1709690480.0), -8 * 3600});
     EXPECT_EQ(clock.date, (NightDate{2024, 3, 5}));
     EXPECT_EQ(clock.hour, 18);
     EXPECT_EQ(clock.minute, 1);

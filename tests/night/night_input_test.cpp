@@ -257,8 +257,8 @@ TEST(ZoneTexts, NamesAndOffsetsInForce) {
     const SiteZone madrid = NamedZone("Europe/Madrid");
     EXPECT_EQ(ZoneName(madrid), "Europe/Madrid");
     // The same wall-clock evening either side of the spring change.
-    EXPECT_EQ(LocalIn(madrid, JdOfUnix(1711832400.0)), "2024-03-30T22:00:00+01:00");
-    EXPECT_EQ(LocalIn(madrid, JdOfUnix(1711918800.0)), "2024-03-31T23:00:00+02:00");
+    EXPECT_EQ(LocalIn(madrid, JulianDateOfUnix(1711832400.0)), "2024-03-30T22:00:00+01:00");
+    EXPECT_EQ(LocalIn(madrid, JulianDateOfUnix(1711918800.0)), "2024-03-31T23:00:00+02:00");
 }
 
 }  // namespace

@@ -40,7 +40,7 @@ TEST(NamedZone, OffsetsAndLocalTextsAgreeWithZdumpAndZoneinfo) {
         const SiteZone zone = NamedZone(row.at("zone"));
         const std::int64_t unix = std::stoll(row.at("unix"));
         EXPECT_EQ(OffsetEastAt(zone, unix), std::stoll(row.at("offset_east_s"))) << row.at("local");
-        const NightInstant instant{JdOfUnix(static_cast<double>(unix)), OffsetEastAt(zone, unix)};
+        const NightInstant instant{JulianDateOfUnix(static_cast<double>(unix)), OffsetEastAt(zone, unix)};
         EXPECT_EQ(LocalIsoText(instant), row.at("local")) << row.at("zone");
     }
 }

@@ -140,7 +140,7 @@ LocalDateTime FixedClockLocal(const std::string& text, const NightRequest& reque
 // The site's local date and time at an instant (seconds since 1970 UTC).
 LocalDateTime SiteLocalAt(const SiteZone& zone, std::time_t instant) {
     const std::int64_t unix = instant;
-    const LocalClock clock = LocalClockOf({JdOfUnix(static_cast<double>(unix)), OffsetEastAt(zone, unix)});
+    const LocalClock clock = LocalClockOf({JulianDateOfUnix(static_cast<double>(unix)), OffsetEastAt(zone, unix)});
     return {clock.date.year, clock.date.month, clock.date.day, clock.hour, clock.minute, clock.second};
 }
 
@@ -221,14 +221,14 @@ NightInput ReadNightInput(const NightRequest& request) {
                "the year " + std::to_string(input.observationLocal.year) + " is outside 1900 to 2100");
     }
     if (input.observationIsPresent && !request.timeTyped) {
-        input.observationJd = JdOfUnix(static_cast<double>(request.presentInstant));
+        input.observationJd = JulianDateOfUnix(static_cast<double>(request.presentInstant));
     } else {
         const LocalToUtc utc = UtcOfLocal(input.zone, input.observationLocal);
         if (utc.fit == LocalTimeFit::kNonexistent) {
             Refuse(NightInputKind::kTime,
                    "the local time does not exist in " + ZoneName(input.zone) + " (the clocks skip it)");
         }
-        input.observationJd = JdOfUnix(static_cast<double>(utc.unixSeconds));
+        input.observationJd = JulianDateOfUnix(static_cast<double>(utc.unixSeconds));
         input.observationFit = utc.fit;
     }
 

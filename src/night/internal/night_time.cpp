@@ -108,9 +108,7 @@ LocalToUtc UtcOfLocal(const SiteZone& zone, const LocalDateTime& local) {
     return {unixOf(found.trans), LocalTimeFit::kNonexistent};
 }
 
-double JdOfUnix(double unixSeconds) { return kUnixEpochJd + unixSeconds / kSecondsPerDay; }
-
-double UnixOfJd(double jd) { return (jd - kUnixEpochJd) * kSecondsPerDay; }
+double UnixOfJd(double jd) { return (jd - kUnixEpochJulianDate) * kSecondsPerDay; }
 
 std::int64_t DaysFromCivil(int year, int month, int day) {
     const std::chrono::sys_days days = std::chrono::year{year} / std::chrono::month{static_cast<unsigned>(month)} /

@@ -12,8 +12,6 @@
 
 namespace orrivane::night {
 
-inline constexpr double kUnixEpochJd = kUnixEpochJulianDate;  // 1970-01-01 0h UTC
-
 // A calendar date and a time of day, as read from a clock or typed.
 struct LocalDateTime {
     int year = 0, month = 0, day = 0;
@@ -69,8 +67,8 @@ struct LocalToUtc {
 // earlier offset (first occurrence), in the spring gap the gap's end.
 LocalToUtc UtcOfLocal(const SiteZone& zone, const LocalDateTime& local);
 
-// Seconds since 1970-01-01 0h UTC <-> UTC Julian Date.
-double JdOfUnix(double unixSeconds);
+// The seconds since 1970-01-01 0h UTC of a UTC Julian Date (the other way
+// is JulianDateOfUnix).
 double UnixOfJd(double jd);
 
 // Days from 1970-01-01 to a calendar date, and back.

@@ -18,7 +18,7 @@ constexpr double kDegreesPerDay = 360.0;
 double JdOfLocal(const SiteZone& zone, std::int64_t days, int hour) {
     LocalDateTime local = CivilFromDays(days);
     local.hour = hour;
-    return JdOfUnix(static_cast<double>(UtcOfLocal(zone, local).unixSeconds));
+    return JulianDateOfUnix(static_cast<double>(UtcOfLocal(zone, local).unixSeconds));
 }
 
 std::int64_t LocalDaysAt(const SiteZone& zone, double jd) {
