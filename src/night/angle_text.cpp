@@ -7,10 +7,12 @@
 #include <optional>
 #include <system_error>
 
+#include "numeric/decimal_digits.hpp"
 #include "numeric/int16.hpp"
 #include "numeric/leading_number.hpp"
 #include "numeric/packed_dms.hpp"
 #include "numeric/quoted_text.hpp"
+#include "numeric/trimmed_text.hpp"
 
 namespace orrivane::night {
 
@@ -33,14 +35,6 @@ constexpr std::array<UnitMark, 8> kDegreeMarks{
 
 // How the parts of a sexagesimal text are set apart.
 enum class Separation { kUnknown, kColons, kBlankRuns, kUnitMarks };
-
-std::string_view Trimmed(std::string_view text) {
-    const std::size_t first = text.find_first_not_of(kSpacing);
-    if (first == std::string_view::npos) return {};
-    return text.substr(first, text.find_last_not_of(kSpacing) - first + 1);
-}
-
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
 // The sign a trailing hemisphere letter gives: +1 for N or W, -1 for S or
 // E, 0 when the text does not end in one of the kind's two letters.
@@ -68,14 +62,10 @@ std::optional<UnitMark> MarkAt(std::string_view text, AngleKind kind) {
 // when a fraction is allowed.  Moves text past it; none when it holds no
 // such number.
 std::optional<double> ReadPart(std::string_view& text, bool& hasFraction) {
-    std::size_t length = 0;
-    while (length < text.size() && IsDigit(text[length])) ++length;
+    std::size_t length = DigitsEnd(text, 0);
     if (length == 0) return std::nullopt;
     hasFraction = length < text.size() && text[length] == '.';
-    if (hasFraction) {
-        ++length;
-        while (length < text.size() && IsDigit(text[length])) ++length;
-    }
+    if (hasFraction) length = DigitsEnd(text, length + 1);
     double value = 0.0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + length, value);
     if (error != std::errc() || end != text.data() + length) return std::nullopt;
@@ -166,9 +156,9 @@ std::optional<double> LeadingPackedValue(std::string_view text) {
 }
 
 AngleReading ReadAngleText(std::string_view text, AngleKind kind) {
-    text = Trimmed(text);
+    text = TrimmedText(text, kSpacing);
     const int hemisphere = HemisphereSign(text, kind);
-    if (hemisphere != 0) text = Trimmed(text.substr(0, text.size() - 1));
+    if (hemisphere != 0) text = TrimmedText(text.substr(0, text.size() - 1), kSpacing);
     int sign = 0;  // none typed
     if (text.starts_with('+') || text.starts_with('-')) {
         sign = text.front() == '-' ? -1 : 1;
@@ -177,7 +167,7 @@ AngleReading ReadAngleText(std::string_view text, AngleKind kind) {
         sign = -1;
         text.remove_prefix(kMinusSign.size());
     }
-    if (text.empty() || !(IsDigit(text.front()) || text.front() == '.')) return {0.0, AngleFault::kNoForm};
+    if (text.empty() || !(IsDecimalDigit(text.front()) || text.front() == '.')) return {0.0, AngleFault::kNoForm};
     if (sign != 0 && hemisphere != 0) return {0.0, AngleFault::kSignAndHemisphere};
     AngleReading reading = Magnitude(text, kind);
     if (reading.fault == AngleFault::kNone) reading.value *= hemisphere != 0 ? hemisphere : (sign != 0 ? sign : 1);
