@@ -138,8 +138,7 @@ std::optional<night::NightDate> ParseEveningDate(const std::string& text) {
     const std::string_view rest = std::string_view(text).substr(point + 1);
     const std::optional<int> month = Digits(rest.substr(0, 2), 2);
     const std::optional<int> day = rest.size() == 4 ? Digits(rest.substr(2), 2) : std::nullopt;
-    if (!year || !month || !day || *month < 1 || *month > kMonthsPerYear) return std::nullopt;
-    if (*day < 1 || *day > DaysInMonth(*year, *month)) return std::nullopt;
+    if (!year || !month || !day || !IsCalendarDate(*year, *month, *day)) return std::nullopt;
     return night::NightDate{*year, *month, *day};
 }
 

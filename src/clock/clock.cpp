@@ -36,22 +36,22 @@ int DaysInMonth(int year, int month) {
     return month == 2 && leap ? 29 : kDays[month - 1];
 }
 
+bool IsCalendarDate(int year, int month, int day) {
+    return month >= 1 && month <= 12 && day >= 1 && day <= DaysInMonth(year, month);
+}
+
+bool IsRealDateAndTime(const ClockReading& reading) {
+    constexpr int kHoursPerDay = 24;
+    constexpr int kMinutesPerHour = 60;
+    const auto within = [](int value, int end) { return value >= 0 && value < end; };
+    return IsCalendarDate(reading.year, reading.month, reading.day) && within(reading.hour, kHoursPerDay) &&
+           within(reading.minute, kMinutesPerHour) && within(reading.second, kMinutesPerHour);
+}
+
 namespace {
 
 // The two-digit number at text[from], from..from+1.
 int TwoDigits(const std::string& text, std::size_t from) { return (text[from] - '0') * 10 + (text[from + 1] - '0'); }
-
-// True when the reading names a real date and time: month 1 to 12, a day
-// that the month has, hours 0 to 23, minutes and seconds 0 to 59.
-bool IsRealDateAndTime(const ClockReading& reading) {
-    constexpr int kLastHour = 23;
-    constexpr int kLastMinute = 59;
-    if (reading.month < 1 || reading.month > 12 || reading.day < 1 ||
-        reading.day > DaysInMonth(reading.year, reading.month)) {
-        return false;
-    }
-    return reading.hour <= kLastHour && reading.minute <= kLastMinute && reading.second <= kLastMinute;
-}
 
 }  // namespace
 

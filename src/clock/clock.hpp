@@ -57,6 +57,14 @@ private:
 // keeps: 28 to 31.
 int DaysInMonth(int year, int month);
 
+// True when the Gregorian calendar has the date: month 1 to 12 and a day
+// that the month has.
+bool IsCalendarDate(int year, int month, int day);
+
+// True when the reading names a real date and time: a calendar date, hours
+// 0 to 23, minutes and seconds 0 to 59.
+bool IsRealDateAndTime(const ClockReading& reading);
+
 // Reads "MM-DD-YYYY HH:MM:SS" into a clock reading; false when the text does
 // not have that form (two-digit month, day, hours, minutes, seconds and a
 // four-digit year, with the separators shown) or names no real instant

@@ -15,19 +15,19 @@ namespace {
 // margins for the light time.
 constexpr double kHalfSpanDays = 1.0 / 24.0;
 
-// Refuses a UTC Julian Date outside the planner's years.
-void CheckPlannedYear(double jdUtc) {
+// Refuses a UTC Julian Date outside the planner's years; one before the
+// calendar's start counts as the year 0.
+void CheckPlannedInstant(double jdUtc) {
     int year = 0, month = 0, day = 0;
     double fraction = 0.0;
-    if (eraJd2cal(jdUtc, 0.0, &year, &month, &day, &fraction) == 0 && year >= kFirstYear && year <= kLastYear) return;
-    throw NightInputError(NightInputKind::kDate, "the year " + std::to_string(year) + " is outside " +
-                                                     std::to_string(kFirstYear) + " to " + std::to_string(kLastYear));
+    if (eraJd2cal(jdUtc, 0.0, &year, &month, &day, &fraction) != 0) year = 0;
+    CheckPlannedYear(year, NightInputKind::kDate);
 }
 
 }  // namespace
 
 MeanPlace BodyJ2000Place(Body body, double jdUtc) {
-    CheckPlannedYear(jdUtc);
+    CheckPlannedInstant(jdUtc);
     const NightSky sky = BuildNightSky(Site{}, jdUtc - kHalfSpanDays, jdUtc + kHalfSpanDays);
     return BodyMeanPlace(sky, TrackBody(sky, body), jdUtc);
 }

@@ -28,11 +28,8 @@ constexpr double kHalfDay = 0.5;
 // The days from 1970-01-01 of a date, refused (kDate) when the calendar
 // has no such date or its year lies outside the planner's years.
 std::int64_t CheckedDays(const NightDate& date) {
-    if (date.year < kFirstYear || date.year > kLastYear) {
-        throw NightInputError(NightInputKind::kDate,
-                              "the year " + std::to_string(date.year) + " is outside 1900 to 2100");
-    }
-    if (date.month < 1 || date.month > 12 || date.day < 1 || date.day > DaysInMonth(date.year, date.month)) {
+    CheckPlannedYear(date.year, NightInputKind::kDate);
+    if (!IsCalendarDate(date.year, date.month, date.day)) {
         throw NightInputError(NightInputKind::kDate, DateText(date) + " is not a date");
     }
     return DaysFromCivil(date.year, date.month, date.day);

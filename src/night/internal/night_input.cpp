@@ -60,11 +60,6 @@ double CheckedRange(double value, double low, double high, NightInputKind field,
     return value;
 }
 
-// True when the month is 1 to 12 and has the day, in the Gregorian calendar.
-bool ValidDate(int year, int month, int day) {
-    return month >= 1 && month <= 12 && day >= 1 && day <= DaysInMonth(year, month);
-}
-
 // The typed time of day (packed H.MMSS or sexagesimal; the sign is not used),
 // to the nearest second.
 LocalDateTime TypedTime(const NightRequest& request) {
@@ -103,7 +98,7 @@ LocalDateTime TypedLocal(const NightRequest& request) {
     local.year = date.whole * date.sign;
     local.month = date.minutes;
     local.day = static_cast<int>(std::lround(date.seconds));
-    if (!ValidDate(local.year, local.month, local.day)) Refuse(NightInputKind::kDate, notADate);
+    if (!IsCalendarDate(local.year, local.month, local.day)) Refuse(NightInputKind::kDate, notADate);
     return WithTimeOf(local, TypedTime(request));
 }
 
@@ -115,10 +110,7 @@ LocalDateTime WithTypedTime(const LocalDateTime& local, const NightRequest& requ
 // A local date and time handed in as numbers, refused when it is no real
 // date or time of day.
 LocalDateTime ReadingLocal(const ClockReading& reading) {
-    const bool time = reading.hour >= 0 && reading.hour < kWholeHoursPerDay && reading.minute >= 0 &&
-                      reading.minute < kWholeMinutesPerHour && reading.second >= 0 &&
-                      reading.second < kWholeSecondsPerMinute;
-    if (!ValidDate(reading.year, reading.month, reading.day) || !time) {
+    if (!IsRealDateAndTime(reading)) {
         Refuse(NightInputKind::kDate, "the local date and time " + std::to_string(reading.year) + "-" +
                                           std::to_string(reading.month) + "-" + std::to_string(reading.day) + " " +
                                           std::to_string(reading.hour) + ":" + std::to_string(reading.minute) + ":" +
@@ -170,6 +162,13 @@ TargetInput ReadTarget(const TargetText& target, const std::string& row) {
     return input;
 }
 
+void CheckPlannedYear(int year, NightInputKind input) {
+    if (year < kFirstYear || year > kLastYear) {
+        Refuse(input, "the year " + std::to_string(year) + " is outside " + std::to_string(kFirstYear) + " to " +
+                          std::to_string(kLastYear));
+    }
+}
+
 NightInput ReadNightInput(const NightRequest& request) {
     NightInput input;
     input.siteName = request.siteName;
@@ -216,10 +215,8 @@ NightInput ReadNightInput(const NightRequest& request) {
     } else {
         input.observationLocal = dateIsZero ? FixedClockLocal(*request.clock, request) : TypedLocal(request);
     }
-    if (input.observationLocal.year < kFirstYear || input.observationLocal.year > kLastYear) {
-        Refuse(request.clock && dateIsZero ? NightInputKind::kClock : NightInputKind::kDate,
-               "the year " + std::to_string(input.observationLocal.year) + " is outside 1900 to 2100");
-    }
+    CheckPlannedYear(input.observationLocal.year,
+                     request.clock && dateIsZero ? NightInputKind::kClock : NightInputKind::kDate);
     if (input.observationIsPresent && !request.timeTyped) {
         input.observationJd = JulianDateOfUnix(static_cast<double>(request.presentInstant));
     } else {

@@ -15,6 +15,10 @@ namespace orrivane::night {
 
 inline constexpr int kFirstYear = 1900;
 inline constexpr int kLastYear = 2100;
+
+// Refuses, as NightInputError of `input`, a year outside the planner's
+// years kFirstYear to kLastYear.
+void CheckPlannedYear(int year, NightInputKind input);
 inline constexpr double kMinStepMinutes = 1.0;
 inline constexpr double kMaxStepMinutes = 120.0;
 
