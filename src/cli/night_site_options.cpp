@@ -142,8 +142,8 @@ night::NightRequest NightRequestOf(const NightSiteOptions& options, const FieldT
         request.targets.clear();
         for (const std::string& name : options.objects) {
             // The Moon and the planets move: the planner places them.
-            if (night::BodyNamed(name)) {
-                request.targets.push_back({name, "", "", texts[kAboveEpochField]});
+            if (night::BodyOfTypedName(name)) {
+                request.targets.push_back({std::string(TrimmedText(name, " ")), "", "", texts[kAboveEpochField]});
             } else {
                 request.targets.push_back(
                     NamedTarget(objects, name, date, night::NightInputKind::kObject, request.warnings));

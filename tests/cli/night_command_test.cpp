@@ -211,11 +211,14 @@ TEST(NightCommand, BodiesByNameFromTheObjectOptionAndTheTargetsFile) {
         EXPECT_TRUE(target.contains("min_moon_separation_dark_deg"));
     }
 
-    const CommandResult object = RunNight(Palomar({"--object", "Jupiter", "--date", "2024.1207"}));
-    ASSERT_EQ(object.status, 0) << object.err;
-    EXPECT_NE(object.out.find("Target Jupiter (planet)"), std::string::npos) << object.out;
-    EXPECT_NE(object.out.find("diameter"), std::string::npos) << object.out;
-    EXPECT_NE(object.out.find("Moon down "), std::string::npos) << object.out;
+    // A body's name in --object, blanks around it aside.
+    for (const char* typed : {"Jupiter", " Jupiter "}) {
+        const CommandResult object = RunNight(Palomar({"--object", typed, "--date", "2024.1207"}));
+        ASSERT_EQ(object.status, 0) << typed << ": " << object.err;
+        EXPECT_NE(object.out.find("Target Jupiter (planet)"), std::string::npos) << object.out;
+        EXPECT_NE(object.out.find("diameter"), std::string::npos) << object.out;
+        EXPECT_NE(object.out.find("Moon down "), std::string::npos) << object.out;
+    }
 }
 
 // Standard input in place of std::cin while it lives.
