@@ -17,6 +17,7 @@
 #include "app/night_window/night_window.hpp"
 #include "app/night_window/night_window_store.hpp"
 #include "app/night_window/target_list_panel.hpp"
+#include "catalogue/catalogue.hpp"
 
 namespace {
 
@@ -44,10 +45,17 @@ std::vector<std::string> StarRows(std::size_t count) {
     return rows;
 }
 
+// The catalogue the main window hands the night window: read on the first
+// call, once for the whole program.
+const orrivane::catalogue::Catalogue& LoadedCatalogue() {
+    static const orrivane::catalogue::Catalogue catalogue = orrivane::catalogue::LoadCatalogue();
+    return catalogue;
+}
+
 struct Window {
     orrivane::FieldTexts fields = WinterFields();
     orrivane::FixedClock clock{{2024, 3, 5, 21, 5, 34}};
-    NightWindow window{{[this] { return fields; }, &clock, nullptr, {}}, nullptr};
+    NightWindow window{{[this] { return fields; }, &clock, nullptr, {}, LoadedCatalogue}, nullptr};
     Window() {
         window.resize(1440, 820);
         window.show();
